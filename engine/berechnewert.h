@@ -1,0 +1,35 @@
+#pragma once
+// The lookup: one value of the input column converted into the output column
+// of the working table by the straight line through a pair of rows.
+
+#include <string>
+#include <string_view>
+
+#include "dezimalzeichen.h"
+#include "tabelle.h"
+
+namespace morvalen {
+
+// The negative results of the lookup; each comes with its German sentence.
+enum class Suchcode {
+    Wert = 0,               // converted (the value may still be 0 or less)
+    UnterGrenze = -10,      // x below the input column's first value
+    UeberGrenze = -20,      // x above the input column's last value
+    KeinErgebnis = -30,     // an output cell of the chosen row pair is empty
+};
+
+struct Suchergebnis {
+    float Wert = 0.0f;  // the converted value, or -10, -20, -30
+    Suchcode Code = Suchcode::Wert;
+    std::string Meldung;  // the sentence for the result field; empty for Wert
+};
+
+// x: the value to convert (the mean of the readings, greater than 0).
+// a, b: input and output column (the selected combo box items).
+// einheitEin, einheitAus: the scale names, used in the sentences only.
+// Columns outside 0 to 11 are answered with KeinErgebnis.
+Suchergebnis BerechneWert(const Arbeitstabelle& tabelle, int a, int b, float x,
+                          std::string_view einheitEin, std::string_view einheitAus,
+                          const Dezimalzeichen& dezimal);
+
+}  // namespace morvalen

@@ -1,0 +1,31 @@
+#pragma once
+// The working table: the one table the lookup sees. A load copies a stored
+// table over it and clears nothing, so cells of an earlier, larger table stay
+// behind outside the loaded area; they are never read.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace morvalen {
+
+inline constexpr int MaxZeilen = 97;
+inline constexpr int MaxSpalten = 12;
+
+struct Arbeitstabelle {
+    // Rows 1 to 97 are used, row 0 stays 0: rows are counted from 1.
+    std::array<std::array<float, MaxSpalten>, MaxZeilen + 1> Tabelle{};
+    std::string TabellenName;  // empty before the first load
+    std::int32_t Zeilen = 0;
+    std::int32_t Spalten = 0;
+
+    float T(int zeile, int spalte) const
+    {
+        return Tabelle[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)];
+    }
+};
+
+// Loads catalogue entry `index`; an index outside 0 to 6 changes nothing.
+void LadeTabelle(Arbeitstabelle& tabelle, int index);
+
+}  // namespace morvalen

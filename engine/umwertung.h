@@ -1,0 +1,63 @@
+#pragma once
+// The conversion request behind Start: normalise the three fields, average
+// the positive readings, look the mean up, mark approximate Rockwell values
+// and compose the result line.
+
+#include <string>
+#include <string_view>
+
+#include "berechnewert.h"
+#include "dezimalzeichen.h"
+#include "eingabefelder.h"
+#include "tabelle.h"
+
+namespace morvalen {
+
+struct Umwertungsanfrage {
+    const Arbeitstabelle& Tabelle;
+    int SpalteEin = 0;  // selected item of the input combo box
+    int SpalteAus = 0;  // selected item of the output combo box
+    std::string_view EinheitEin;
+    std::string_view EinheitAus;
+    Dezimalzeichen Dezimal;
+};
+
+enum class Umwertungsart {
+    Ergebniszeile,  // Text is the result line
+    Meldung,        // Text is a sentence why no value can be given
+    NichtsNeues,    // the lookup gave 0 or less: the result field keeps its text
+    Fehler,         // see Umwertungsfehler; nothing more goes into the result field
+};
+
+enum class Umwertungsfehler {
+    Keiner,
+    FeldtextKeineZahl,  // a field text no longer converts (separator changed)
+    FeldtextUeberlauf,  // a field text beyond the single range
+    SummeUeberlauf,     // the sum of the readings exceeds the single range
+};
+
+struct Umwertungsergebnis {
+    Umwertungsart Art = Umwertungsart::NichtsNeues;
+    std::string Text;  // what goes into the result field, if anything
+    Umwertungsfehler Fehler = Umwertungsfehler::Keiner;
+    int Feld = -1;     // the field of a FeldtextKeineZahl/FeldtextUeberlauf
+    std::string Feldtext;  // and its text
+    float Mittelwert = 0.0f;
+    float Wert = 0.0f;           // the lookup's result
+    std::string WertText;        // Wert as shown in the result line
+    bool Naeherungswert = false;
+};
+
+// The German text of a Fehler, for the window's error report.
+std::string Fehlertext(const Umwertungsergebnis& ergebnis);
+
+// Is v outside the validity range of the Rockwell scale `skala`? Scales
+// without a range (HV, HB, HRD, HV50, MPa) never are.
+bool AusserhalbBereich(std::string_view skala, float v);
+
+// letzterWert is read after the field rewrites: pass the entry state that
+// the fields' change handling updates.
+Umwertungsergebnis Umwertung(const Umwertungsanfrage& anfrage, Feldzugriff& felder,
+                             const Eingabezustand& eingabe);
+
+}  // namespace morvalen

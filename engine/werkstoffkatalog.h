@@ -1,0 +1,45 @@
+#pragma once
+// The seven materials in the order of the material radio group: the entry's
+// index is the item index. Each entry names its table, the table's size, the
+// two scale combo boxes of the window and the scale list (column 0 first;
+// a combo box item index is a column index).
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace morvalen {
+
+struct Quelltabelle {
+    std::span<const float> Werte;  // row-major, Zeilen * Spalten cells
+    int Zeilen = 0;
+    int Spalten = 0;
+    float Zelle(int zeile, int spalte) const  // zeile counted from 0 here
+    {
+        return Werte[static_cast<std::size_t>(zeile * Spalten + spalte)];
+    }
+};
+
+struct Werkstoffeintrag {
+    std::string_view RadioText;     // with its leading and trailing blank
+    std::string_view TabellenName;  // "A.1" ... "E.2"
+    Quelltabelle Tabelle;
+    std::string_view ComboEinName;  // "ComboBox1" ...
+    std::string_view ComboAusName;  // "ComboBox1a" ...
+    std::span<const std::string_view> Skalen;
+    int StandardEin = 0;  // item selected at start in the input combo box
+    int StandardAus = 1;  // ... and in the output combo box
+};
+
+inline constexpr int AnzahlWerkstoffe = 7;
+
+extern const std::array<Werkstoffeintrag, AnzahlWerkstoffe> Werkstoffkatalog;
+
+// Catalogue index of a table identifier such as "B.2".
+std::optional<int> WerkstoffZuTabelle(std::string_view tabellenName);
+
+// Column of a scale name within a material's list ("HRC" -> 4 for A.1).
+std::optional<int> SpalteVon(const Werkstoffeintrag& eintrag, std::string_view skala);
+
+}  // namespace morvalen
