@@ -1,0 +1,75 @@
+#include "berechnewert.h"
+
+#include "zahltext.h"
+
+#include <algorithm>
+
+namespace morvalen {
+namespace {
+
+std::string meldungUnten(float grenze, std::string_view einheit, const Dezimalzeichen& d)
+{
+    return "Eingabe muss mindestens " + FormatiereFest(grenze, 1, d) + " " +
+           std::string(einheit) + " betragen !";
+}
+
+std::string meldungOben(float grenze, std::string_view einheit, const Dezimalzeichen& d)
+{
+    return "Eingabe darf maximal " + FormatiereFest(grenze, 1, d) + " " + std::string(einheit) +
+           " betragen !";
+}
+
+std::string meldungKeinErgebnis(std::string_view einheit)
+{
+    return "Kein Ergebnis für " + std::string(einheit) + " gefunden !";
+}
+
+}  // namespace
+
+Suchergebnis BerechneWert(const Arbeitstabelle& tabelle, int a, int b, float x,
+                          std::string_view einheitEin, std::string_view einheitAus,
+                          const Dezimalzeichen& dezimal)
+{
+    if (a < 0 || a >= MaxSpalten || b < 0 || b >= MaxSpalten)
+        return {-30.0f, Suchcode::KeinErgebnis, meldungKeinErgebnis(einheitAus)};
+    // Rows 0 to 2 always exist (row 0 stays 0), so even an empty working
+    // table is read inside its bounds.
+    const int zeilen = std::clamp(tabelle.Zeilen, 0, MaxZeilen);
+    auto T = [&](int r, int c) { return tabelle.T(r, c); };
+
+    int i = 1;
+    while (T(i, a) == 0.0f && i < zeilen)
+        ++i;
+    if (T(i, a) > x)
+        return {-10.0f, Suchcode::UnterGrenze, meldungUnten(T(i, a), einheitEin, dezimal)};
+
+    int j = zeilen;
+    while (T(j, a) == 0.0f && j > 1)
+        --j;
+    if (T(j, a) < x)
+        return {-20.0f, Suchcode::UeberGrenze, meldungOben(T(j, a), einheitEin, dezimal)};
+
+    // The first row at or above x, but never the last: the pair is k, k + 1.
+    int k = 1;
+    while (k < zeilen - 1 && T(k, a) < x)
+        ++k;
+
+    const float x0 = T(k, a);
+    const float x1 = T(k + 1, a);
+    const float y0 = T(k, b);
+    const float y1 = T(k + 1, b);
+    if (y0 == 0.0f || y1 == 0.0f)
+        return {-30.0f, Suchcode::KeinErgebnis, meldungKeinErgebnis(einheitAus)};
+
+    // Slope and intercept are stored as singles, everything between them is
+    // computed in double: the table's rounding points depend on exactly this.
+    const auto d = static_cast<float>((static_cast<double>(y1) - static_cast<double>(y0)) /
+                                      (static_cast<double>(x1) - static_cast<double>(x0)));
+    const auto e =
+        static_cast<float>(static_cast<double>(y0) - static_cast<double>(d) * static_cast<double>(x0));
+    const auto r =
+        static_cast<float>(static_cast<double>(d) * static_cast<double>(x) + static_cast<double>(e));
+    return {r, Suchcode::Wert, {}};
+}
+
+}  // namespace morvalen

@@ -1,0 +1,31 @@
+#include "eingabefelder.h"
+
+#include "zahltext.h"
+
+namespace morvalen {
+
+void Feldaenderung(Eingabezustand& zustand, Feldzugriff& felder, int feld,
+                   const Dezimalzeichen& dezimal)
+{
+    if (feld < 0 || feld >= AnzahlFelder)
+        return;
+    const auto f = static_cast<std::size_t>(feld);
+    const std::string text = felder.Text(feld);
+    if (!text.empty()) {
+        const Zahl zahl = LiesZahl(text, dezimal);
+        if (zahl) {
+            zustand.LetzterWert = zahl.Wert;
+            zustand.GuterText[f] = text;
+        } else {
+            // Undo silently. The restore runs this handling again, nested;
+            // it cannot nest further, because setting the same text once
+            // more writes nothing.
+            const std::string zurueck = zustand.GuterText[f];
+            felder.SetzeText(feld, zurueck);
+            felder.SetzeCursor(feld, zustand.CursorPos[f]);
+        }
+    }
+    felder.ErgebnisVeraltet();
+}
+
+}  // namespace morvalen

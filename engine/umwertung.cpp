@@ -1,0 +1,147 @@
+#include "umwertung.h"
+
+#include <array>
+#include <cmath>
+
+#include "zahltext.h"
+
+namespace morvalen {
+namespace {
+
+struct Bereich {
+    std::string_view Skala;
+    float Unten;
+    float Oben;
+};
+
+// Where a Rockwell scale is defined; outside, a value is only approximate.
+constexpr std::array<Bereich, 10> Rockwellbereiche{{
+    {"HRA", 60, 88},
+    {"HRB", 35, 100},
+    {"HRC", 20, 70},
+    {"HRF", 60, 115},
+    {"HR15N", 66, 92},
+    {"HR30N", 39, 84},
+    {"HR45N", 17, 75},
+    {"HR15T", 50, 94},
+    {"HR30T", 10, 84},
+    {"HR45T", 0, 75},
+}};
+
+constexpr std::string_view NichtsZuBerechnen = "Nichts zu berechnen !";
+
+Umwertungsergebnis meldung(std::string text)
+{
+    Umwertungsergebnis e;
+    e.Art = Umwertungsart::Meldung;
+    e.Text = std::move(text);
+    return e;
+}
+
+}  // namespace
+
+bool AusserhalbBereich(std::string_view skala, float v)
+{
+    for (const Bereich& b : Rockwellbereiche) {
+        if (b.Skala == skala && (v < b.Unten || v > b.Oben))
+            return true;
+    }
+    return false;
+}
+
+std::string Fehlertext(const Umwertungsergebnis& ergebnis)
+{
+    switch (ergebnis.Fehler) {
+    case Umwertungsfehler::FeldtextKeineZahl:
+        return "\"" + ergebnis.Feldtext + "\" ist kein gültiger Gleitkommawert.";
+    case Umwertungsfehler::FeldtextUeberlauf:
+        return "\"" + ergebnis.Feldtext + "\" liegt außerhalb des Gleitkommabereichs.";
+    case Umwertungsfehler::SummeUeberlauf:
+        return "Gleitkommaüberlauf bei der Summe der Messwerte.";
+    case Umwertungsfehler::Keiner:
+        break;
+    }
+    return {};
+}
+
+Umwertungsergebnis Umwertung(const Umwertungsanfrage& anfrage, Feldzugriff& felder,
+                             const Eingabezustand& eingabe)
+{
+    if (anfrage.EinheitEin == anfrage.EinheitAus)
+        return meldung(std::string(NichtsZuBerechnen));
+
+    for (int f = 0; f < AnzahlFelder; ++f) {
+        if (felder.Text(f).empty())
+            felder.SetzeText(f, "0");
+    }
+
+    std::array<float, AnzahlFelder> e{};
+    for (int f = 0; f < AnzahlFelder; ++f) {
+        const std::string text = felder.Text(f);
+        const Zahl zahl = LiesZahl(text, anfrage.Dezimal);
+        if (!zahl) {
+            Umwertungsergebnis fehler;
+            fehler.Art = Umwertungsart::Fehler;
+            fehler.Fehler = zahl.Fehler == Zahlfehler::Ueberlauf
+                                ? Umwertungsfehler::FeldtextUeberlauf
+                                : Umwertungsfehler::FeldtextKeineZahl;
+            fehler.Feld = f;
+            fehler.Feldtext = text;
+            return fehler;
+        }
+        e[static_cast<std::size_t>(f)] = zahl.Wert;
+    }
+
+    int n = AnzahlFelder;
+    for (int f = 0; f < AnzahlFelder; ++f) {
+        float& wert = e[static_cast<std::size_t>(f)];
+        if (!(wert > 0.0f)) {
+            wert = 0.0f;
+            felder.SetzeText(f, "0");
+            --n;
+        }
+    }
+
+    // Added in double and stored as a single: a sum beyond the single range
+    // is an error, not infinity.
+    const double summe =
+        static_cast<double>(e[0]) + static_cast<double>(e[1]) + static_cast<double>(e[2]);
+    const auto s = static_cast<float>(summe);
+    if (std::isinf(s)) {
+        Umwertungsergebnis fehler;
+        fehler.Art = Umwertungsart::Fehler;
+        fehler.Fehler = Umwertungsfehler::SummeUeberlauf;
+        return fehler;
+    }
+    if (!(s > 0.0f))
+        return meldung(std::string(NichtsZuBerechnen));
+
+    Umwertungsergebnis ergebnis;
+    ergebnis.Mittelwert = static_cast<float>(static_cast<double>(s) / n);
+
+    const Suchergebnis r =
+        BerechneWert(anfrage.Tabelle, anfrage.SpalteEin, anfrage.SpalteAus, ergebnis.Mittelwert,
+                     anfrage.EinheitEin, anfrage.EinheitAus, anfrage.Dezimal);
+    ergebnis.Wert = r.Wert;
+    if (!(r.Wert > 0.0f)) {
+        if (r.Code != Suchcode::Wert) {
+            ergebnis.Art = Umwertungsart::Meldung;
+            ergebnis.Text = r.Meldung;
+        } else {
+            ergebnis.Art = Umwertungsart::NichtsNeues;
+        }
+        return ergebnis;
+    }
+
+    ergebnis.Naeherungswert = AusserhalbBereich(anfrage.EinheitEin, eingabe.LetzterWert) ||
+                              AusserhalbBereich(anfrage.EinheitAus, r.Wert);
+    const std::string praefix =
+        ergebnis.Naeherungswert ? "Näherungswert - " : "Umwertung ISO 18265 - ";
+    ergebnis.WertText = FormatiereFest(r.Wert, r.Wert < 100.0f ? 1 : 0, anfrage.Dezimal);
+    ergebnis.Art = Umwertungsart::Ergebniszeile;
+    ergebnis.Text = praefix + ergebnis.WertText + " " + std::string(anfrage.EinheitAus) + " - " +
+                    anfrage.Tabelle.TabellenName + " - " + std::string(anfrage.EinheitEin);
+    return ergebnis;
+}
+
+}  // namespace morvalen

@@ -1,0 +1,180 @@
+#include "zahltext.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <system_error>
+
+namespace morvalen {
+namespace {
+
+bool istZiffer(char c) { return c >= '0' && c <= '9'; }
+
+// Keeps a huge written exponent from overflowing; far beyond any single.
+constexpr std::int64_t ExponentGrenze = 100000;
+
+}  // namespace
+
+Zahl LiesZahl(std::string_view text, const Dezimalzeichen& dezimal)
+{
+    const std::string_view d = dezimal.Text();
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && text[i] == ' ')
+        ++i;
+    bool negativ = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negativ = text[i] == '-';
+        ++i;
+    }
+    // The significant digits, without leading zeros, and the power of ten
+    // of the last one.
+    std::string ziffern;
+    std::int64_t exponent = 0;
+    bool etwas = false;  // a digit or the separator
+    while (i < n && istZiffer(text[i])) {
+        if (!ziffern.empty() || text[i] != '0')
+            ziffern.push_back(text[i]);
+        etwas = true;
+        ++i;
+    }
+    if (text.substr(i).starts_with(d)) {
+        i += d.size();
+        etwas = true;
+        while (i < n && istZiffer(text[i])) {
+            if (!ziffern.empty() || text[i] != '0')
+                ziffern.push_back(text[i]);
+            if (exponent > -ExponentGrenze)
+                --exponent;
+            ++i;
+        }
+    }
+    if (!etwas)
+        return {0.0f, Zahlfehler::KeineZahl};
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool expNegativ = false;
+        if (i < n && (text[i] == '+' || text[i] == '-')) {
+            expNegativ = text[i] == '-';
+            ++i;
+        }
+        std::int64_t geschrieben = 0;
+        while (i < n && istZiffer(text[i])) {
+            if (geschrieben < ExponentGrenze)
+                geschrieben = geschrieben * 10 + (text[i] - '0');
+            ++i;
+        }
+        exponent += expNegativ ? -geschrieben : geschrieben;
+    }
+    while (i < n && text[i] == ' ')
+        ++i;
+    if (i != n)
+        return {0.0f, Zahlfehler::KeineZahl};
+
+    if (ziffern.empty())
+        return {negativ ? -0.0f : 0.0f, Zahlfehler::Keiner};
+
+    // Magnitude 10^(stellen - 1 + exponent) to 10^(stellen + exponent):
+    // decide far overflow and underflow here, the rest by from_chars.
+    const auto stellen = static_cast<std::int64_t>(ziffern.size());
+    if (stellen + exponent > 40)
+        return {0.0f, Zahlfehler::Ueberlauf};
+    if (stellen + exponent < -50)
+        return {negativ ? -0.0f : 0.0f, Zahlfehler::Keiner};
+
+    std::string normiert = std::move(ziffern);
+    normiert.push_back('e');
+    {
+        char puffer[24];
+        auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, exponent);
+        (void)fehler;
+        normiert.append(puffer, ende);
+    }
+    float wert = 0.0f;
+    const auto [zeiger, fehler] =
+        std::from_chars(normiert.data(), normiert.data() + normiert.size(), wert,
+                        std::chars_format::scientific);
+    (void)zeiger;
+    if (fehler == std::errc::result_out_of_range) {
+        if (stellen + exponent > 0)
+            return {0.0f, Zahlfehler::Ueberlauf};
+        wert = 0.0f;  // too small even for a subnormal
+    } else if (fehler != std::errc{}) {
+        return {0.0f, Zahlfehler::KeineZahl};
+    }
+    if (std::isinf(wert))
+        return {0.0f, Zahlfehler::Ueberlauf};
+    return {negativ ? -wert : wert, Zahlfehler::Keiner};
+}
+
+std::string FormatiereFest(float wert, int dezimalen, const Dezimalzeichen& dezimal)
+{
+    if (std::isnan(wert))
+        return "NAN";
+    if (std::isinf(wert))
+        return wert < 0 ? "-INF" : "INF";
+    if (dezimalen < 0)
+        dezimalen = 0;
+
+    // The exact decimal value of a single has at most 149 decimals; with
+    // them all written, rounding is ours alone.
+    constexpr int Alle = 149;
+    char puffer[48 + Alle];
+    const float betrag = std::fabs(wert);
+    const auto [ende, fehler] =
+        std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::fixed, Alle);
+    (void)fehler;
+    std::string_view exakt(puffer, static_cast<std::size_t>(ende - puffer));
+    const std::size_t punkt = exakt.find('.');
+    std::string ganz(exakt.substr(0, punkt));
+    std::string bruch(exakt.substr(punkt + 1));
+
+    const auto behalten = static_cast<std::size_t>(dezimalen);
+    bool aufrunden = false;
+    if (behalten < bruch.size()) {
+        aufrunden = bruch[behalten] >= '5';  // half away from zero
+        bruch.resize(behalten);
+    } else {
+        bruch.append(behalten - bruch.size(), '0');
+    }
+    if (aufrunden) {
+        std::size_t k = bruch.size();
+        bool uebertrag = true;
+        while (uebertrag && k > 0) {
+            --k;
+            if (bruch[k] == '9') {
+                bruch[k] = '0';
+            } else {
+                ++bruch[k];
+                uebertrag = false;
+            }
+        }
+        k = ganz.size();
+        while (uebertrag && k > 0) {
+            --k;
+            if (ganz[k] == '9') {
+                ganz[k] = '0';
+            } else {
+                ++ganz[k];
+                uebertrag = false;
+            }
+        }
+        if (uebertrag)
+            ganz.insert(ganz.begin(), '1');
+    }
+
+    const bool null = ganz.find_first_not_of('0') == std::string::npos &&
+                      bruch.find_first_not_of('0') == std::string::npos;
+    std::string text;
+    if (wert < 0 && !null)
+        text.push_back('-');
+    text += ganz;
+    if (behalten > 0) {
+        text += dezimal.Text();
+        text += bruch;
+    }
+    return text;
+}
+
+}  // namespace morvalen

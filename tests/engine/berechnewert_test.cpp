@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "fallname.h"
+
+#include "berechnewert.h"
+#include "werkstoffkatalog.h"
+#include "zahltext.h"
+
+namespace morvalen {
+namespace {
+
+struct Suchfall {
+    const char* name;
+    const char* tabelle;
+    const char* ein;
+    const char* aus;
+    float x;
+    Suchcode code;
+    float wert;          // exact result for Wert
+    const char* gezeigt;  // the value as the result line shows it, or the sentence
+};
+
+std::string gezeigt(float r)
+{
+    return FormatiereFest(r, r < 100.0f ? 1 : 0, Komma);
+}
+
+class BerechneWertTest : public testing::TestWithParam<Suchfall> {};
+
+TEST_P(BerechneWertTest, Beispiel)
+{
+    const Suchfall& f = GetParam();
+    const int index = *WerkstoffZuTabelle(f.tabelle);
+    const auto& eintrag = Werkstoffkatalog[static_cast<std::size_t>(index)];
+    Arbeitstabelle t;
+    LadeTabelle(t, 0);  // a larger table first: what it leaves behind must not matter
+    LadeTabelle(t, index);
+    const Suchergebnis r = BerechneWert(t, *SpalteVon(eintrag, f.ein), *SpalteVon(eintrag, f.aus),
+                                        f.x, f.ein, f.aus, Komma);
+    EXPECT_EQ(r.Code, f.code);
+    if (f.code == Suchcode::Wert) {
+        EXPECT_FLOAT_EQ(r.Wert, f.wert);
+        EXPECT_EQ(r.Meldung, "");
+        if (r.Wert > 0) {
+            EXPECT_EQ(gezeigt(r.Wert), f.gezeigt);
+        }
+    } else {
+        EXPECT_EQ(r.Wert, static_cast<float>(static_cast<int>(f.code)));
+        EXPECT_EQ(r.Meldung, f.gezeigt);
+    }
+}
+
+constexpr auto W = Suchcode::Wert;
+constexpr auto Unten = Suchcode::UnterGrenze;
+constexpr auto Oben = Suchcode::UeberGrenze;
+constexpr auto Kein = Suchcode::KeinErgebnis;
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabellen, BerechneWertTest,
+    testing::Values(
+        Suchfall{"UnterDerErstenZelle", "A.1", "HV", "HRC", 70, Unten, 0,
+                 "Eingabe muss mindestens 80,0 HV betragen !"},
+        Suchfall{"GleichDerErstenZelle", "A.1", "HV", "HB", 80, W, 76, "76,0"},
+        Suchfall{"LaufBeginntSpaeter", "A.1", "HRC", "HV", 19, Unten, 0,
+                 "Eingabe muss mindestens 20,3 HRC betragen !"},
+        Suchfall{"UeberDerLetztenZelle", "A.1", "HV", "HRC", 950, Oben, 0,
+                 "Eingabe darf maximal 940,0 HV betragen !"},
+        Suchfall{"GleichDerLetztenZelle", "A.1", "HV", "HRC", 940, W, 68, "68,0"},
+        Suchfall{"Tabellenwert", "A.1", "HV", "HRC", 500, W, 49.1f, "49,1"},
+        Suchfall{"ZwischenZweiZeilen", "A.1", "HV", "HRC", 512, W, 50.02f, "50,0"},
+        Suchfall{"LetzteZeile", "B.2", "HV", "HRC", 650, W, 57.5f, "57,5"},
+        Suchfall{"AusgabelaufEndet", "A.1", "HV", "HB", 640, W, 608, "608"},
+        Suchfall{"AusgabelaufEndetZwischen", "A.1", "HV", "HB", 645, Kein, 0,
+                 "Kein Ergebnis für HB gefunden !"},
+        Suchfall{"AusgabelaufEndetAufDerZeile", "A.1", "HV", "HB", 650, Kein, 0,
+                 "Kein Ergebnis für HB gefunden !"},
+        Suchfall{"AusgabelaufBeginntNoch", "A.1", "HV", "HRC", 235, Kein, 0,
+                 "Kein Ergebnis für HRC gefunden !"},
+        Suchfall{"RueckwaertsVerlaengert", "A.1", "HV", "HRC", 237, W, 19.7f, "19,7"},
+        Suchfall{"EingabelaufEndetVorDerLetztenZeile", "C.2", "HB", "HV", 595, W, 620.083313f, "620"},
+        Suchfall{"EingabelaufEndetHRB", "A.1", "HRB", "HV", 104.8f, W, 290.0095f, "290"},
+        Suchfall{"ErgebnisNichtPositiv", "B.3", "HV", "HR45N", 165, W, -0.79999965f, ""},
+        Suchfall{"RundungDesErgebnistexts", "D.2", "HRC", "HV", 62, W, 757.500061f, "758"},
+        Suchfall{"RundungspunktHRAzuHRC", "A.1", "HRA", "HRC", 61, W, 20.849995f, "20,8"},
+        Suchfall{"RundungspunktHRBzuHV", "A.1", "HRB", "HV", 93.7f, W, 213.499985f, "213"},
+        Suchfall{"RundungspunktHRAzuHB", "A.1", "HRA", "HB", 66.5f, W, 306.499969f, "306"},
+        Suchfall{"KleineZelleIstEinWert", "B.3", "HR45N", "HV", 0.8f, W, 170, "170"},
+        Suchfall{"UnterDerKleinenZelle", "B.3", "HR45N", "HV", 0.7f, Unten, 0,
+                 "Eingabe muss mindestens 0,8 HR45N betragen !"},
+        Suchfall{"MPaObergrenze", "A.1", "MPa", "HV", 2190, Oben, 0,
+                 "Eingabe darf maximal 2180,0 MPa betragen !"},
+        Suchfall{"B3MPaObergrenze", "B.3", "MPa", "HV", 827, Oben, 0,
+                 "Eingabe darf maximal 826,0 MPa betragen !"},
+        Suchfall{"C2HBUntergrenze", "C.2", "HB", "HV", 200, Unten, 0,
+                 "Eingabe muss mindestens 205,0 HB betragen !"},
+        Suchfall{"E2HRAObergrenze", "E.2", "HRA", "HV50", 93.3f, Oben, 0,
+                 "Eingabe darf maximal 93,2 HRA betragen !"},
+        Suchfall{"E2HRAUntergrenze", "E.2", "HRA", "HV50", 82.4f, Unten, 0,
+                 "Eingabe muss mindestens 82,5 HRA betragen !"}),
+    Fallname{});
+
+TEST(BerechneWert, GrenzenMitPunkt)
+{
+    Arbeitstabelle t;
+    LadeTabelle(t, 0);
+    EXPECT_EQ(BerechneWert(t, 4, 0, 19, "HRC", "HV", Punkt).Meldung,
+              "Eingabe muss mindestens 20.3 HRC betragen !");
+}
+
+// The rounding points only come out right with d and e stored as singles
+// and the rest in double; an all-single computation gives 20,9, 214, 307.
+TEST(BerechneWert, ZwischenwerteAlsSingleUndDouble)
+{
+    Arbeitstabelle t;
+    LadeTabelle(t, 0);
+    const float x = 61, x0 = t.T(33, 2), x1 = t.T(34, 2), y0 = t.T(33, 4), y1 = t.T(34, 4);
+    const float d = (y1 - y0) / (x1 - x0);
+    const float e = y0 - d * x0;
+    const float allesSingle = d * x + e;
+    EXPECT_EQ(gezeigt(allesSingle), "20,9");
+    EXPECT_EQ(gezeigt(BerechneWert(t, 2, 4, x, "HRA", "HRC", Komma).Wert), "20,8");
+}
+
+TEST(BerechneWert, SpaltenAusserhalbDerTabelle)
+{
+    Arbeitstabelle t;
+    LadeTabelle(t, 0);
+    for (auto [a, b] : {std::pair{-1, 0}, {0, 12}, {12, 0}, {0, -5}})
+        EXPECT_EQ(BerechneWert(t, a, b, 100, "HV", "HB", Komma).Code, Suchcode::KeinErgebnis);
+}
+
+}  // namespace
+}  // namespace morvalen

@@ -1,0 +1,13 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+// Names each row of a case table after its `name` field.
+struct Fallname {
+    template <class Fall>
+    std::string operator()(const testing::TestParamInfo<Fall>& zeile) const
+    {
+        return zeile.param.name;
+    }
+};

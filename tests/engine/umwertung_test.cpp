@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include "fallname.h"
+
+#include <cmath>
+
+#include "felder_fake.h"
+#include "umwertung.h"
+#include "werkstoffkatalog.h"
+
+namespace morvalen {
+namespace {
+
+TEST(Feldaenderung, AnnehmenUndZuruecknehmen)
+{
+    FelderFake f;
+    f.Tippe(0, "5");  // behind the start text "0"
+    EXPECT_EQ(f.texte[0], "05");
+    EXPECT_EQ(f.zustand.GuterText[0], "05");
+    EXPECT_EQ(f.zustand.LetzterWert, 5.0f);
+    EXPECT_EQ(f.ergebnis, "?");
+
+    f.Tippe(1, "x");  // nothing accepted yet in Nr. 2: it falls back to empty
+    EXPECT_EQ(f.texte[1], "");
+    EXPECT_EQ(f.zustand.GuterText[1], "");
+    EXPECT_EQ(f.zustand.LetzterWert, 5.0f);
+
+    f.SetzeText(2, "12");
+    f.cursor[2] = 1;
+    f.TasteLos();
+    f.Tippe(0, "7");  // another field edited in between
+    EXPECT_EQ(f.zustand.LetzterWert, 57.0f);
+    f.cursor[2] = 1;
+    f.ergebnis = "Umwertung";
+    f.Tippe(2, "x");
+    EXPECT_EQ(f.texte[2], "12");
+    EXPECT_EQ(f.cursor[2], 1);  // where it stood before the keystroke
+    EXPECT_EQ(f.zustand.LetzterWert, 12.0f);
+    EXPECT_EQ(f.ergebnis, "?");
+}
+
+TEST(Feldaenderung, LeerenBehaeltDenGutenText)
+{
+    FelderFake f;
+    f.SetzeText(0, "12");
+    f.SetzeText(0, "");
+    EXPECT_EQ(f.zustand.GuterText[0], "12");
+    EXPECT_EQ(f.zustand.LetzterWert, 12.0f);
+    f.cursor[0] = 0;
+    f.Tippe(0, "a");
+    EXPECT_EQ(f.texte[0], "12");
+}
+
+TEST(Feldaenderung, AbgelehnterGuterTextNachTrennerwechsel)
+{
+    FelderFake f;
+    f.SetzeText(0, "1,5");
+    f.dezimal = Punkt;
+    f.cursor[0] = 3;
+    f.TasteLos();
+    f.Tippe(0, "x");  // the restored "1,5" is refused too; it stays without looping
+    EXPECT_EQ(f.texte[0], "1,5");
+    EXPECT_EQ(f.zustand.LetzterWert, 1.5f);
+}
+
+// One conversion on fields that already hold their texts.
+struct Anfrage {
+    const char* tabelle;
+    const char* ein;
+    const char* aus;
+    Dezimalzeichen d = Komma;
+};
+
+Umwertungsergebnis starte(FelderFake& f, const Anfrage& a, Arbeitstabelle* tabelle = nullptr)
+{
+    Arbeitstabelle eigene;
+    Arbeitstabelle& t = tabelle ? *tabelle : eigene;
+    const int index = *WerkstoffZuTabelle(a.tabelle);
+    LadeTabelle(t, index);
+    const auto& w = Werkstoffkatalog[static_cast<std::size_t>(index)];
+    const Umwertungsanfrage anfrage{t, *SpalteVon(w, a.ein), *SpalteVon(w, a.aus), a.ein, a.aus,
+                                    a.d};
+    Umwertungsergebnis e = Umwertung(anfrage, f, f.zustand);
+    if (e.Art == Umwertungsart::Ergebniszeile || e.Art == Umwertungsart::Meldung)
+        f.ergebnis = e.Text;
+    return e;
+}
+
+struct Fall {
+    const char* name;
+    Anfrage anfrage;
+    std::array<const char*, 3> getippt;  // typed into Nr. 1, 2, 3 in this order (nullptr: "0" stays)
+    const char* ergebnis;
+    std::array<const char*, 3> felderDanach;
+};
+
+class UmwertungTest : public testing::TestWithParam<Fall> {};
+
+TEST_P(UmwertungTest, Ergebnisfeld)
+{
+    const Fall& fall = GetParam();
+    FelderFake f(fall.anfrage.d);
+    for (int i = 0; i < 3; ++i) {
+        if (fall.getippt[static_cast<std::size_t>(i)])
+            f.SetzeText(i, fall.getippt[static_cast<std::size_t>(i)]);
+    }
+    starte(f, fall.anfrage);
+    EXPECT_EQ(f.ergebnis, fall.ergebnis);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(f.texte[i], fall.felderDanach[i]) << "field " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Start, UmwertungTest,
+    testing::Values(
+        Fall{"DerWegEinerUmwertung", {"B.2", "HRC", "HV"}, {"45", nullptr, nullptr},
+             "Umwertung ISO 18265 - 440 HV - B.2 - HRC", {"45", "0", "0"}},
+        Fall{"GleicheSkalenFelderUnberuehrt", {"A.1", "HB", "HB"}, {"", "-5", "abc"},
+             "Nichts zu berechnen !", {"", "-5", ""}},
+        Fall{"AlleNull", {"A.1", "HV", "HRC"}, {nullptr, nullptr, nullptr},
+             "Nichts zu berechnen !", {"0", "0", "0"}},
+        Fall{"LeeresFeldWirdNullUndNaeherungswert", {"A.1", "HRC", "HV"}, {"50", "", "60"},
+             "Näherungswert - 596 HV - A.1 - HRC", {"50", "0", "60"}},
+        Fall{"NegativeUndNullZaehlenNicht", {"A.1", "HV", "HB"}, {"-5", "0,0", "200"},
+             "Umwertung ISO 18265 - 190 HB - A.1 - HV", {"0", "0", "200"}},
+        Fall{"MittelwertDerPositiven", {"A.1", "HV", "HRC"}, {"500", "520", "0"},
+             "Umwertung ISO 18265 - 49,8 HRC - A.1 - HV", {"500", "520", "0"}},
+        Fall{"AusgabeUnterHRCBereich", {"A.1", "HV", "HRC"}, {"237", nullptr, nullptr},
+             "Näherungswert - 19,7 HRC - A.1 - HV", {"237", "0", "0"}},
+        Fall{"HRDNieNaeherungswert", {"A.1", "HV", "HRD"}, {"240", nullptr, nullptr},
+             "Umwertung ISO 18265 - 40,3 HRD - A.1 - HV", {"240", "0", "0"}},
+        Fall{"HR45TNurUeber75", {"B.2", "HV", "HR45T"}, {"400", nullptr, nullptr},
+             "Näherungswert - 84,8 HR45T - B.2 - HV", {"400", "0", "0"}},
+        Fall{"HR45TImBereich", {"B.2", "HV", "HR45T"}, {"210", nullptr, nullptr},
+             "Umwertung ISO 18265 - 65,4 HR45T - B.2 - HV", {"210", "0", "0"}},
+        Fall{"Grenzmeldung", {"A.1", "HV", "HRC"}, {"70", nullptr, nullptr},
+             "Eingabe muss mindestens 80,0 HV betragen !", {"70", "0", "0"}},
+        Fall{"ErgebnisNichtPositivLaesstFragezeichen", {"B.3", "HV", "HR45N"},
+             {"165", "", nullptr}, "?", {"165", "0", "0"}},
+        Fall{"PunktAlsTrenner", {"A.1", "HV", "HRC", Punkt}, {"512.0", nullptr, nullptr},
+             "Umwertung ISO 18265 - 50.0 HRC - A.1 - HV", {"512.0", "0", "0"}},
+        Fall{"HundertMitNullDezimalen", {"A.1", "HRB", "HV"}, {"56,2", nullptr, nullptr},
+             "Umwertung ISO 18265 - 100 HV - A.1 - HRB", {"56,2", "0", "0"}}),
+    Fallname{});
+
+// The input-side test looks at the last accepted text, not at the mean.
+TEST(Umwertung, LetzterWertEntscheidetDieEingabeseite)
+{
+    FelderFake schon(Komma);
+    schon.SetzeText(0, "45");
+    EXPECT_EQ(starte(schon, {"B.2", "HRC", "HV"}).Naeherungswert, false);
+
+    FelderFake leer(Komma);
+    leer.SetzeText(1, "");
+    leer.SetzeText(0, "45");
+    const auto e = starte(leer, {"B.2", "HRC", "HV"});
+    EXPECT_TRUE(e.Naeherungswert);
+    EXPECT_EQ(leer.zustand.LetzterWert, 0.0f);
+    EXPECT_EQ(e.Text, "Näherungswert - 440 HV - B.2 - HRC");
+
+    // Pressed twice without changes: the same line again.
+    EXPECT_EQ(starte(leer, {"B.2", "HRC", "HV"}).Text, e.Text);
+}
+
+TEST(Umwertung, KnappUnterHundertMitEinerDezimale)
+{
+    // A table whose line gives just above 99.95: shown as 100,0.
+    Arbeitstabelle t;
+    t.TabellenName = "X";
+    t.Zeilen = 2;
+    t.Spalten = 2;
+    t.Tabelle[1] = {10, 99.950005f};
+    t.Tabelle[2] = {20, 200};
+    FelderFake f;
+    f.SetzeText(0, "10");
+    const auto e = Umwertung({t, 0, 1, "HV", "HB", Komma}, f, f.zustand);
+    EXPECT_EQ(e.WertText, "100,0");
+    t.Tabelle[1][1] = 99.95f;  // the single below 99.95
+    EXPECT_EQ(Umwertung({t, 0, 1, "HV", "HB", Komma}, f, f.zustand).WertText, "99,9");
+}
+
+TEST(Umwertung, SummeUeberDemSingleBereichIstEinFehler)
+{
+    FelderFake f;
+    f.SetzeText(0, "3E38");
+    f.SetzeText(1, "2E38");
+    const auto e = starte(f, {"A.1", "HV", "HB"});
+    EXPECT_EQ(e.Art, Umwertungsart::Fehler);
+    EXPECT_EQ(e.Fehler, Umwertungsfehler::SummeUeberlauf);
+    EXPECT_EQ(f.ergebnis, "?");  // nothing more written
+    EXPECT_FALSE(Fehlertext(e).empty());
+
+    FelderFake einzeln;
+    einzeln.SetzeText(0, "3E38");
+    EXPECT_EQ(starte(einzeln, {"A.1", "HV", "HB"}).Text,
+              "Eingabe darf maximal 940,0 HV betragen !");
+}
+
+TEST(Umwertung, FeldtextNachTrennerwechselIstEinFehler)
+{
+    FelderFake f(Komma);
+    f.SetzeText(0, "500");
+    f.SetzeText(1, "1,5");
+    f.SetzeText(2, "");
+    const auto e = starte(f, {"A.1", "HV", "HB", Punkt});
+    EXPECT_EQ(e.Art, Umwertungsart::Fehler);
+    EXPECT_EQ(e.Fehler, Umwertungsfehler::FeldtextKeineZahl);
+    EXPECT_EQ(e.Feld, 1);
+    EXPECT_EQ(e.Feldtext, "1,5");
+    EXPECT_EQ(Fehlertext(e), "\"1,5\" ist kein gültiger Gleitkommawert.");
+    EXPECT_EQ(f.texte[2], "0");  // the empty field was set before the stop
+}
+
+TEST(Umwertung, Rockwellbereiche)
+{
+    struct Grenze {
+        const char* skala;
+        float unten, oben;
+    };
+    for (const Grenze g : {Grenze{"HRA", 60, 88}, {"HRB", 35, 100}, {"HRC", 20, 70},
+                           {"HRF", 60, 115}, {"HR15N", 66, 92}, {"HR30N", 39, 84},
+                           {"HR45N", 17, 75}, {"HR15T", 50, 94}, {"HR30T", 10, 84},
+                           {"HR45T", 0, 75}}) {
+        SCOPED_TRACE(g.skala);
+        EXPECT_FALSE(AusserhalbBereich(g.skala, g.unten));
+        EXPECT_FALSE(AusserhalbBereich(g.skala, g.oben));
+        EXPECT_TRUE(AusserhalbBereich(g.skala, std::nextafter(g.unten, -1.0f)));
+        EXPECT_TRUE(AusserhalbBereich(g.skala, std::nextafter(g.oben, 1000.0f)));
+    }
+    for (const char* ohne : {"HV", "HB", "HRD", "HV50", "MPa"}) {
+        EXPECT_FALSE(AusserhalbBereich(ohne, 0));
+        EXPECT_FALSE(AusserhalbBereich(ohne, 1e30f));
+    }
+}
+
+}  // namespace
+}  // namespace morvalen

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "fallname.h"
+
+#include <cmath>
+#include <limits>
+
+#include "zahltext.h"
+
+namespace morvalen {
+namespace {
+
+struct Lesefall {
+    const char* name;
+    const char* text;
+    Dezimalzeichen d;
+    Zahlfehler fehler;
+    float wert;  // only when accepted
+};
+
+class LiesZahlTest : public testing::TestWithParam<Lesefall> {};
+
+TEST_P(LiesZahlTest, WieDieRegelnSagen)
+{
+    const Lesefall& f = GetParam();
+    const Zahl z = LiesZahl(f.text, f.d);
+    EXPECT_EQ(z.Fehler, f.fehler);
+    if (f.fehler == Zahlfehler::Keiner) {
+        EXPECT_EQ(z.Wert, f.wert);
+    }
+}
+
+constexpr auto Ok = Zahlfehler::Keiner;
+constexpr auto Nein = Zahlfehler::KeineZahl;
+constexpr auto Zuviel = Zahlfehler::Ueberlauf;
+
+INSTANTIATE_TEST_SUITE_P(
+    Regeln, LiesZahlTest,
+    testing::Values(
+        Lesefall{"Ganzzahl", "45", Komma, Ok, 45.0f},
+        Lesefall{"FuehrendeNull", "05", Komma, Ok, 5.0f},
+        Lesefall{"KommaAllein", ",", Komma, Ok, 0.0f},
+        Lesefall{"KommaAmEnde", "1,", Komma, Ok, 1.0f},
+        Lesefall{"KommaVorn", ",5", Komma, Ok, 0.5f},
+        Lesefall{"Dezimal", "1,5", Komma, Ok, 1.5f},
+        Lesefall{"PunktBeiKommaAbgelehnt", "1.5", Komma, Nein, 0},
+        Lesefall{"TausenderAbgelehnt", "1.000", Komma, Nein, 0},
+        Lesefall{"ZweitesKomma", "1,5,", Komma, Nein, 0},
+        Lesefall{"ExponentOhneZiffern", "1E", Komma, Ok, 1.0f},
+        Lesefall{"ExponentNurVorzeichen", "1E-", Komma, Ok, 1.0f},
+        Lesefall{"ExponentKlein", "1e-3", Komma, Ok, 0.001f},
+        Lesefall{"ExponentOhneMantisse", "E5", Komma, Nein, 0},
+        Lesefall{"KommaExponent", ",E3", Komma, Ok, 0.0f},
+        Lesefall{"GrenzeNochDrin", "3E38", Komma, Ok, 3e38f},
+        Lesefall{"GroessteSingle", "3,4028235E38", Komma, Ok,
+                 std::numeric_limits<float>::max()},
+        Lesefall{"UeberDerGrenze", "4E38", Komma, Zuviel, 0},
+        Lesefall{"WeitUeberDerGrenze", "1E99999999999", Komma, Zuviel, 0},
+        Lesefall{"NullMitRiesenExponent", "0E99999999999", Komma, Ok, 0.0f},
+        Lesefall{"UnterlaufWirdNull", "1E-50", Komma, Ok, 0.0f},
+        Lesefall{"Subnormal", "1E-45", Komma, Ok, 1e-45f},
+        Lesefall{"BlankVornUndHinten", " 12 ", Komma, Ok, 12.0f},
+        Lesefall{"BlankInDerZahl", "1 2", Komma, Nein, 0},
+        Lesefall{"MinusAllein", "-", Komma, Nein, 0},
+        Lesefall{"PlusAllein", "+", Komma, Nein, 0},
+        Lesefall{"BlankAllein", " ", Komma, Nein, 0},
+        Lesefall{"Leer", "", Komma, Nein, 0},
+        Lesefall{"Negativ", "-5", Komma, Ok, -5.0f},
+        Lesefall{"PlusVorzeichen", "+5", Komma, Ok, 5.0f},
+        Lesefall{"VorzeichenNachBlank", "  -,5", Komma, Ok, -0.5f},
+        Lesefall{"BlankNachVorzeichen", "- 5", Komma, Nein, 0},
+        Lesefall{"Buchstabe", "0x", Komma, Nein, 0},
+        Lesefall{"Tabulator", "\t5", Komma, Nein, 0},
+        Lesefall{"NullKommaNull", "0,0", Komma, Ok, 0.0f},
+        Lesefall{"PunktDezimal", "1.5", Punkt, Ok, 1.5f},
+        Lesefall{"KommaBeiPunktAbgelehnt", "1,5", Punkt, Nein, 0},
+        Lesefall{"PunktAllein", ".", Punkt, Ok, 0.0f},
+        Lesefall{"NaechsteSingle", "0,1", Komma, Ok, 0.1f},
+        Lesefall{"HalbzeitGeradeGerundet", "16777217", Komma, Ok, 16777216.0f},
+        Lesefall{"LangeZiffernfolge", "0,10000000000000000000000000000000000001", Komma, Ok,
+                 0.1f}),
+    Fallname{});
+
+TEST(LiesZahl, MehrbyteDezimalzeichen)
+{
+    const auto d = Dezimalzeichen::ausText("\u066B");  // Arabic decimal separator
+    ASSERT_TRUE(d);
+    EXPECT_EQ(LiesZahl("1\u066B5", *d).Wert, 1.5f);
+    EXPECT_FALSE(LiesZahl("1,5", *d));
+    EXPECT_FALSE(LiesZahl("1\xD9", *d));  // a cut-off separator is no separator
+}
+
+TEST(Dezimalzeichen, ErstesZeichenEinesTextes)
+{
+    EXPECT_EQ(Dezimalzeichen::ausText(",")->Text(), ",");
+    EXPECT_EQ(Dezimalzeichen::ausText(".x")->Text(), ".");
+    EXPECT_EQ(Dezimalzeichen::ausText("\u066Bx")->Text(), "\u066B");
+    for (const char* schlecht : {"", "5", "-", "+", " ", "E", "e", "\xC3", "\x80", "\n"})
+        EXPECT_FALSE(Dezimalzeichen::ausText(schlecht)) << schlecht;
+}
+
+struct Formatfall {
+    const char* name;
+    float wert;
+    int dezimalen;
+    const char* komma;
+    const char* punkt;
+};
+
+class FormatiereFestTest : public testing::TestWithParam<Formatfall> {};
+
+TEST_P(FormatiereFestTest, HalbWegVonNullAufDemExaktenWert)
+{
+    const Formatfall& f = GetParam();
+    EXPECT_EQ(FormatiereFest(f.wert, f.dezimalen, Komma), f.komma);
+    EXPECT_EQ(FormatiereFest(f.wert, f.dezimalen, Punkt), f.punkt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rundung, FormatiereFestTest,
+    testing::Values(
+        Formatfall{"GanzeHalbeAufwaerts", 2.5f, 0, "3", "3"},
+        Formatfall{"GanzeHalbeUngeradeAufwaerts", 756.5f, 0, "757", "757"},
+        Formatfall{"ViertelExakt", 0.25f, 1, "0,3", "0.3"},
+        Formatfall{"AchtelExakt", 0.125f, 2, "0,13", "0.13"},
+        Formatfall{"NegativeHalbe", -0.25f, 1, "-0,3", "-0.3"},
+        Formatfall{"KnappUnterHalb", 20.849995f, 1, "20,8", "20.8"},
+        Formatfall{"SingleVon99_95LiegtDarunter", 99.95f, 1, "99,9", "99.9"},
+        Formatfall{"NaechsteSingleDarueber", 99.950005f, 1, "100,0", "100.0"},
+        Formatfall{"KeineGruppierung", 1460.0f, 0, "1460", "1460"},
+        Formatfall{"EineDezimaleGrenze", 940.0f, 1, "940,0", "940.0"},
+        Formatfall{"KleineGrenze", 0.8f, 1, "0,8", "0.8"},
+        Formatfall{"GrosseZahl", 3e38f, 0, "300000000549775575777803994281145270272",
+                   "300000000549775575777803994281145270272"},
+        Formatfall{"NullOhneVorzeichen", -0.04f, 1, "0,0", "0.0"},
+        Formatfall{"NegativeNull", -0.0f, 1, "0,0", "0.0"},
+        Formatfall{"UebertragDurchAlleStellen", 9.96f, 1, "10,0", "10.0"},
+        Formatfall{"KleinsteSubnormale", 1e-45f, 2, "0,00", "0.00"}),
+    Fallname{});
+
+TEST(FormatiereFest, NichtEndlicheWerte)
+{
+    EXPECT_EQ(FormatiereFest(std::numeric_limits<float>::infinity(), 1, Komma), "INF");
+    EXPECT_EQ(FormatiereFest(-std::numeric_limits<float>::infinity(), 1, Komma), "-INF");
+    EXPECT_EQ(FormatiereFest(std::nanf(""), 1, Komma), "NAN");
+}
+
+}  // namespace
+}  // namespace morvalen
