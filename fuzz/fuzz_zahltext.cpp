@@ -1,0 +1,52 @@
+// The number-text parser against an independent reading of its grammar:
+// a text is a number (possibly too large) exactly when the pattern matches,
+// and every accepted value survives formatting and reading back.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <regex>
+#include <string>
+
+#include "zahltext.h"
+
+using namespace morvalen;
+
+namespace {
+
+bool passtZurGrammatik(const std::string& text, char d)
+{
+    const std::string dd = d == '.' ? "\\." : std::string(1, d);
+    static const std::regex komma("^ *[+-]?([0-9]*,?[0-9]*)([eE][+-]?[0-9]*)? *$");
+    static const std::regex punkt("^ *[+-]?([0-9]*\\.?[0-9]*)([eE][+-]?[0-9]*)? *$");
+    std::smatch m;
+    if (!std::regex_match(text, m, d == ',' ? komma : punkt))
+        return false;
+    return m[1].length() > 0;  // at least one digit or the separator
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
+{
+    if (groesse == 0 || groesse > 64)
+        return 0;
+    const char trenner = (daten[0] & 1) ? ',' : '.';
+    const Dezimalzeichen d(trenner);
+    const std::string text(reinterpret_cast<const char*>(daten + 1), groesse - 1);
+
+    const Zahl z = LiesZahl(text, d);
+    if (passtZurGrammatik(text, trenner) != (z.Fehler != Zahlfehler::KeineZahl))
+        std::abort();
+    if (!z)
+        return 0;
+    if (!std::isfinite(z.Wert))
+        std::abort();
+
+    // Printed with all the decimals a single can need, the text reads back
+    // as the same single.
+    const std::string gedruckt = FormatiereFest(z.Wert, 60, d);
+    const Zahl zurueck = LiesZahl(gedruckt, d);
+    if (!zurueck || zurueck.Wert != z.Wert)
+        std::abort();
+    return 0;
+}
