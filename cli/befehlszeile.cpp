@@ -1,0 +1,111 @@
+#include "befehlszeile.h"
+
+namespace morvalen::umwerten {
+namespace {
+
+Befehlsergebnis Fehler(std::string meldung)
+{
+    return {std::nullopt, std::move(meldung)};
+}
+
+bool ModusSetzen(Befehl& befehl, Modus modus)
+{
+    if (befehl.Art != Modus::Einzeln && befehl.Art != modus)
+        return false;
+    befehl.Art = modus;
+    return true;
+}
+
+std::optional<std::string> PruefeOperanden(const Befehl& befehl)
+{
+    const std::size_t n = befehl.Operanden.size();
+    switch (befehl.Art) {
+    case Modus::Einzeln:
+        if (n < 4)
+            return "Zu wenige Angaben: TABELLE, EIN, AUS und mindestens ein WERT.";
+        if (n > 6)
+            return "Zu viele Angaben: höchstens drei Werte.";
+        break;
+    case Modus::Alle:
+        if (n < 3)
+            return "--alle braucht TABELLE, EIN und mindestens einen WERT.";
+        if (n > 5)
+            return "Zu viele Angaben: höchstens drei Werte.";
+        break;
+    case Modus::Csv:
+        if (n > 1)
+            return "--csv liest höchstens eine DATEI.";
+        break;
+    case Modus::Tabelle:
+        if (n != 1)
+            return "--tabelle braucht genau eine TABELLE.";
+        break;
+    case Modus::Hilfe:
+    case Modus::Version:
+        break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
+{
+    Befehl befehl;
+    bool hilfe = false;
+    bool version = false;
+    bool nurOperanden = false;
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        const std::string_view arg = argumente[i];
+        if (nurOperanden || !arg.starts_with("--")) {
+            befehl.Operanden.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            nurOperanden = true;
+        } else if (arg == "--hilfe" || arg == "--help") {
+            hilfe = true;
+        } else if (arg == "--version") {
+            version = true;
+        } else if (arg == "--alle" || arg == "--csv" || arg == "--tabelle") {
+            const Modus modus = arg == "--alle" ? Modus::Alle
+                                : arg == "--csv" ? Modus::Csv
+                                                 : Modus::Tabelle;
+            if (!ModusSetzen(befehl, modus))
+                return Fehler("Nur eine der Optionen --alle, --csv und --tabelle ist erlaubt.");
+        } else if (arg == "--dezimal" || arg.starts_with("--dezimal=")) {
+            std::string_view zeichen;
+            if (arg == "--dezimal") {
+                if (i + 1 == argumente.size())
+                    return Fehler("--dezimal braucht ein ZEICHEN.");
+                zeichen = argumente[++i];
+            } else {
+                zeichen = arg.substr(std::string_view("--dezimal=").size());
+            }
+            const std::optional<Dezimalzeichen> dezimal = Dezimalzeichen::ausText(zeichen);
+            if (!dezimal || dezimal->Text().size() != zeichen.size()) {
+                std::string meldung = "„";
+                meldung += zeichen;
+                meldung += "“ taugt nicht als Dezimalzeichen: genau ein Zeichen, "
+                           "keine Ziffer, kein Vorzeichen, kein Leerzeichen und kein E.";
+                return Fehler(std::move(meldung));
+            }
+            befehl.Dezimal = dezimal;
+        } else {
+            std::string meldung = "Unbekannte Option „";
+            meldung += arg;
+            meldung += "“.";
+            return Fehler(std::move(meldung));
+        }
+    }
+    // Help and version answer whatever else was given.
+    if (hilfe)
+        befehl.Art = Modus::Hilfe;
+    else if (version)
+        befehl.Art = Modus::Version;
+    if (std::optional<std::string> fehler = PruefeOperanden(befehl))
+        return Fehler(std::move(*fehler));
+    return {std::move(befehl), {}};
+}
+
+}  // namespace morvalen::umwerten

@@ -1,0 +1,31 @@
+#pragma once
+// The command line: options start with "--"; everything else, "-5" and "-"
+// included, is an operand, so a negative reading is never taken for an option.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dezimalzeichen.h"
+
+namespace morvalen::umwerten {
+
+enum class Modus { Einzeln, Alle, Csv, Tabelle, Hilfe, Version };
+
+struct Befehl {
+    Modus Art = Modus::Einzeln;
+    std::optional<Dezimalzeichen> Dezimal;  // from --dezimal
+    std::vector<std::string_view> Operanden;
+};
+
+struct Befehlsergebnis {
+    std::optional<Befehl> Auftrag;
+    std::string Fehler;  // the German reason when Befehl is empty
+};
+
+// argumente: argv without the program name; the views point into it.
+Befehlsergebnis LiesBefehl(std::span<const char* const> argumente);
+
+}  // namespace morvalen::umwerten

@@ -1,0 +1,26 @@
+#pragma once
+// The decimal separator of the user's locale, decided from the environment
+// as the C library decides LC_NUMERIC, and read from Qt's locale data so that
+// the command line agrees with the window without a generated glibc locale.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "dezimalzeichen.h"
+
+namespace morvalen::umwerten {
+
+// getenv-like: the variable's value, or nullptr when it is not set.
+using Umgebung = std::function<const char*(const char*)>;
+
+// The first of LC_ALL, LC_NUMERIC and LANG that is set and not empty;
+// empty when none is.
+std::string NumerischeLocale(const Umgebung& umgebung);
+
+// "." for an empty, unknown or unreadable name, and for "C" and "POSIX".
+Dezimalzeichen DezimalzeichenDerLocale(std::string_view localeName);
+
+Dezimalzeichen DezimalzeichenAusUmgebung(const Umgebung& umgebung);
+
+}  // namespace morvalen::umwerten

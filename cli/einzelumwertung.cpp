@@ -1,0 +1,111 @@
+#include "einzelumwertung.h"
+
+#include <cassert>
+
+#include "werkstoffkatalog.h"
+
+namespace morvalen::umwerten {
+
+void Textfelder::SetzeText(int feld, const std::string& text)
+{
+    std::string& ziel = texte_[Index(feld)];
+    if (ziel == text)
+        return;
+    ziel = text;
+    Feldaenderung(zustand_, *this, feld, dezimal_);
+}
+
+Wahl WaehleSkalen(std::string_view tabelle, std::string_view ein, std::string_view aus)
+{
+    Wahl wahl;
+    const std::optional<int> werkstoff = WerkstoffZuTabelle(tabelle);
+    if (!werkstoff) {
+        wahl.Fehler = Wahlfehler::Tabelle;
+        return wahl;
+    }
+    const Werkstoffeintrag& eintrag = Werkstoffkatalog[static_cast<std::size_t>(*werkstoff)];
+    const std::optional<int> spalteEin = SpalteVon(eintrag, ein);
+    const std::optional<int> spalteAus = SpalteVon(eintrag, aus);
+    if (!spalteEin)
+        wahl.Fehler = Wahlfehler::SkalaEin;
+    else if (!spalteAus)
+        wahl.Fehler = Wahlfehler::SkalaAus;
+    else
+        wahl.Skalen = {*werkstoff, *spalteEin, *spalteAus,
+                       eintrag.Skalen[static_cast<std::size_t>(*spalteEin)],
+                       eintrag.Skalen[static_cast<std::size_t>(*spalteAus)]};
+    return wahl;
+}
+
+std::string Wahlmeldung(Wahlfehler fehler, std::string_view tabelle, std::string_view ein,
+                        std::string_view aus)
+{
+    std::string meldung;
+    if (fehler == Wahlfehler::Tabelle) {
+        meldung = "Unbekannte Tabelle „";
+        meldung += tabelle;
+        meldung += "“ (bekannt sind A.1, B.2, B.3, B.4, C.2, D.2 und E.2).";
+        return meldung;
+    }
+    const Werkstoffeintrag& eintrag =
+        Werkstoffkatalog[static_cast<std::size_t>(WerkstoffZuTabelle(tabelle).value_or(0))];
+    meldung = "Die Skala „";
+    meldung += fehler == Wahlfehler::SkalaEin ? ein : aus;
+    meldung += "“ gibt es in Tabelle ";
+    meldung += eintrag.TabellenName;
+    meldung += " nicht (bekannt sind ";
+    for (std::size_t i = 0; i < eintrag.Skalen.size(); ++i) {
+        if (i > 0)
+            meldung += i + 1 == eintrag.Skalen.size() ? " und " : ", ";
+        meldung += eintrag.Skalen[i];
+    }
+    meldung += ").";
+    return meldung;
+}
+
+std::string Wertmeldung(std::string_view wert, const Dezimalzeichen& dezimal)
+{
+    std::string meldung = "„";
+    meldung += wert;
+    meldung += "“ ist kein gültiger Messwert (Dezimalzeichen „";
+    meldung += dezimal.Text();
+    meldung += "“).";
+    return meldung;
+}
+
+const Arbeitstabelle& GeladeneTabelle(int werkstoff)
+{
+    static const std::array<Arbeitstabelle, AnzahlWerkstoffe> tabellen = [] {
+        std::array<Arbeitstabelle, AnzahlWerkstoffe> geladen;
+        for (int i = 0; i < AnzahlWerkstoffe; ++i)
+            LadeTabelle(geladen[static_cast<std::size_t>(i)], i);
+        return geladen;
+    }();
+    return tabellen[static_cast<std::size_t>(werkstoff)];
+}
+
+Einzelergebnis Umwerte(const Skalenwahl& wahl, std::span<const std::string_view> werte,
+                       const Dezimalzeichen& dezimal)
+{
+    assert(werte.size() <= static_cast<std::size_t>(MaxWerte));
+    Einzelergebnis ergebnis;
+    Eingabezustand zustand;
+    Textfelder felder(zustand, dezimal);
+    std::string getippt;
+    for (std::size_t i = 0; i < werte.size(); ++i) {
+        const int feld = static_cast<int>(i);
+        getippt.assign(werte[i]);
+        felder.SetzeText(feld, getippt);
+        // A refused text is undone: the field no longer shows what was typed.
+        if (felder.Inhalt(feld) != getippt) {
+            ergebnis.AbgelehntesFeld = feld;
+            return ergebnis;
+        }
+    }
+    const Umwertungsanfrage anfrage{GeladeneTabelle(wahl.Werkstoff), wahl.SpalteEin,
+                                    wahl.SpalteAus, wahl.EinheitEin, wahl.EinheitAus, dezimal};
+    ergebnis.Ergebnis = Umwertung(anfrage, felder, zustand);
+    return ergebnis;
+}
+
+}  // namespace morvalen::umwerten

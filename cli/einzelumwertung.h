@@ -1,0 +1,80 @@
+#pragma once
+// One conversion as the window performs it: three fields that start at "0",
+// each reading typed into its field in full (so the field's change handling
+// runs and LetzterWert follows), then the request behind Start.
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "dezimalzeichen.h"
+#include "eingabefelder.h"
+#include "tabelle.h"
+#include "umwertung.h"
+
+namespace morvalen::umwerten {
+
+inline constexpr int MaxWerte = AnzahlFelder;
+
+// The three fields as plain strings. Setting a differing text runs the
+// engine's change handling nested, as the window's fields do.
+class Textfelder final : public Feldzugriff {
+public:
+    Textfelder(Eingabezustand& zustand, const Dezimalzeichen& dezimal)
+        : zustand_(zustand), dezimal_(dezimal)
+    {
+    }
+    std::string Text(int feld) const override { return texte_[Index(feld)]; }
+    void SetzeText(int feld, const std::string& text) override;
+    void SetzeCursor(int, int) override {}
+    void ErgebnisVeraltet() override {}
+    const std::string& Inhalt(int feld) const { return texte_[Index(feld)]; }
+
+private:
+    static std::size_t Index(int feld) { return static_cast<std::size_t>(feld); }
+
+    Eingabezustand& zustand_;
+    Dezimalzeichen dezimal_;
+    std::array<std::string, AnzahlFelder> texte_{"0", "0", "0"};
+};
+
+// Material and the two columns, resolved from the names the user gave.
+struct Skalenwahl {
+    int Werkstoff = 0;
+    int SpalteEin = 0;
+    int SpalteAus = 0;
+    std::string_view EinheitEin;
+    std::string_view EinheitAus;
+};
+
+enum class Wahlfehler { Keiner, Tabelle, SkalaEin, SkalaAus };
+
+struct Wahl {
+    Skalenwahl Skalen;
+    Wahlfehler Fehler = Wahlfehler::Keiner;
+};
+
+Wahl WaehleSkalen(std::string_view tabelle, std::string_view ein, std::string_view aus);
+
+// The sentence for a failed choice, without a line number.
+std::string Wahlmeldung(Wahlfehler fehler, std::string_view tabelle, std::string_view ein,
+                        std::string_view aus);
+
+// The sentence for a reading the change handling refuses.
+std::string Wertmeldung(std::string_view wert, const Dezimalzeichen& dezimal);
+
+// The stored table of a catalogue entry, loaded once and kept for the run.
+const Arbeitstabelle& GeladeneTabelle(int werkstoff);
+
+struct Einzelergebnis {
+    int AbgelehntesFeld = -1;  // the reading the change handling refused, if any
+    Umwertungsergebnis Ergebnis;
+};
+
+// One to three readings; more than MaxWerte is the caller's fault.
+Einzelergebnis Umwerte(const Skalenwahl& wahl, std::span<const std::string_view> werte,
+                       const Dezimalzeichen& dezimal);
+
+}  // namespace morvalen::umwerten

@@ -1,0 +1,286 @@
+#include "programm.h"
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+#include "ausgabe.h"
+#include "befehlszeile.h"
+#include "einzelumwertung.h"
+#include "stapel.h"
+#include "werkstoffkatalog.h"
+#include "zahltext.h"
+
+#ifndef MORVALEN_VERSION
+#define MORVALEN_VERSION "unbekannt"
+#endif
+
+namespace morvalen::umwerten {
+namespace {
+
+constexpr std::string_view Aufruf =
+    "Aufruf: morvalen-umwerten [--dezimal ZEICHEN] TABELLE EIN AUS WERT [WERT [WERT]]\n"
+    "        morvalen-umwerten [--dezimal ZEICHEN] --alle TABELLE EIN WERT [WERT [WERT]]\n"
+    "        morvalen-umwerten [--dezimal ZEICHEN] --csv [DATEI]\n"
+    "        morvalen-umwerten [--dezimal ZEICHEN] --tabelle TABELLE\n"
+    "        morvalen-umwerten --hilfe | --version\n";
+
+constexpr std::string_view Hilfe =
+    "\n"
+    "Wertet Härtewerte nach den Tabellen von EN ISO 18265 um, genau wie das\n"
+    "Fenster von Morvalen nach Start: bis zu drei Messwerte, deren positiver\n"
+    "Mittelwert umgewertet wird.\n"
+    "\n"
+    "  TABELLE            A.1, B.2, B.3, B.4, C.2, D.2 oder E.2\n"
+    "  EIN, AUS           gemessene und gesuchte Skala der Tabelle, z. B. HRC, HV\n"
+    "  WERT               ein Messwert, z. B. 45 oder 45,5 oder -5\n"
+    "\n"
+    "  --alle             in jede andere Skala der Tabelle umwerten, eine Zeile je Skala\n"
+    "  --csv [DATEI]      Zeilen TABELLE;EIN;AUS;WERT[;WERT[;WERT]] aus DATEI\n"
+    "                     oder der Standardeingabe umwerten, Ergebnis als CSV\n"
+    "  --tabelle TABELLE  die Tabelle als CSV ausgeben (leere Zellen leer)\n"
+    "  --dezimal ZEICHEN  Dezimalzeichen (sonst aus LC_ALL, LC_NUMERIC, LANG)\n"
+    "  --hilfe, --help    diese Hilfe\n"
+    "  --version          die Version\n"
+    "\n"
+    "Rückgabewert: 0 Ergebniszeile, 1 Satz statt Ergebnis (bei --csv: eine\n"
+    "Zeile fehlerhaft), 2 falscher Aufruf, 3 Lese- oder Schreibfehler.\n"
+    "Mehr in man morvalen-umwerten.\n";
+
+int Aufruffehler(std::string_view meldung)
+{
+    Fehlermeldung(meldung);
+    Ausgabe fehler(STDERR_FILENO);
+    fehler.Schreibe(Aufruf);
+    fehler.Schreibe("Mehr mit: morvalen-umwerten --hilfe\n");
+    return ExitAufruf;
+}
+
+int Beende(Ausgabe& ausgabe, int status)
+{
+    if (!ausgabe.Leere()) {
+        Fehlermeldung("Die Ausgabe lässt sich nicht schreiben.");
+        return ExitEinAusgabe;
+    }
+    return status;
+}
+
+// Table and scales of the single form and of --alle; "" for aus means none.
+std::optional<Skalenwahl> Waehle(std::string_view tabelle, std::string_view ein,
+                                 std::string_view aus, int& status)
+{
+    const Wahl wahl = WaehleSkalen(tabelle, ein, aus);
+    if (wahl.Fehler != Wahlfehler::Keiner) {
+        status = Aufruffehler(Wahlmeldung(wahl.Fehler, tabelle, ein, aus));
+        return std::nullopt;
+    }
+    return wahl.Skalen;
+}
+
+std::optional<Einzelergebnis> Rechne(const Skalenwahl& wahl,
+                                     std::span<const std::string_view> werte,
+                                     const Dezimalzeichen& dezimal, int& status)
+{
+    Einzelergebnis einzel = Umwerte(wahl, werte, dezimal);
+    if (einzel.AbgelehntesFeld >= 0) {
+        status = Aufruffehler(
+            Wertmeldung(werte[static_cast<std::size_t>(einzel.AbgelehntesFeld)], dezimal));
+        return std::nullopt;
+    }
+    return einzel;
+}
+
+// What the result field shows after Start.
+std::string_view Ergebnisfeld(const Umwertungsergebnis& ergebnis)
+{
+    if (ergebnis.Art == Umwertungsart::Ergebniszeile || ergebnis.Art == Umwertungsart::Meldung)
+        return ergebnis.Text;
+    return "?";
+}
+
+int Einzeln(const Befehl& befehl, const Dezimalzeichen& dezimal)
+{
+    const auto& op = befehl.Operanden;
+    int status = ExitAufruf;
+    const std::optional<Skalenwahl> wahl = Waehle(op[0], op[1], op[2], status);
+    if (!wahl)
+        return status;
+    const std::optional<Einzelergebnis> einzel =
+        Rechne(*wahl, std::span(op).subspan(3), dezimal, status);
+    if (!einzel)
+        return status;
+    const Umwertungsergebnis& ergebnis = einzel->Ergebnis;
+    Ausgabe ausgabe(STDOUT_FILENO);
+    ausgabe.Schreibe(Ergebnisfeld(ergebnis));
+    ausgabe.Schreibe('\n');
+    if (ergebnis.Art == Umwertungsart::Fehler)
+        Fehlermeldung(Fehlertext(ergebnis));
+    return Beende(ausgabe,
+                  ergebnis.Art == Umwertungsart::Ergebniszeile ? ExitErgebnis : ExitSatz);
+}
+
+int Alle(const Befehl& befehl, const Dezimalzeichen& dezimal)
+{
+    const auto& op = befehl.Operanden;
+    int status = ExitAufruf;
+    const std::optional<Skalenwahl> basis = Waehle(op[0], op[1], op[1], status);
+    if (!basis)
+        return status;
+    const std::span<const std::string_view> werte = std::span(op).subspan(2);
+    const Werkstoffeintrag& eintrag =
+        Werkstoffkatalog[static_cast<std::size_t>(basis->Werkstoff)];
+    Ausgabe ausgabe(STDOUT_FILENO);
+    bool einErgebnis = false;
+    std::string fehlertext;
+    for (std::size_t spalte = 0; spalte < eintrag.Skalen.size(); ++spalte) {
+        if (static_cast<int>(spalte) == basis->SpalteEin)
+            continue;
+        Skalenwahl wahl = *basis;
+        wahl.SpalteAus = static_cast<int>(spalte);
+        wahl.EinheitAus = eintrag.Skalen[spalte];
+        const std::optional<Einzelergebnis> einzel = Rechne(wahl, werte, dezimal, status);
+        if (!einzel)
+            return status;
+        const Umwertungsergebnis& ergebnis = einzel->Ergebnis;
+        einErgebnis = einErgebnis || ergebnis.Art == Umwertungsart::Ergebniszeile;
+        if (ergebnis.Art == Umwertungsart::Fehler)
+            fehlertext = Fehlertext(ergebnis);
+        ausgabe.Feld(wahl.EinheitAus);
+        ausgabe.Schreibe(';');
+        ausgabe.Feld(Ergebnisfeld(ergebnis));
+        ausgabe.Schreibe('\n');
+    }
+    if (!fehlertext.empty())
+        Fehlermeldung(fehlertext);
+    return Beende(ausgabe, einErgebnis ? ExitErgebnis : ExitSatz);
+}
+
+// A cell as the standard prints it: whole, or with its one decimal.
+void SchreibeZelle(Ausgabe& ausgabe, float wert, const Dezimalzeichen& dezimal)
+{
+    if (wert == 0.0f)
+        return;
+    std::string text = FormatiereFest(wert, 1, dezimal);
+    const std::string nachkomma = std::string(dezimal.Text()) + "0";
+    if (text.ends_with(nachkomma))
+        text.resize(text.size() - nachkomma.size());
+    ausgabe.Feld(text);
+}
+
+int TabelleAusgeben(const Befehl& befehl, const Dezimalzeichen& dezimal)
+{
+    const std::string_view name = befehl.Operanden[0];
+    const std::optional<int> werkstoff = WerkstoffZuTabelle(name);
+    if (!werkstoff)
+        return Aufruffehler(Wahlmeldung(Wahlfehler::Tabelle, name, {}, {}));
+    const Werkstoffeintrag& eintrag = Werkstoffkatalog[static_cast<std::size_t>(*werkstoff)];
+    Ausgabe ausgabe(STDOUT_FILENO);
+    for (std::size_t i = 0; i < eintrag.Skalen.size(); ++i) {
+        if (i > 0)
+            ausgabe.Schreibe(';');
+        ausgabe.Feld(eintrag.Skalen[i]);
+    }
+    ausgabe.Schreibe('\n');
+    for (int zeile = 0; zeile < eintrag.Tabelle.Zeilen; ++zeile) {
+        for (int spalte = 0; spalte < eintrag.Tabelle.Spalten; ++spalte) {
+            if (spalte > 0)
+                ausgabe.Schreibe(';');
+            SchreibeZelle(ausgabe, eintrag.Tabelle.Zelle(zeile, spalte), dezimal);
+        }
+        ausgabe.Schreibe('\n');
+    }
+    return Beende(ausgabe, ExitErgebnis);
+}
+
+// strerror speaks the C locale's English; the usual cases get German words.
+std::string Grund(int fehlernummer)
+{
+    switch (fehlernummer) {
+    case ENOENT:
+        return "Sie existiert nicht.";
+    case EACCES:
+        return "Keine Berechtigung.";
+    case EISDIR:
+        return "Sie ist ein Verzeichnis.";
+    default:
+        return std::string("Systemfehler: ") + std::strerror(fehlernummer) + ".";
+    }
+}
+
+std::string Zahltext(std::uint64_t zahl)
+{
+    std::array<char, 24> ziffern;
+    const auto ende = std::to_chars(ziffern.data(), ziffern.data() + ziffern.size(), zahl).ptr;
+    return std::string(ziffern.data(), ende);
+}
+
+int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal)
+{
+    int eingabe = STDIN_FILENO;
+    std::string datei;
+    if (!befehl.Operanden.empty() && befehl.Operanden[0] != "-") {
+        datei = befehl.Operanden[0];
+        eingabe = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
+        if (eingabe < 0) {
+            Fehlermeldung("Die Datei „" + datei + "“ lässt sich nicht lesen. " + Grund(errno));
+            return ExitEinAusgabe;
+        }
+    }
+    Ausgabe ausgabe(STDOUT_FILENO);
+    const Stapelbilanz bilanz = Stapelumwertung(eingabe, ausgabe, dezimal);
+    if (eingabe != STDIN_FILENO)
+        ::close(eingabe);
+    const int status = Beende(ausgabe, bilanz.Fehlerhaft > 0 ? ExitSatz : ExitErgebnis);
+    if (status == ExitEinAusgabe)
+        return status;
+    if (bilanz.Lesefehler) {
+        Fehlermeldung(datei.empty() ? "Die Standardeingabe lässt sich nicht weiter lesen."
+                                    : "Die Datei „" + datei + "“ lässt sich nicht weiter lesen.");
+        return ExitEinAusgabe;
+    }
+    if (bilanz.Fehlerhaft > 0)
+        Fehlermeldung(Zahltext(bilanz.Fehlerhaft) + " von " + Zahltext(bilanz.Zeilen) +
+                      " Zeilen fehlerhaft.");
+    return status;
+}
+
+}  // namespace
+
+int Hauptprogramm(std::span<const char* const> argumente, const Umgebung& umgebung)
+{
+    const Befehlsergebnis gelesen = LiesBefehl(argumente);
+    if (!gelesen.Auftrag)
+        return Aufruffehler(gelesen.Fehler);
+    const Befehl& befehl = *gelesen.Auftrag;
+    const Dezimalzeichen dezimal =
+        befehl.Dezimal ? *befehl.Dezimal : DezimalzeichenAusUmgebung(umgebung);
+    switch (befehl.Art) {
+    case Modus::Hilfe: {
+        Ausgabe ausgabe(STDOUT_FILENO);
+        ausgabe.Schreibe(Aufruf);
+        ausgabe.Schreibe(Hilfe);
+        return Beende(ausgabe, ExitErgebnis);
+    }
+    case Modus::Version: {
+        Ausgabe ausgabe(STDOUT_FILENO);
+        ausgabe.Schreibe("morvalen-umwerten (Morvalen) " MORVALEN_VERSION "\n");
+        return Beende(ausgabe, ExitErgebnis);
+    }
+    case Modus::Einzeln:
+        return Einzeln(befehl, dezimal);
+    case Modus::Alle:
+        return Alle(befehl, dezimal);
+    case Modus::Tabelle:
+        return TabelleAusgeben(befehl, dezimal);
+    case Modus::Csv:
+        return Csv(befehl, dezimal);
+    }
+    return ExitAufruf;
+}
+
+}  // namespace morvalen::umwerten
