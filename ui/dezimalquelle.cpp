@@ -1,0 +1,17 @@
+#include "dezimalquelle.h"
+
+#include <QLocale>
+
+namespace morvalen {
+
+Dezimalzeichen DezimalzeichenAus(const QString& symbol)
+{
+    return Dezimalzeichen::ausText(symbol.toStdString()).value_or(Punkt);
+}
+
+Dezimalzeichen SystemDezimalzeichen()
+{
+    return DezimalzeichenAus(QLocale::system().decimalPoint());
+}
+
+}  // namespace morvalen

@@ -1,0 +1,218 @@
+#include "formular1.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFrame>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <utility>
+#include <vector>
+
+#include "bild.h"
+#include "bildknopf.h"
+#include "eingabefeld.h"
+#include "schriften.h"
+
+namespace {
+
+QWidget* NeueSeite(QWidget* fenster, const char* name)
+{
+    auto* seite = new QWidget(fenster);
+    seite->setObjectName(QString::fromLatin1(name));
+    seite->setGeometry(0, 66, 479, 277);
+    // A page in front must hide the pages behind it.
+    seite->setAutoFillBackground(true);
+    return seite;
+}
+
+// Back 100 display lines: to the first line of the page's texts.
+void ZurueckZumAnfang(QPlainTextEdit* memo)
+{
+    try {
+        if (QScrollBar* leiste = memo->verticalScrollBar())
+            leiste->setValue(leiste->value() - 100);
+    } catch (...) {
+        // The page stays in front; the text stays where it was.
+    }
+}
+
+}  // namespace
+
+TFormular1::TFormular1(morvalen::Dezimalquelle dezimalquelle, QWidget* eltern)
+    : QWidget(eltern, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      Dezimalquelle(std::move(dezimalquelle))
+{
+    Dezimal = Dezimalquelle ? Dezimalquelle() : morvalen::Punkt;
+
+    setObjectName(QStringLiteral("Formular1"));
+    setWindowTitle(QStringLiteral("Morvalen"));
+    setWindowIcon(QIcon(morvalen::TransparentesBild(QStringLiteral(":/bilder/morvalen.png"))));
+    setFixedSize(478, 339);
+    setFont(morvalen::Schrift(11, false));
+
+    // Created in tab order: the pages first, then the page bar.
+    PanelUmwerten = NeueSeite(this, "PanelUmwerten");
+    PanelHilfe = NeueSeite(this, "PanelHilfe");
+    PanelHV = NeueSeite(this, "PanelHV");
+    PanelHB = NeueSeite(this, "PanelHB");
+    PanelHR = NeueSeite(this, "PanelHR");
+    PanelInfo = NeueSeite(this, "PanelInfo");
+    BaueSeiteUmwerten();
+    BaueTextseiten();
+    BauePageBar();
+    SetzeTabReihenfolge();
+
+    PanelUmwerten->raise();
+    FormCreate();
+    // The first tab stop has the focus when the window appears.
+    WerkstoffGruppe->button(0)->setFocus();
+}
+
+TFormular1::~TFormular1() = default;
+
+void TFormular1::BauePageBar()
+{
+    PanelButton = new QFrame(this);
+    PanelButton->setObjectName(QStringLiteral("PanelButton"));
+    PanelButton->setGeometry(-4, -2, 489, 65);
+    // Box and sunken: an outer lowered and an inner raised line, one pixel each.
+    PanelButton->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    PanelButton->setLineWidth(1);
+    PanelButton->setMidLineWidth(0);
+
+    struct Knopf {
+        morvalen::Bildknopf*& Ziel;
+        const char* Name;
+        const char* Text;
+        int Links;
+        int Breite;
+        const char* Bild;
+        void (TFormular1::*Handler)();
+    };
+    const Knopf knoepfe[] = {
+        {SpeedButtonUmwertung, "SpeedButtonUmwertung", "Umwerten", 6, 75, "knopf_umwerten",
+         &TFormular1::SpeedButtonUmwertungClick},
+        {SpeedButtonInfo2, "SpeedButtonInfo2", "Vickers", 86, 62, "knopf_vickers",
+         &TFormular1::SpeedButtonInfo2Click},
+        {SpeedButtonInfo3, "SpeedButtonInfo3", "Brinell", 152, 62, "knopf_brinell",
+         &TFormular1::SpeedButtonInfo3Click},
+        {SpeedButtonInfo4, "SpeedButtonInfo4", "Rockwell", 219, 62, "knopf_rockwell",
+         &TFormular1::SpeedButtonInfo4Click},
+        {SpeedButtonHilfe, "SpeedButtonHilfe", "Hilfe", 285, 62, "knopf_hilfe",
+         &TFormular1::SpeedButtonHilfeClick},
+        {SpeedButtonInfo, "SpeedButtonInfo", "Info", 352, 62, "knopf_info",
+         &TFormular1::SpeedButtonInfoClick},
+        {SpeedButtonEnde, "SpeedButtonEnde", " Ende ", 418, 62, "knopf_ende",
+         &TFormular1::SpeedButtonEndeClick},
+    };
+
+    Seitengruppe = new QButtonGroup(this);
+    Seitengruppe->setExclusive(true);
+    const QFont fett = morvalen::Schrift(11, true);
+    for (const Knopf& k : knoepfe) {
+        const bool seitenknopf = k.Handler != &TFormular1::SpeedButtonEndeClick;
+        const QString bild = QStringLiteral(":/bilder/%1.png").arg(QLatin1String(k.Bild));
+        k.Ziel = new morvalen::Bildknopf(bild, seitenknopf ? 4 : 1, QString::fromUtf8(k.Text), 0,
+                                         PanelButton);
+        k.Ziel->setObjectName(QString::fromLatin1(k.Name));
+        k.Ziel->setGeometry(k.Links, 4, k.Breite, 55);
+        k.Ziel->setFont(fett);
+        if (seitenknopf) {
+            k.Ziel->setCheckable(true);
+            Seitengruppe->addButton(k.Ziel);
+        }
+        connect(k.Ziel, &QAbstractButton::clicked, this, k.Handler);
+    }
+    SpeedButtonUmwertung->setChecked(true);
+}
+
+void TFormular1::SetzeTabReihenfolge()
+{
+    // All seven material items are in the chain, but only the selected one
+    // takes Tab (see WerkstoffClick).
+    std::vector<QWidget*> kette;
+    for (QAbstractButton* knopf : WerkstoffGruppe->buttons())
+        kette.push_back(knopf);
+    kette.insert(kette.end(), {Edit1, Edit2, Edit3, EditResult, MemoHilfe, MemoVickers,
+                               MemoBrinell, MemoRockwell, MemoInfo});
+    for (std::size_t i = 1; i < kette.size(); ++i)
+        QWidget::setTabOrder(kette[i - 1], kette[i]);
+}
+
+void TFormular1::Zentrieren()
+{
+    const QScreen* bildschirm = screen();
+    if (!bildschirm)
+        return;
+    QRect rahmen = frameGeometry();
+    rahmen.moveCenter(bildschirm->availableGeometry().center());
+    move(rahmen.topLeft());
+}
+
+void TFormular1::showEvent(QShowEvent* ereignis)
+{
+    QWidget::showEvent(ereignis);
+    if (Gezeigt)
+        return;
+    Gezeigt = true;
+    Zentrieren();
+    // Again once the window is on the screen: only then is a frame known.
+    QMetaObject::invokeMethod(this, &TFormular1::Zentrieren, Qt::QueuedConnection);
+}
+
+void TFormular1::changeEvent(QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::LocaleChange && Dezimalquelle)
+        Dezimal = Dezimalquelle();
+    QWidget::changeEvent(ereignis);
+}
+
+TFormular1::Stand TFormular1::Zustand() const
+{
+    return {Tabelle.TabellenName, Tabelle.Zeilen, Tabelle.Spalten, ComboEin, ComboAus,
+            EinheitEin, EinheitAus, Eingabe, Dezimal};
+}
+
+void TFormular1::SpeedButtonUmwertungClick()
+{
+    PanelUmwerten->raise();
+}
+
+void TFormular1::SpeedButtonInfo2Click()
+{
+    PanelHV->raise();
+}
+
+void TFormular1::SpeedButtonInfo3Click()
+{
+    PanelHB->raise();
+}
+
+void TFormular1::SpeedButtonInfo4Click()
+{
+    PanelHR->raise();
+}
+
+void TFormular1::SpeedButtonHilfeClick()
+{
+    PanelHilfe->raise();
+    ZurueckZumAnfang(MemoHilfe);
+}
+
+void TFormular1::SpeedButtonInfoClick()
+{
+    PanelInfo->raise();
+    ZurueckZumAnfang(MemoInfo);
+}
+
+void TFormular1::SpeedButtonEndeClick()
+{
+    close();
+}

@@ -1,0 +1,165 @@
+#pragma once
+// The program's one window. Across the top the page bar `PanelButton` with
+// seven picture buttons; below it six pages, panels of the same size at the
+// same place. A page comes to the front by raise(): every page stays visible
+// underneath, so the memos of covered pages remain tab stops and the focus
+// stays where it was when the page changes. The converter page stacks its
+// 7 + 7 scale combo boxes the same way, one pair per material.
+//
+// The window does no arithmetic: the engine checks every change of an entry
+// field (Feldaenderung) and answers Start (Umwertung). The window lends it
+// the three fields and the result field through Feldzugriff.
+//
+// formular1.cpp   window, page bar, page switching
+// seite_umwerten.cpp  the converter page's controls
+// umwerten.cpp    material and scale choice, entry fields, Start
+// seiten_text.cpp the help, method and information pages
+
+#include <QWidget>
+#include <array>
+#include <string>
+
+#include "dezimalquelle.h"
+#include "eingabefelder.h"
+#include "tabelle.h"
+#include "werkstoffkatalog.h"
+
+class QButtonGroup;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace morvalen {
+class Bildknopf;
+class Eingabefeld;
+}  // namespace morvalen
+
+class TFormular1 : public QWidget, private morvalen::Feldzugriff {
+    Q_OBJECT
+public:
+    explicit TFormular1(morvalen::Dezimalquelle dezimalquelle = morvalen::SystemDezimalzeichen,
+                        QWidget* eltern = nullptr);
+    ~TFormular1() override;
+
+    // Centred on the screen the window is on; once before the first show and
+    // once after it, when a window manager may have added a frame.
+    void Zentrieren();
+
+    // The working state, for the tests.
+    struct Stand {
+        std::string TabellenName;
+        int Zeilen = 0;
+        int Spalten = 0;
+        const QComboBox* ComboEin = nullptr;
+        const QComboBox* ComboAus = nullptr;
+        std::string EinheitEin;
+        std::string EinheitAus;
+        morvalen::Eingabezustand Eingabe;
+        morvalen::Dezimalzeichen Dezimal;
+    };
+    Stand Zustand() const;
+
+protected:
+    void changeEvent(QEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
+    void BauePageBar();
+    void BaueSeiteUmwerten();
+    void BaueTextseiten();
+    void SetzeTabReihenfolge();
+    void MarkiereWerkstoffTabstopp();
+
+    void FormCreate();
+    void Anzeige();
+    void WerkstoffClick();
+    void EingabeChange();
+    void Edit1Change();
+    void Edit2Change();
+    void Edit3Change();
+    void EditKeyUp();
+    void EditMouseUp();
+    void EditCursorMerken();
+    void SpeedButtonStartClick();
+
+    void SpeedButtonUmwertungClick();
+    void SpeedButtonInfo2Click();
+    void SpeedButtonInfo3Click();
+    void SpeedButtonInfo4Click();
+    void SpeedButtonHilfeClick();
+    void SpeedButtonInfoClick();
+    void SpeedButtonEndeClick();
+
+    // Feldzugriff on Edit1 to Edit3 and EditResult.
+    std::string Text(int feld) const override;
+    void SetzeText(int feld, const std::string& text) override;
+    void SetzeCursor(int feld, int position) override;
+    void ErgebnisVeraltet() override;
+    morvalen::Eingabefeld* Feld(int feld) const;
+
+    // Controls.
+    QGroupBox* Werkstoff = nullptr;
+    QGroupBox* GroupBoxEingabe = nullptr;
+    QGroupBox* GroupBoxNutzung = nullptr;
+    QGroupBox* GroupBoxHelp1 = nullptr;
+    QGroupBox* GroupBoxResult = nullptr;
+    QGroupBox* GroupBoxVickers = nullptr;
+    QGroupBox* GroupBoxRockwell = nullptr;
+    QGroupBox* GroupBoxBrinell = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    morvalen::Eingabefeld* Edit1 = nullptr;
+    morvalen::Eingabefeld* Edit2 = nullptr;
+    morvalen::Eingabefeld* Edit3 = nullptr;
+    QLineEdit* EditResult = nullptr;
+    // ComboBox1 ... ComboBox7 and ComboBox1a ... ComboBox7a, by material index.
+    std::array<QComboBox*, morvalen::AnzahlWerkstoffe> ComboBoxEin{};
+    std::array<QComboBox*, morvalen::AnzahlWerkstoffe> ComboBoxAus{};
+    QWidget* PanelUmwerten = nullptr;
+    QWidget* PanelHilfe = nullptr;
+    QWidget* PanelHV = nullptr;
+    QWidget* PanelHB = nullptr;
+    QWidget* PanelHR = nullptr;
+    QWidget* PanelInfo = nullptr;
+    QFrame* PanelButton = nullptr;
+    QPlainTextEdit* MemoHilfe = nullptr;
+    QPlainTextEdit* MemoInfo = nullptr;
+    QPlainTextEdit* MemoVickers = nullptr;
+    QPlainTextEdit* MemoRockwell = nullptr;
+    QPlainTextEdit* MemoBrinell = nullptr;
+    morvalen::Bildknopf* SpeedButtonStart = nullptr;
+    morvalen::Bildknopf* SpeedButtonUmwertung = nullptr;
+    morvalen::Bildknopf* SpeedButtonInfo2 = nullptr;
+    morvalen::Bildknopf* SpeedButtonInfo3 = nullptr;
+    morvalen::Bildknopf* SpeedButtonInfo4 = nullptr;
+    morvalen::Bildknopf* SpeedButtonHilfe = nullptr;
+    morvalen::Bildknopf* SpeedButtonInfo = nullptr;
+    morvalen::Bildknopf* SpeedButtonEnde = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* Image3 = nullptr;
+    QWidget* Shape1 = nullptr;
+    QWidget* Shape2 = nullptr;
+    QWidget* Shape3 = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QFrame* Bevel2 = nullptr;
+    QFrame* Bevel3 = nullptr;
+
+    QButtonGroup* WerkstoffGruppe = nullptr;  // the seven items of Werkstoff
+    QButtonGroup* Seitengruppe = nullptr;     // the six page buttons
+
+    // Working state: table, selection, entry fields, separator.
+    morvalen::Arbeitstabelle Tabelle;
+    QComboBox* ComboEin = nullptr;
+    QComboBox* ComboAus = nullptr;
+    std::string EinheitEin;
+    std::string EinheitAus;
+    morvalen::Eingabezustand Eingabe;
+    morvalen::Dezimalquelle Dezimalquelle;
+    morvalen::Dezimalzeichen Dezimal;
+    bool Gezeigt = false;
+};

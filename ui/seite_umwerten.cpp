@@ -1,0 +1,157 @@
+// The controls of the converter page; what they do is in umwerten.cpp.
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "bildknopf.h"
+#include "eingabefeld.h"
+#include "formular1.h"
+#include "schriften.h"
+
+namespace {
+
+// Combo boxes drop their list below them (Fusion would lay it over the box
+// as a menu and ignore the row limit), 6 rows of 16 pixels.
+const char* const KomboStil = "QComboBox { combobox-popup: 0; }"
+                              "QComboBox QAbstractItemView::item { height: 16px; }";
+
+QGroupBox* NeueGruppe(QWidget* eltern, const char* name, const char* titel, QRect lage)
+{
+    auto* gruppe = new QGroupBox(QString::fromUtf8(titel), eltern);
+    gruppe->setObjectName(QString::fromLatin1(name));
+    gruppe->setGeometry(lage);
+    gruppe->setFont(morvalen::Schrift(11, true));
+    return gruppe;
+}
+
+QComboBox* NeueSkalenbox(QWidget* eltern, const morvalen::Werkstoffeintrag& eintrag,
+                         std::string_view name, QRect lage)
+{
+    auto* box = new QComboBox(eltern);
+    box->setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    for (std::string_view skala : eintrag.Skalen)
+        box->addItem(QString::fromLatin1(skala.data(), static_cast<qsizetype>(skala.size())));
+    box->setGeometry(lage);
+    box->setFont(morvalen::Schrift(13, true));
+    box->setStyleSheet(QString::fromLatin1(KomboStil));
+    box->setMaxVisibleItems(6);
+    // Reached by the mouse only.
+    box->setFocusPolicy(Qt::ClickFocus);
+    return box;
+}
+
+// The label's right edge stays next to its field, whatever the text's width.
+QLabel* NeuesLabel(QWidget* eltern, const char* name, const char* text, int rechts)
+{
+    auto* label = new QLabel(QString::fromUtf8(text), eltern);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const int breite = label->fontMetrics().horizontalAdvance(label->text());
+    label->setGeometry(rechts - breite, 24, breite, 14);
+    return label;
+}
+
+morvalen::Eingabefeld* NeuesEingabefeld(QWidget* eltern, const char* name, int links)
+{
+    auto* feld = new morvalen::Eingabefeld(QStringLiteral("0"), eltern);
+    feld->setObjectName(QString::fromLatin1(name));
+    feld->setGeometry(links, 19, 53, 24);
+    feld->setFont(morvalen::Schrift(13, true));
+    feld->setMaxLength(5);
+    return feld;
+}
+
+}  // namespace
+
+void TFormular1::BaueSeiteUmwerten()
+{
+    using morvalen::Werkstoffkatalog;
+    QWidget* seite = PanelUmwerten;
+
+    SpeedButtonStart = new morvalen::Bildknopf(QStringLiteral(":/bilder/start.png"), 1,
+                                               QStringLiteral("Start"), 4, seite);
+    SpeedButtonStart->setObjectName(QStringLiteral("SpeedButtonStart"));
+    SpeedButtonStart->setGeometry(419, 164, 48, 45);
+    SpeedButtonStart->setFont(morvalen::Schrift(11, true));
+    connect(SpeedButtonStart, &QAbstractButton::clicked, this, &TFormular1::SpeedButtonStartClick);
+
+    Werkstoff = NeueGruppe(seite, "Werkstoff", " Welcher Werkstoff liegt vor ? ", {10, 6, 458, 147});
+    WerkstoffGruppe = new QButtonGroup(this);
+    WerkstoffGruppe->setExclusive(true);
+    {
+        // One column; the rows share the group box's inside evenly.
+        const QRect innen = Werkstoff->contentsRect();
+        const int zeilenhoehe = innen.height() / morvalen::AnzahlWerkstoffe;
+        const int oben = innen.top() + (innen.height() % morvalen::AnzahlWerkstoffe) / 2;
+        for (int i = 0; i < morvalen::AnzahlWerkstoffe; ++i) {
+            const std::string_view text = Werkstoffkatalog[static_cast<std::size_t>(i)].RadioText;
+            auto* knopf = new QRadioButton(
+                QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), Werkstoff);
+            knopf->setGeometry(8, oben + i * zeilenhoehe, Werkstoff->width() - 10, zeilenhoehe);
+            WerkstoffGruppe->addButton(knopf, i);
+        }
+        WerkstoffGruppe->button(0)->setChecked(true);
+    }
+    MarkiereWerkstoffTabstopp();
+    // Toggled, not clicked: a click on the item that is already selected changes nothing.
+    connect(WerkstoffGruppe, &QButtonGroup::idToggled, this, [this](int, bool an) {
+        if (!an)
+            return;
+        MarkiereWerkstoffTabstopp();
+        WerkstoffClick();
+    });
+
+    GroupBoxEingabe = NeueGruppe(seite, "GroupBoxEingabe", " Bitte Messwerte 1 bis 3 eintragen ! ",
+                                 {10, 158, 401, 52});
+    Label4 = NeuesLabel(GroupBoxEingabe, "Label4", "Nr. 1 : ", 135);
+    Label5 = NeuesLabel(GroupBoxEingabe, "Label5", "Nr. 2 : ", 235);
+    Label6 = NeuesLabel(GroupBoxEingabe, "Label6", "Nr. 3 : ", 335);
+    Edit1 = NeuesEingabefeld(GroupBoxEingabe, "Edit1", 136);
+    Edit2 = NeuesEingabefeld(GroupBoxEingabe, "Edit2", 236);
+    Edit3 = NeuesEingabefeld(GroupBoxEingabe, "Edit3", 336);
+    connect(Edit1, &QLineEdit::textChanged, this, &TFormular1::Edit1Change);
+    connect(Edit2, &QLineEdit::textChanged, this, &TFormular1::Edit2Change);
+    connect(Edit3, &QLineEdit::textChanged, this, &TFormular1::Edit3Change);
+    for (morvalen::Eingabefeld* feld : {Edit1, Edit2, Edit3}) {
+        connect(feld, &morvalen::Eingabefeld::TasteLosgelassen, this, &TFormular1::EditKeyUp);
+        connect(feld, &morvalen::Eingabefeld::MaustasteLosgelassen, this,
+                &TFormular1::EditMouseUp);
+    }
+
+    // Created after the group box, so they lie in front of its left end.
+    for (int m : {0, 6, 5, 4, 3, 2, 1}) {
+        const auto& eintrag = Werkstoffkatalog[static_cast<std::size_t>(m)];
+        ComboBoxEin[static_cast<std::size_t>(m)] =
+            NeueSkalenbox(seite, eintrag, eintrag.ComboEinName, {22, 177, 70, 24});
+    }
+
+    GroupBoxResult = NeueGruppe(seite, "GroupBoxResult", " Ergebnis der Umwertung ",
+                                {10, 214, 458, 52});
+    for (int m : {1, 2, 3, 4, 5, 6, 0}) {
+        const auto& eintrag = Werkstoffkatalog[static_cast<std::size_t>(m)];
+        ComboBoxAus[static_cast<std::size_t>(m)] =
+            NeueSkalenbox(GroupBoxResult, eintrag, eintrag.ComboAusName, {12, 19, 70, 24});
+    }
+    for (QComboBox* box : ComboBoxEin)
+        connect(box, &QComboBox::activated, this, &TFormular1::EingabeChange);
+    for (QComboBox* box : ComboBoxAus)
+        connect(box, &QComboBox::activated, this, &TFormular1::EingabeChange);
+
+    EditResult = new QLineEdit(QStringLiteral("?"), GroupBoxResult);
+    EditResult->setObjectName(QStringLiteral("EditResult"));
+    EditResult->setGeometry(91, 19, 354, 24);
+    EditResult->setFont(morvalen::Schrift(13, true));
+    EditResult->setReadOnly(true);
+}
+
+void TFormular1::MarkiereWerkstoffTabstopp()
+{
+    // Of a radio group only the selected item is a tab stop; the others can
+    // still be clicked, and the arrow keys move between all of them.
+    for (QAbstractButton* knopf : WerkstoffGruppe->buttons())
+        knopf->setFocusPolicy(knopf->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}

@@ -1,0 +1,122 @@
+// The help, method and information pages: a group box with a read-only
+// memo, and on the method pages the formula picture in its frame.
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+#include "bild.h"
+#include "formular1.h"
+#include "schriften.h"
+#include "seitentexte.h"
+
+namespace {
+
+// White, with a black outline of one pixel.
+class Rechteck : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter maler(this);
+        maler.fillRect(rect(), Qt::white);
+        maler.setPen(Qt::black);
+        maler.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+QGroupBox* NeueSeitengruppe(QWidget* seite, const char* name, const QString& titel)
+{
+    auto* gruppe = new QGroupBox(titel, seite);
+    gruppe->setObjectName(QString::fromLatin1(name));
+    gruppe->setGeometry(10, 6, 458, 259);
+    gruppe->setFont(morvalen::Schrift(11, true));
+    return gruppe;
+}
+
+QPlainTextEdit* NeuesMemo(QGroupBox* gruppe, const char* name, QRect lage, bool mitRahmen,
+                          const QStringList& zeilen)
+{
+    auto* memo = new QPlainTextEdit(gruppe);
+    memo->setObjectName(QString::fromLatin1(name));
+    memo->setGeometry(lage);
+    memo->setReadOnly(true);
+    // Read-only, but the caret and keyboard selection stay, as in any memo.
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setWordWrapMode(QTextOption::WordWrap);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(mitRahmen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (!mitRahmen)
+        memo->setFrameShape(QFrame::NoFrame);
+    QPalette farben = memo->palette();
+    farben.setColor(QPalette::Base, farben.color(QPalette::Button));
+    memo->setPalette(farben);
+    memo->setPlainText(zeilen.join(QLatin1Char('\n')));
+    return memo;
+}
+
+// Drawn in this order, each on top of the one before: rectangle, picture, bevel.
+void NeuerBildrahmen(QGroupBox* gruppe, QWidget*& shape, QLabel*& image, QFrame*& bevel,
+                     const char* shapeName, const char* imageName, const char* bevelName,
+                     const char* bild)
+{
+    shape = new Rechteck(gruppe);
+    shape->setObjectName(QString::fromLatin1(shapeName));
+    shape->setGeometry(336, 24, 105, 217);
+
+    image = new QLabel(gruppe);
+    image->setObjectName(QString::fromLatin1(imageName));
+    const QPixmap bildchen =
+        morvalen::TransparentesBild(QStringLiteral(":/bilder/%1.png").arg(QLatin1String(bild)));
+    image->setPixmap(bildchen);
+    image->setGeometry(344, 32, bildchen.width(), bildchen.height());
+
+    bevel = new QFrame(gruppe);
+    bevel->setObjectName(QString::fromLatin1(bevelName));
+    bevel->setGeometry(328, 16, 121, 233);
+    bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    bevel->setLineWidth(1);
+    bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+}  // namespace
+
+void TFormular1::BaueTextseiten()
+{
+    namespace seiten = morvalen::seiten;
+    const QRect breitesMemo(8, 16, 441, 233);
+    const QRect schmalesMemo(8, 24, 319, 225);
+
+    GroupBoxHelp1 = NeueSeitengruppe(PanelHilfe, "GroupBoxHelp1", QStringLiteral(" Hilfehinweise "));
+    MemoHilfe = NeuesMemo(GroupBoxHelp1, "MemoHilfe", breitesMemo, true, seiten::HilfeZeilen());
+    MemoHilfe->setFont(morvalen::Schrift(11, true));
+
+    GroupBoxVickers = NeueSeitengruppe(PanelHV, "GroupBoxVickers",
+                                       QStringLiteral(" Härteprüfung nach Vickers (ISO 6507) "));
+    MemoVickers =
+        NeuesMemo(GroupBoxVickers, "MemoVickers", schmalesMemo, false, seiten::VickersZeilen());
+    NeuerBildrahmen(GroupBoxVickers, Shape2, Image1, Bevel1, "Shape2", "Image1", "Bevel1",
+                    "methode_vickers");
+
+    GroupBoxBrinell = NeueSeitengruppe(PanelHB, "GroupBoxBrinell",
+                                       QStringLiteral(" Härteprüfung nach Brinell (ISO 6506) "));
+    MemoBrinell =
+        NeuesMemo(GroupBoxBrinell, "MemoBrinell", schmalesMemo, false, seiten::BrinellZeilen());
+    NeuerBildrahmen(GroupBoxBrinell, Shape1, Image3, Bevel3, "Shape1", "Image3", "Bevel3",
+                    "methode_brinell");
+
+    GroupBoxRockwell = NeueSeitengruppe(PanelHR, "GroupBoxRockwell",
+                                        QStringLiteral(" Härteprüfung nach Rockwell (ISO 6508) "));
+    MemoRockwell = NeuesMemo(GroupBoxRockwell, "MemoRockwell", schmalesMemo, false,
+                             seiten::RockwellZeilen());
+    NeuerBildrahmen(GroupBoxRockwell, Shape3, Image2, Bevel2, "Shape3", "Image2", "Bevel2",
+                    "methode_rockwell");
+
+    GroupBoxNutzung = NeueSeitengruppe(PanelInfo, "GroupBoxNutzung", seiten::InfoUeberschrift());
+    MemoInfo = NeuesMemo(GroupBoxNutzung, "MemoInfo", breitesMemo, true, seiten::InfoZeilen());
+}

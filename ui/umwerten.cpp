@@ -1,0 +1,134 @@
+// What the converter page does: the choice of material and scales, the
+// change handling of the entry fields, and Start.
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "berechnewert.h"
+#include "eingabefeld.h"
+#include "fehlermeldung.h"
+#include "formular1.h"
+#include "umwertung.h"
+
+void TFormular1::FormCreate()
+{
+    for (std::size_t m = 0; m < morvalen::Werkstoffkatalog.size(); ++m) {
+        ComboBoxEin[m]->setCurrentIndex(morvalen::Werkstoffkatalog[m].StandardEin);
+        ComboBoxAus[m]->setCurrentIndex(morvalen::Werkstoffkatalog[m].StandardAus);
+    }
+    Anzeige();
+}
+
+void TFormular1::Anzeige()
+{
+    const int m = WerkstoffGruppe->checkedId();
+    if (m >= 0 && m < morvalen::AnzahlWerkstoffe) {
+        const auto i = static_cast<std::size_t>(m);
+        ComboBoxEin[i]->raise();
+        ComboBoxAus[i]->raise();
+        ComboEin = ComboBoxEin[i];
+        ComboAus = ComboBoxAus[i];
+        morvalen::LadeTabelle(Tabelle, m);
+    }
+    EinheitEin = ComboEin->currentText().toStdString();
+    EinheitAus = ComboAus->currentText().toStdString();
+    EditResult->setText(QStringLiteral("?"));
+}
+
+void TFormular1::WerkstoffClick()
+{
+    Anzeige();
+    Edit1->setFocus();
+}
+
+void TFormular1::EingabeChange()
+{
+    Anzeige();
+    Edit1->setFocus();
+}
+
+void TFormular1::Edit1Change()
+{
+    morvalen::Feldaenderung(Eingabe, *this, 0, Dezimal);
+}
+
+void TFormular1::Edit2Change()
+{
+    morvalen::Feldaenderung(Eingabe, *this, 1, Dezimal);
+}
+
+void TFormular1::Edit3Change()
+{
+    morvalen::Feldaenderung(Eingabe, *this, 2, Dezimal);
+}
+
+void TFormular1::EditKeyUp()
+{
+    EditCursorMerken();
+}
+
+void TFormular1::EditMouseUp()
+{
+    EditCursorMerken();
+}
+
+void TFormular1::EditCursorMerken()
+{
+    for (int feld = 0; feld < morvalen::AnzahlFelder; ++feld)
+        Eingabe.CursorPos[static_cast<std::size_t>(feld)] = Feld(feld)->Cursorposition();
+}
+
+void TFormular1::SpeedButtonStartClick()
+{
+    const morvalen::Umwertungsanfrage anfrage{Tabelle,    ComboEin->currentIndex(),
+                                              ComboAus->currentIndex(), EinheitEin,
+                                              EinheitAus, Dezimal};
+    const morvalen::Umwertungsergebnis ergebnis = morvalen::Umwertung(anfrage, *this, Eingabe);
+    switch (ergebnis.Art) {
+    case morvalen::Umwertungsart::Ergebniszeile:
+    case morvalen::Umwertungsart::Meldung:
+        EditResult->setText(QString::fromStdString(ergebnis.Text));
+        break;
+    case morvalen::Umwertungsart::NichtsNeues:
+        break;
+    case morvalen::Umwertungsart::Fehler:
+        morvalen::Fehlermeldung(this, QString::fromStdString(morvalen::Fehlertext(ergebnis)));
+        break;
+    }
+}
+
+morvalen::Eingabefeld* TFormular1::Feld(int feld) const
+{
+    switch (feld) {
+    case 0:
+        return Edit1;
+    case 1:
+        return Edit2;
+    default:
+        return Edit3;
+    }
+}
+
+std::string TFormular1::Text(int feld) const
+{
+    return Feld(feld)->text().toStdString();
+}
+
+void TFormular1::SetzeText(int feld, const std::string& text)
+{
+    // setText raises textChanged only for a differing text, at once and
+    // nested: the engine's undo relies on both.
+    Feld(feld)->setText(QString::fromStdString(text));
+}
+
+void TFormular1::SetzeCursor(int feld, int position)
+{
+    morvalen::Eingabefeld* f = Feld(feld);
+    f->setCursorPosition(qBound(0, position, static_cast<int>(f->text().size())));
+}
+
+void TFormular1::ErgebnisVeraltet()
+{
+    EditResult->setText(QStringLiteral("?"));
+}
