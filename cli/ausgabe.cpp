@@ -1,45 +1,20 @@
 #include "ausgabe.h"
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 #include <unistd.h>
 
 namespace morvalen::umwerten {
 
-void Ausgabe::Schreibe(std::string_view text)
+void Ausgabe::SchreibeLang(std::string_view text)
 {
-    if (text.size() > puffer_.size() - belegt_) {
-        Leere();
-        if (text.size() >= puffer_.size()) {
-            SchreibeDirekt(text.data(), text.size());
-            return;
-        }
-    }
-    std::memcpy(puffer_.data() + belegt_, text.data(), text.size());
-    belegt_ += text.size();
-}
-
-void Ausgabe::Schreibe(char zeichen)
-{
-    if (belegt_ == puffer_.size())
-        Leere();
-    puffer_[belegt_++] = zeichen;
-}
-
-void Ausgabe::Feld(std::string_view text)
-{
-    if (text.find(';') == std::string_view::npos) {
-        Schreibe(text);
+    Leere();
+    if (text.size() >= puffer_.size()) {
+        SchreibeDirekt(text.data(), text.size());
         return;
     }
-    Schreibe('"');
-    for (char c : text) {
-        if (c == '"')
-            Schreibe('"');
-        Schreibe(c);
-    }
-    Schreibe('"');
+    std::memcpy(puffer_.data(), text.data(), text.size());
+    belegt_ = text.size();
 }
 
 bool Ausgabe::Leere()

@@ -5,9 +5,29 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
+#include <string>
 #include <string_view>
 
 namespace morvalen::umwerten {
+
+// One CSV field into any sink with Schreibe(char) and Schreibe(string_view):
+// as it is, unless it holds ";": then in double quotes, inner ones doubled.
+template <class Senke>
+void SchreibeCsvFeld(Senke& senke, std::string_view text)
+{
+    if (text.find(';') == std::string_view::npos) {
+        senke.Schreibe(text);
+        return;
+    }
+    senke.Schreibe('"');
+    for (char c : text) {
+        if (c == '"')
+            senke.Schreibe('"');
+        senke.Schreibe(c);
+    }
+    senke.Schreibe('"');
+}
 
 class Ausgabe {
 public:
@@ -16,22 +36,46 @@ public:
     Ausgabe(const Ausgabe&) = delete;
     Ausgabe& operator=(const Ausgabe&) = delete;
 
-    void Schreibe(std::string_view text);
-    void Schreibe(char zeichen);
-    // One CSV field: as it is, unless it holds ";": then in double quotes,
-    // with every double quote in it doubled.
-    void Feld(std::string_view text);
+    void Schreibe(std::string_view text)
+    {
+        if (text.size() <= puffer_.size() - belegt_) {
+            std::memcpy(puffer_.data() + belegt_, text.data(), text.size());
+            belegt_ += text.size();
+        } else {
+            SchreibeLang(text);
+        }
+    }
+    void Schreibe(char zeichen)
+    {
+        if (belegt_ == puffer_.size())
+            Leere();
+        puffer_[belegt_++] = zeichen;
+    }
+    void Feld(std::string_view text) { SchreibeCsvFeld(*this, text); }
     // Writes out what is buffered; false once any write has failed.
     bool Leere();
     bool Fehlerfrei() const { return !fehler_; }
 
 private:
+    void SchreibeLang(std::string_view text);
     void SchreibeDirekt(const char* daten, std::size_t laenge);
 
     int fd_;
     bool fehler_ = false;
     std::size_t belegt_ = 0;
     std::array<char, std::size_t{1} << 16> puffer_;
+};
+
+// A growing text with the same interface, for output made away from the fd.
+class Textpuffer {
+public:
+    explicit Textpuffer(std::string& ziel) : ziel_(ziel) {}
+    void Schreibe(std::string_view text) { ziel_.append(text); }
+    void Schreibe(char zeichen) { ziel_.push_back(zeichen); }
+    void Feld(std::string_view text) { SchreibeCsvFeld(*this, text); }
+
+private:
+    std::string& ziel_;
 };
 
 // "morvalen-umwerten: " + text + newline on standard error, in one write.

@@ -15,6 +15,12 @@ void Textfelder::SetzeText(int feld, const std::string& text)
     Feldaenderung(zustand_, *this, feld, dezimal_);
 }
 
+void Textfelder::Zuruecksetzen()
+{
+    for (std::string& text : texte_)
+        text.assign(1, '0');
+}
+
 Wahl WaehleSkalen(std::string_view tabelle, std::string_view ein, std::string_view aus)
 {
     Wahl wahl;
@@ -84,28 +90,32 @@ const Arbeitstabelle& GeladeneTabelle(int werkstoff)
     return tabellen[static_cast<std::size_t>(werkstoff)];
 }
 
-Einzelergebnis Umwerte(const Skalenwahl& wahl, std::span<const std::string_view> werte,
-                       const Dezimalzeichen& dezimal)
+const Einzelergebnis& Umwerter::Umwerte(const Skalenwahl& wahl,
+                                        std::span<const std::string_view> werte)
 {
     assert(werte.size() <= static_cast<std::size_t>(MaxWerte));
-    Einzelergebnis ergebnis;
-    Eingabezustand zustand;
-    Textfelder felder(zustand, dezimal);
-    std::string getippt;
+    zustand_.LetzterWert = 0.0f;
+    for (std::size_t i = 0; i < AnzahlFelder; ++i) {
+        zustand_.GuterText[i].clear();
+        zustand_.CursorPos[i] = 0;
+    }
+    felder_.Zuruecksetzen();
+    ergebnis_.AbgelehntesFeld = -1;
     for (std::size_t i = 0; i < werte.size(); ++i) {
         const int feld = static_cast<int>(i);
-        getippt.assign(werte[i]);
-        felder.SetzeText(feld, getippt);
+        getippt_.assign(werte[i]);
+        felder_.SetzeText(feld, getippt_);
         // A refused text is undone: the field no longer shows what was typed.
-        if (felder.Inhalt(feld) != getippt) {
-            ergebnis.AbgelehntesFeld = feld;
-            return ergebnis;
+        if (felder_.Inhalt(feld) != getippt_) {
+            ergebnis_.AbgelehntesFeld = feld;
+            ergebnis_.Ergebnis = {};
+            return ergebnis_;
         }
     }
     const Umwertungsanfrage anfrage{GeladeneTabelle(wahl.Werkstoff), wahl.SpalteEin,
-                                    wahl.SpalteAus, wahl.EinheitEin, wahl.EinheitAus, dezimal};
-    ergebnis.Ergebnis = Umwertung(anfrage, felder, zustand);
-    return ergebnis;
+                                    wahl.SpalteAus, wahl.EinheitEin, wahl.EinheitAus, dezimal_};
+    ergebnis_.Ergebnis = Umwertung(anfrage, felder_, zustand_);
+    return ergebnis_;
 }
 
 }  // namespace morvalen::umwerten

@@ -31,6 +31,8 @@ public:
     void SetzeCursor(int, int) override {}
     void ErgebnisVeraltet() override {}
     const std::string& Inhalt(int feld) const { return texte_[Index(feld)]; }
+    // Back to the start: every field shows "0".
+    void Zuruecksetzen();
 
 private:
     static std::size_t Index(int feld) { return static_cast<std::size_t>(feld); }
@@ -73,8 +75,25 @@ struct Einzelergebnis {
     Umwertungsergebnis Ergebnis;
 };
 
-// One to three readings; more than MaxWerte is the caller's fault.
-Einzelergebnis Umwerte(const Skalenwahl& wahl, std::span<const std::string_view> werte,
-                       const Dezimalzeichen& dezimal);
+// Converts one set of readings after another, each from fresh fields; the
+// batch form keeps one, so that the strings' storage is reused line by line.
+class Umwerter {
+public:
+    explicit Umwerter(const Dezimalzeichen& dezimal) : dezimal_(dezimal), felder_(zustand_, dezimal)
+    {
+    }
+    Umwerter(const Umwerter&) = delete;
+    Umwerter& operator=(const Umwerter&) = delete;
+
+    // One to three readings; more than MaxWerte is the caller's fault.
+    const Einzelergebnis& Umwerte(const Skalenwahl& wahl, std::span<const std::string_view> werte);
+
+private:
+    Dezimalzeichen dezimal_;
+    Eingabezustand zustand_;
+    Textfelder felder_;
+    std::string getippt_;
+    Einzelergebnis ergebnis_;
+};
 
 }  // namespace morvalen::umwerten

@@ -86,7 +86,8 @@ std::optional<Einzelergebnis> Rechne(const Skalenwahl& wahl,
                                      std::span<const std::string_view> werte,
                                      const Dezimalzeichen& dezimal, int& status)
 {
-    Einzelergebnis einzel = Umwerte(wahl, werte, dezimal);
+    Umwerter umwerter(dezimal);
+    Einzelergebnis einzel = umwerter.Umwerte(wahl, werte);
     if (einzel.AbgelehntesFeld >= 0) {
         status = Aufruffehler(
             Wertmeldung(werte[static_cast<std::size_t>(einzel.AbgelehntesFeld)], dezimal));
@@ -232,15 +233,17 @@ int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal)
         }
     }
     Ausgabe ausgabe(STDOUT_FILENO);
-    const Stapelbilanz bilanz = Stapelumwertung(eingabe, ausgabe, dezimal);
+    const Stapelbilanz bilanz =
+        Stapelumwertung(eingabe, ausgabe, dezimal, PassendeArbeiterzahl());
     if (eingabe != STDIN_FILENO)
         ::close(eingabe);
     const int status = Beende(ausgabe, bilanz.Fehlerhaft > 0 ? ExitSatz : ExitErgebnis);
     if (status == ExitEinAusgabe)
         return status;
-    if (bilanz.Lesefehler) {
-        Fehlermeldung(datei.empty() ? "Die Standardeingabe lässt sich nicht weiter lesen."
-                                    : "Die Datei „" + datei + "“ lässt sich nicht weiter lesen.");
+    if (bilanz.Lesefehler != 0) {
+        Fehlermeldung((datei.empty() ? std::string("Die Standardeingabe")
+                                     : "Die Datei „" + datei + "“") +
+                      " lässt sich nicht lesen. " + Grund(bilanz.Lesefehler));
         return ExitEinAusgabe;
     }
     if (bilanz.Fehlerhaft > 0)

@@ -1,253 +1,242 @@
 #include "stapel.h"
 
-#include <array>
-#include <cerrno>
-#include <charconv>
-#include <cstring>
+#include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
-#include <unistd.h>
+#include <thread>
+#include <vector>
 
-#include "einzelumwertung.h"
+#include "stapelzeile.h"
+#include "zeilenleser.h"
 
 namespace morvalen::umwerten {
 namespace {
 
 constexpr std::string_view Kopfzeile =
     "Tabelle;Ein;Aus;Wert 1;Wert 2;Wert 3;Mittelwert;Ergebniswert;Näherungswert;Ergebnis\n";
-constexpr std::size_t MaxFelder = 3 + MaxWerte;
 
-// Hands out one line at a time: a view into the read buffer where the line
-// lies wholly in it, else a copy held in a string of fixed capacity.
-class Zeilenleser {
-public:
-    explicit Zeilenleser(int fd) : fd_(fd) { rest_.reserve(MaxZeilenlaenge); }
+// A block of input lines, converted as a whole by one thread. Its limits
+// bound the memory: the text never exceeds BlockBytes + one line, the
+// output one line's worth per input line.
+constexpr std::size_t BlockBytes = std::size_t{1} << 16;
+constexpr std::size_t BlockZeilen = 1024;
 
-    // False at the end of the input (or after a read error).
-    bool Naechste(std::string_view& zeile, bool& zuLang)
+struct Zeilenverweis {
+    std::size_t Anfang = 0;
+    std::size_t Laenge = 0;
+    std::uint64_t Nummer = 0;
+    bool ZuLang = false;
+};
+
+struct Block {
+    Block()
     {
-        rest_.clear();
-        zuLang = false;
-        bool angefangen = false;
-        for (;;) {
-            if (pos_ == ende_) {
-                if (ende_der_eingabe_ || !Fuelle()) {
-                    zeile = rest_;
-                    return angefangen;
-                }
-            }
-            const char* anfang = puffer_.data() + pos_;
-            const std::size_t verfuegbar = ende_ - pos_;
-            const void* nl = std::memchr(anfang, '\n', verfuegbar);
-            const std::size_t laenge =
-                nl != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nl) - anfang)
-                              : verfuegbar;
-            pos_ += nl != nullptr ? laenge + 1 : laenge;
-            if (nl != nullptr && !angefangen) {
-                zuLang = laenge > MaxZeilenlaenge;
-                zeile = std::string_view(anfang, laenge);
-                return true;
-            }
-            angefangen = true;
-            if (rest_.size() + laenge > MaxZeilenlaenge)
-                zuLang = true;
-            else
-                rest_.append(anfang, laenge);
-            if (nl != nullptr) {
-                zeile = rest_;
-                return true;
-            }
-        }
+        Text.reserve(BlockBytes + MaxZeilenlaenge);
+        Zeilen.reserve(BlockZeilen);
     }
-
-    bool Lesefehler() const { return lesefehler_; }
-
-private:
-    bool Fuelle()
+    void Leeren()
     {
-        for (;;) {
-            const ssize_t n = ::read(fd_, puffer_.data(), puffer_.size());
-            if (n > 0) {
-                pos_ = 0;
-                ende_ = static_cast<std::size_t>(n);
-                return true;
-            }
-            if (n < 0 && errno == EINTR)
+        Text.clear();
+        Zeilen.clear();
+        Ausgabe.clear();
+    }
+    bool Voll() const { return Text.size() >= BlockBytes || Zeilen.size() == BlockZeilen; }
+
+    std::string Text;
+    std::vector<Zeilenverweis> Zeilen;
+    std::string Ausgabe;
+};
+
+// Takes the input's lines into blocks, dropping what carries no data: a
+// byte order mark, CR of CRLF line ends, blank lines, the header line.
+class Blockfueller {
+public:
+    explicit Blockfueller(int fd) : leser_(fd) {}
+
+    // False when the input has ended and the block got no line.
+    bool Fuelle(Block& block)
+    {
+        block.Leeren();
+        std::string_view zeile;
+        bool zuLang = false;
+        while (!block.Voll() && leser_.Naechste(zeile, zuLang)) {
+            const std::uint64_t nummer = ++nummer_;
+            if (nummer == 1 && zeile.starts_with("\xEF\xBB\xBF"))
+                zeile.remove_prefix(3);
+            if (zeile.ends_with('\r'))
+                zeile.remove_suffix(1);
+            if (zeile.empty() && !zuLang)
                 continue;
-            lesefehler_ = n < 0;
-            ende_der_eingabe_ = true;
-            return false;
+            if (nummer == 1 && zeile.starts_with("Tabelle"))
+                continue;
+            if (zuLang)
+                zeile = {};
+            block.Zeilen.push_back({block.Text.size(), zeile.size(), nummer, zuLang});
+            block.Text.append(zeile);
+        }
+        return !block.Zeilen.empty();
+    }
+
+    int Lesefehler() const { return leser_.Lesefehler(); }
+
+private:
+    Zeilenleser leser_;
+    std::uint64_t nummer_ = 0;
+};
+
+void Rechne(Zeilenumwertung& umwertung, Block& block)
+{
+    block.Ausgabe.reserve(block.Text.size() + block.Zeilen.size() * 160);
+    const std::string_view text = block.Text;
+    for (const Zeilenverweis& z : block.Zeilen)
+        umwertung.Zeile(block.Ausgabe, text.substr(z.Anfang, z.Laenge), z.ZuLang, z.Nummer);
+}
+
+void Addiere(Stapelbilanz& summe, const Stapelbilanz& teil)
+{
+    summe.Zeilen += teil.Zeilen;
+    summe.Fehlerhaft += teil.Fehlerhaft;
+}
+
+Stapelbilanz AufDiesemFaden(Blockfueller& fueller, Ausgabe& ausgabe,
+                            const Dezimalzeichen& dezimal)
+{
+    Zeilenumwertung umwertung(dezimal);
+    Block block;
+    // Bad output (a full disk, a closed pipe) ends the run early.
+    while (ausgabe.Fehlerfrei() && fueller.Fuelle(block)) {
+        Rechne(umwertung, block);
+        ausgabe.Schreibe(block.Ausgabe);
+    }
+    return umwertung.Bilanz();
+}
+
+// The reading thread fills blocks in a ring, the workers convert them in any
+// order, and the reading thread writes them out in the order of the input.
+class Fliessband {
+public:
+    Fliessband(unsigned arbeiter, const Dezimalzeichen& dezimal)
+        : bloecke_(2 * arbeiter + 2), fertig_(bloecke_.size(), false)
+    {
+        for (unsigned i = 0; i < arbeiter; ++i)
+            faeden_.emplace_back([this, dezimal] { Arbeite(dezimal); });
+    }
+
+    Stapelbilanz Laufe(Blockfueller& fueller, Ausgabe& ausgabe)
+    {
+        std::uint64_t gefuellt = 0;
+        for (;;) {
+            if (gefuellt - geschrieben_ == bloecke_.size())
+                SchreibeNaechsten(ausgabe);
+            if (!ausgabe.Fehlerfrei())
+                break;
+            // Only this thread touches a block between written and given out.
+            if (!fueller.Fuelle(bloecke_[gefuellt % bloecke_.size()]))
+                break;
+            {
+                const std::lock_guard sperre(mutex_);
+                ausgegeben_ = ++gefuellt;
+            }
+            arbeit_.notify_one();
+        }
+        while (geschrieben_ < gefuellt)
+            SchreibeNaechsten(ausgabe);
+        Beende();
+        return bilanz_;
+    }
+
+    ~Fliessband() { Beende(); }
+
+private:
+    void SchreibeNaechsten(Ausgabe& ausgabe)
+    {
+        const std::size_t platz = geschrieben_ % bloecke_.size();
+        {
+            std::unique_lock sperre(mutex_);
+            erledigt_.wait(sperre, [&] { return fertig_[platz]; });
+            fertig_[platz] = false;
+        }
+        if (ausgabe.Fehlerfrei())
+            ausgabe.Schreibe(bloecke_[platz].Ausgabe);
+        ++geschrieben_;
+    }
+
+    void Arbeite(const Dezimalzeichen& dezimal)
+    {
+        Zeilenumwertung umwertung(dezimal);
+        for (;;) {
+            std::size_t platz = 0;
+            {
+                std::unique_lock sperre(mutex_);
+                arbeit_.wait(sperre, [&] { return genommen_ < ausgegeben_ || ende_; });
+                if (genommen_ == ausgegeben_)
+                    break;
+                platz = genommen_++ % bloecke_.size();
+            }
+            Rechne(umwertung, bloecke_[platz]);
+            {
+                const std::lock_guard sperre(mutex_);
+                fertig_[platz] = true;
+            }
+            erledigt_.notify_all();
+        }
+        const std::lock_guard sperre(mutex_);
+        Addiere(bilanz_, umwertung.Bilanz());
+    }
+
+    void Beende()
+    {
+        {
+            const std::lock_guard sperre(mutex_);
+            ende_ = true;
+        }
+        arbeit_.notify_all();
+        for (std::thread& faden : faeden_) {
+            if (faden.joinable())
+                faden.join();
         }
     }
 
-    int fd_;
-    std::size_t pos_ = 0;
-    std::size_t ende_ = 0;
-    bool ende_der_eingabe_ = false;
-    bool lesefehler_ = false;
-    std::string rest_;
-    std::array<char, std::size_t{1} << 16> puffer_;
+    std::vector<Block> bloecke_;
+    std::mutex mutex_;
+    std::condition_variable arbeit_;
+    std::condition_variable erledigt_;
+    std::vector<bool> fertig_;    // under mutex_
+    std::uint64_t ausgegeben_ = 0;  // under mutex_: blocks handed to the workers
+    std::uint64_t genommen_ = 0;    // under mutex_: blocks a worker has taken
+    bool ende_ = false;             // under mutex_
+    Stapelbilanz bilanz_;           // under mutex_
+    std::uint64_t geschrieben_ = 0;  // reading thread only
+    std::vector<std::thread> faeden_;
 };
-
-// Up to MaxFelder + 1 fields, so that one too many is seen.
-std::size_t Zerlege(std::string_view zeile, std::array<std::string_view, MaxFelder + 1>& felder)
-{
-    std::size_t n = 0;
-    for (;;) {
-        const std::size_t semikolon = zeile.find(';');
-        felder[n++] = zeile.substr(0, semikolon);
-        if (semikolon == std::string_view::npos || n == felder.size())
-            return n;
-        zeile.remove_prefix(semikolon + 1);
-    }
-}
-
-void SchreibeMittelwert(Ausgabe& ausgabe, float mittelwert, const Dezimalzeichen& dezimal)
-{
-    // The mean is never shown by the window; the shortest text that reads
-    // back as the same single keeps it exact.
-    std::array<char, 64> text;
-    const auto [ende, fehler] =
-        std::to_chars(text.data(), text.data() + text.size(), mittelwert,
-                      std::chars_format::fixed);
-    if (fehler != std::errc())
-        return;
-    const std::string_view zahl(text.data(), static_cast<std::size_t>(ende - text.data()));
-    const std::size_t punkt = zahl.find('.');
-    if (punkt == std::string_view::npos) {
-        ausgabe.Feld(zahl);
-        return;
-    }
-    std::string mitZeichen(zahl.substr(0, punkt));
-    mitZeichen += dezimal.Text();
-    mitZeichen += zahl.substr(punkt + 1);
-    ausgabe.Feld(mitZeichen);
-}
-
-class Stapel {
-public:
-    Stapel(Ausgabe& ausgabe, const Dezimalzeichen& dezimal) : aus_(ausgabe), dezimal_(dezimal)
-    {
-        meldung_.reserve(256);
-    }
-
-    void Zeile(std::string_view zeile, bool zuLang, std::uint64_t nummer);
-    Stapelbilanz& Bilanz() { return bilanz_; }
-
-private:
-    void Felder(const std::array<std::string_view, MaxFelder + 1>& felder, std::size_t n);
-    void Fehlerhaft(const std::array<std::string_view, MaxFelder + 1>& felder, std::size_t n,
-                    std::uint64_t nummer, std::string_view satz);
-
-    Ausgabe& aus_;
-    Dezimalzeichen dezimal_;
-    Stapelbilanz bilanz_;
-    std::string meldung_;
-};
-
-void Stapel::Felder(const std::array<std::string_view, MaxFelder + 1>& felder, std::size_t n)
-{
-    for (std::size_t i = 0; i < MaxFelder; ++i) {
-        if (i < n)
-            aus_.Feld(felder[i]);
-        aus_.Schreibe(';');
-    }
-}
-
-void Stapel::Fehlerhaft(const std::array<std::string_view, MaxFelder + 1>& felder,
-                        std::size_t n, std::uint64_t nummer, std::string_view satz)
-{
-    ++bilanz_.Fehlerhaft;
-    Felder(felder, n);
-    aus_.Schreibe(";;;");
-    std::array<char, 24> ziffern;
-    const auto ende = std::to_chars(ziffern.data(), ziffern.data() + ziffern.size(), nummer).ptr;
-    meldung_.assign("Zeile ");
-    meldung_.append(ziffern.data(), ende);
-    meldung_ += ": ";
-    meldung_ += satz;
-    aus_.Feld(meldung_);
-    aus_.Schreibe('\n');
-}
-
-void Stapel::Zeile(std::string_view zeile, bool zuLang, std::uint64_t nummer)
-{
-    std::array<std::string_view, MaxFelder + 1> felder;
-    ++bilanz_.Zeilen;
-    if (zuLang) {
-        Fehlerhaft(felder, 0, nummer, "Die Zeile ist länger als 4096 Zeichen.");
-        return;
-    }
-    const std::size_t n = Zerlege(zeile, felder);
-    if (n > MaxFelder) {
-        Fehlerhaft(felder, MaxFelder, nummer,
-                   "Zu viele Felder: höchstens Tabelle, Ein, Aus und drei Werte.");
-        return;
-    }
-    if (n < 4) {
-        Fehlerhaft(felder, n, nummer,
-                   "Zu wenige Felder: mindestens Tabelle, Ein, Aus und ein Wert.");
-        return;
-    }
-    const Wahl wahl = WaehleSkalen(felder[0], felder[1], felder[2]);
-    if (wahl.Fehler != Wahlfehler::Keiner) {
-        Fehlerhaft(felder, n, nummer, Wahlmeldung(wahl.Fehler, felder[0], felder[1], felder[2]));
-        return;
-    }
-    const std::span<const std::string_view> werte(felder.data() + 3, n - 3);
-    const Einzelergebnis einzel = Umwerte(wahl.Skalen, werte, dezimal_);
-    if (einzel.AbgelehntesFeld >= 0) {
-        Fehlerhaft(felder, n, nummer,
-                   Wertmeldung(werte[static_cast<std::size_t>(einzel.AbgelehntesFeld)], dezimal_));
-        return;
-    }
-    const Umwertungsergebnis& ergebnis = einzel.Ergebnis;
-    if (ergebnis.Art == Umwertungsart::Fehler) {
-        Fehlerhaft(felder, n, nummer, Fehlertext(ergebnis));
-        return;
-    }
-    Felder(felder, n);
-    if (ergebnis.Mittelwert > 0.0f)
-        SchreibeMittelwert(aus_, ergebnis.Mittelwert, dezimal_);
-    aus_.Schreibe(';');
-    if (ergebnis.Art == Umwertungsart::Ergebniszeile) {
-        aus_.Feld(ergebnis.WertText);
-        aus_.Schreibe(ergebnis.Naeherungswert ? ";ja;" : ";nein;");
-        aus_.Feld(ergebnis.Text);
-    } else {
-        aus_.Schreibe(";;");
-        // The result field keeps "?" when the lookup gave nothing positive.
-        aus_.Feld(ergebnis.Art == Umwertungsart::Meldung ? std::string_view(ergebnis.Text)
-                                                         : std::string_view("?"));
-    }
-    aus_.Schreibe('\n');
-}
 
 }  // namespace
 
-Stapelbilanz Stapelumwertung(int eingabe, Ausgabe& ausgabe, const Dezimalzeichen& dezimal)
+unsigned PassendeArbeiterzahl()
+{
+    // One core gains nothing from a second thread; beyond four the reading
+    // and writing thread cannot keep up anyway.
+    const unsigned kerne = std::thread::hardware_concurrency();
+    return kerne <= 1 ? 0 : std::min(kerne, 4u);
+}
+
+Stapelbilanz Stapelumwertung(int eingabe, Ausgabe& ausgabe, const Dezimalzeichen& dezimal,
+                             unsigned arbeiter)
 {
     ausgabe.Schreibe(Kopfzeile);
-    Zeilenleser leser(eingabe);
-    Stapel stapel(ausgabe, dezimal);
-    std::string_view zeile;
-    bool zuLang = false;
-    for (std::uint64_t nummer = 1; leser.Naechste(zeile, zuLang); ++nummer) {
-        if (nummer == 1 && zeile.starts_with("\xEF\xBB\xBF"))
-            zeile.remove_prefix(3);  // a byte order mark from spreadsheet exports
-        if (zeile.ends_with('\r'))
-            zeile.remove_suffix(1);  // CRLF line ends
-        if (zeile.empty() && !zuLang)
-            continue;
-        if (nummer == 1 && zeile.starts_with("Tabelle"))
-            continue;
-        stapel.Zeile(zeile, zuLang, nummer);
-        // Bad output (a full disk, a closed pipe) ends the run early.
-        if (!ausgabe.Fehlerfrei())
-            break;
+    Blockfueller fueller(eingabe);
+    Stapelbilanz bilanz;
+    if (arbeiter == 0) {
+        bilanz = AufDiesemFaden(fueller, ausgabe, dezimal);
+    } else {
+        Fliessband band(arbeiter, dezimal);
+        bilanz = band.Laufe(fueller, ausgabe);
     }
-    stapel.Bilanz().Lesefehler = leser.Lesefehler();
-    return stapel.Bilanz();
+    bilanz.Lesefehler = fueller.Lesefehler();
+    return bilanz;
 }
 
 }  // namespace morvalen::umwerten

@@ -9,15 +9,18 @@
 
 namespace morvalen::umwerten {
 
-// Longer lines are bad lines; the rest of such a line is skipped unread.
-inline constexpr std::size_t MaxZeilenlaenge = 4096;
-
 struct Stapelbilanz {
-    std::uint64_t Zeilen = 0;      // converted or bad, header and blank lines not counted
+    std::uint64_t Zeilen = 0;  // converted or bad, header and blank lines not counted
     std::uint64_t Fehlerhaft = 0;
-    bool Lesefehler = false;
+    int Lesefehler = 0;        // errno of a failed read, 0 for none
 };
 
-Stapelbilanz Stapelumwertung(int eingabe, Ausgabe& ausgabe, const Dezimalzeichen& dezimal);
+// arbeiter: threads that convert; 0 converts on the calling thread. The
+// output is the same either way, line for line in the order of the input.
+Stapelbilanz Stapelumwertung(int eingabe, Ausgabe& ausgabe, const Dezimalzeichen& dezimal,
+                             unsigned arbeiter);
+
+// As many converting threads as pay off on this machine.
+unsigned PassendeArbeiterzahl();
 
 }  // namespace morvalen::umwerten

@@ -1,0 +1,40 @@
+#pragma once
+// Reads the input line by line through one fixed buffer, whatever its size.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace morvalen::umwerten {
+
+// Longer lines are bad lines; the rest of such a line is skipped unread.
+inline constexpr std::size_t MaxZeilenlaenge = 4096;
+
+// Hands out one line at a time, without its "\n": a view into the read
+// buffer where the line lies wholly in it, else a copy in a string of fixed
+// capacity. The view is valid until the next call.
+class Zeilenleser {
+public:
+    explicit Zeilenleser(int fd) : fd_(fd) { rest_.reserve(MaxZeilenlaenge); }
+
+    // False at the end of the input (or after a read error). zuLang: the
+    // line exceeded MaxZeilenlaenge; its text is then incomplete.
+    bool Naechste(std::string_view& zeile, bool& zuLang);
+
+    // errno of a failed read, 0 for none.
+    int Lesefehler() const { return lesefehler_; }
+
+private:
+    bool Fuelle();
+
+    int fd_;
+    std::size_t pos_ = 0;
+    std::size_t ende_ = 0;
+    bool eingabeZuEnde_ = false;
+    int lesefehler_ = 0;
+    std::string rest_;
+    std::array<char, std::size_t{1} << 16> puffer_;
+};
+
+}  // namespace morvalen::umwerten
