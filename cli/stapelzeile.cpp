@@ -99,7 +99,10 @@ void Zeilenumwertung::Echo(std::string_view zeile, const Felder& felder, std::si
         aus_->append(zeile.substr(0, static_cast<std::size_t>(letztes.data() - zeile.data()) +
                                           letztes.size()));
     }
-    aus_->append(std::string_view(";;;;;;", MaxFelder - echo + 1));
+    // k fields take k - 1 separators to the first MaxFelder - k empty ones,
+    // and one more ends the last of them.
+    const std::size_t trenner = echo == 0 ? MaxFelder : MaxFelder - echo + 1;
+    aus_->append(trenner, ';');
 }
 
 void Zeilenumwertung::Fehlerhaft(std::string_view zeile, const Felder& felder, std::size_t n,

@@ -1,0 +1,178 @@
+// The single form, --alle, --tabelle and bad usage, through the real binary.
+
+#include <gtest/gtest.h>
+
+#include "lauf.h"
+#include "umwertfaelle.h"
+
+namespace {
+
+class Einzelform : public testing::TestWithParam<Umwertfall> {};
+
+TEST_P(Einzelform, ZeigtWasDasErgebnisfeldNachStartZeigt)
+{
+    const Umwertfall& fall = GetParam();
+    std::vector<std::string> argumente{"--dezimal", ","};
+    argumente.insert(argumente.end(), fall.Argumente.begin(), fall.Argumente.end());
+    const Lauf lauf = Starte(argumente);
+    EXPECT_EQ(lauf.Aus, fall.Ergebnisfeld + "\n");
+    EXPECT_EQ(lauf.Status, fall.Status);
+    EXPECT_EQ(lauf.Fehler, fall.Fehlermeldung);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Einzelform, testing::ValuesIn(Umwertfaelle()),
+                         [](const auto& fall) { return fall.param.Name; });
+
+struct Aufruffall {
+    std::string Name;
+    std::vector<std::string> Argumente;
+    std::string Meldung;  // the first line on stderr
+};
+
+class FalscherAufruf : public testing::TestWithParam<Aufruffall> {};
+
+TEST_P(FalscherAufruf, MeldetDenGrundUndEndetMitZwei)
+{
+    const Aufruffall& fall = GetParam();
+    const Lauf lauf = Starte(fall.Argumente);
+    EXPECT_EQ(lauf.Status, 2);
+    EXPECT_EQ(lauf.Aus, "");
+    EXPECT_EQ(lauf.Fehler.substr(0, lauf.Fehler.find('\n')), "morvalen-umwerten: " + fall.Meldung);
+    EXPECT_NE(lauf.Fehler.find("\nAufruf: morvalen-umwerten"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, FalscherAufruf,
+    testing::Values(
+        Aufruffall{"OhneArgumente", {},
+                   "Zu wenige Angaben: TABELLE, EIN, AUS und mindestens ein WERT."},
+        Aufruffall{"OhneWert", {"B.2", "HRC", "HV"},
+                   "Zu wenige Angaben: TABELLE, EIN, AUS und mindestens ein WERT."},
+        Aufruffall{"VierWerte", {"B.2", "HRC", "HV", "1", "2", "3", "4"},
+                   "Zu viele Angaben: höchstens drei Werte."},
+        Aufruffall{"UnbekannteTabelle", {"B.1", "HRC", "HV", "45"},
+                   "Unbekannte Tabelle „B.1“ (bekannt sind A.1, B.2, B.3, B.4, C.2, D.2 und E.2)."},
+        Aufruffall{"SkalaNichtInTabelle", {"D.2", "HB", "HV", "45"},
+                   "Die Skala „HB“ gibt es in Tabelle D.2 nicht (bekannt sind HV, HRA, HRC, "
+                   "HR15N, HR30N und HR45N)."},
+        Aufruffall{"AusgabeskalaNichtInTabelle", {"E.2", "HV50", "HV", "45"},
+                   "Die Skala „HV“ gibt es in Tabelle E.2 nicht (bekannt sind HV50 und HRA)."},
+        Aufruffall{"PunktBeiKomma", {"--dezimal", ",", "B.2", "HRC", "HV", "45.5"},
+                   "„45.5“ ist kein gültiger Messwert (Dezimalzeichen „,“)."},
+        Aufruffall{"ZweiterWertFalsch", {"B.2", "HRC", "HV", "45", "4x"},
+                   "„4x“ ist kein gültiger Messwert (Dezimalzeichen „.“)."},
+        Aufruffall{"NurMinus", {"B.2", "HRC", "HV", "-"},
+                   "„-“ ist kein gültiger Messwert (Dezimalzeichen „.“)."},
+        Aufruffall{"UeberEinfacheGenauigkeit", {"B.2", "HRC", "HV", "4E38"},
+                   "„4E38“ ist kein gültiger Messwert (Dezimalzeichen „.“)."},
+        Aufruffall{"UnbekannteOption", {"--alles", "B.2", "HRC", "45"},
+                   "Unbekannte Option „--alles“."},
+        Aufruffall{"DezimalOhneZeichen", {"B.2", "HRC", "HV", "45", "--dezimal"},
+                   "--dezimal braucht ein ZEICHEN."},
+        Aufruffall{"DezimalZweiZeichen", {"--dezimal", ",,", "B.2", "HRC", "HV", "45"},
+                   "„,,“ taugt nicht als Dezimalzeichen: genau ein Zeichen, keine Ziffer, "
+                   "kein Vorzeichen, kein Leerzeichen und kein E."},
+        Aufruffall{"DezimalZiffer", {"--dezimal=5", "B.2", "HRC", "HV", "45"},
+                   "„5“ taugt nicht als Dezimalzeichen: genau ein Zeichen, keine Ziffer, "
+                   "kein Vorzeichen, kein Leerzeichen und kein E."},
+        Aufruffall{"ZweiModi", {"--alle", "--tabelle", "B.2"},
+                   "Nur eine der Optionen --alle, --csv und --tabelle ist erlaubt."},
+        Aufruffall{"TabelleOhneName", {"--tabelle"}, "--tabelle braucht genau eine TABELLE."},
+        Aufruffall{"TabelleUnbekannt", {"--tabelle", "F.1"},
+                   "Unbekannte Tabelle „F.1“ (bekannt sind A.1, B.2, B.3, B.4, C.2, D.2 und E.2)."},
+        Aufruffall{"AlleOhneWert", {"--alle", "B.2", "HRC"},
+                   "--alle braucht TABELLE, EIN und mindestens einen WERT."},
+        Aufruffall{"CsvZweiDateien", {"--csv", "a.csv", "b.csv"},
+                   "--csv liest höchstens eine DATEI."}),
+    [](const auto& fall) { return fall.param.Name; });
+
+TEST(Einzelform, OptionenDuerfenAuchHinterDenAngabenStehen)
+{
+    const Lauf lauf = Starte({"B.2", "HRC", "HV", "45,5", "--dezimal=,"});
+    EXPECT_EQ(lauf.Aus, "Umwertung ISO 18265 - 447 HV - B.2 - HRC\n");
+    // After "--" even an option's name is a reading (and refused).
+    EXPECT_EQ(Starte({"B.2", "HRC", "HV", "--", "--hilfe"}).Status, 2);
+}
+
+struct Umgebungsfall {
+    std::string Name;
+    std::vector<std::string> Umgebung;
+    std::string Ergebnisfeld;  // for B.2 HRC HV 45,5
+    int Status;
+};
+
+class Dezimalzeichen : public testing::TestWithParam<Umgebungsfall> {};
+
+TEST_P(Dezimalzeichen, KommtAusDerLocaleDerUmgebung)
+{
+    const Umgebungsfall& fall = GetParam();
+    Laufart art;
+    art.Umgebung = fall.Umgebung;
+    const Lauf lauf = Starte({"B.2", "HRC", "HV", "45,5"}, art);
+    EXPECT_EQ(lauf.Status, fall.Status) << lauf.Fehler;
+    EXPECT_EQ(lauf.Aus, fall.Ergebnisfeld);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Dezimalzeichen,
+    testing::Values(
+        Umgebungsfall{"LcAllDeutsch", {"LC_ALL=de_DE.UTF-8", "LANG=C"},
+                      "Umwertung ISO 18265 - 447 HV - B.2 - HRC\n", 0},
+        Umgebungsfall{"LcNumericVorLang", {"LC_NUMERIC=C", "LANG=de_DE.UTF-8"}, "", 2},
+        Umgebungsfall{"LeeresLcAllZaehltNicht", {"LC_ALL=", "LANG=de_AT.UTF-8"},
+                      "Umwertung ISO 18265 - 447 HV - B.2 - HRC\n", 0},
+        Umgebungsfall{"OhneLocalePunkt", {}, "", 2}),
+    [](const auto& fall) { return fall.param.Name; });
+
+TEST(Alle, ZeigtJedeAndereSkalaDerTabelle)
+{
+    const Lauf lauf = Starte({"--dezimal", ",", "--alle", "B.4", "HRC", "54"});
+    EXPECT_EQ(lauf.Status, 0);
+    EXPECT_EQ(lauf.Aus, "HV;Umwertung ISO 18265 - 580 HV - B.4 - HRC\n"
+                        "HB;Umwertung ISO 18265 - 572 HB - B.4 - HRC\n"
+                        "HRA;Umwertung ISO 18265 - 78,1 HRA - B.4 - HRC\n"
+                        "HR15N;Umwertung ISO 18265 - 87,2 HR15N - B.4 - HRC\n"
+                        "HR30N;Umwertung ISO 18265 - 71,4 HR30N - B.4 - HRC\n"
+                        "HR45N;Umwertung ISO 18265 - 59,5 HR45N - B.4 - HRC\n");
+}
+
+TEST(Alle, OhneEinzigesErgebnisEndetMitEins)
+{
+    const Lauf lauf = Starte({"--alle", "E.2", "HV50", "100"});
+    EXPECT_EQ(lauf.Aus, "HRA;Eingabe muss mindestens 780.0 HV50 betragen !\n");
+    EXPECT_EQ(lauf.Status, 1);
+}
+
+TEST(Tabelle, ZeigtDieZellenWieGedrucktUndLeereLeer)
+{
+    const Lauf lauf = Starte({"--tabelle", "B.3", "--dezimal", ","});
+    EXPECT_EQ(lauf.Status, 0);
+    EXPECT_EQ(lauf.Aus.substr(0, lauf.Aus.find('\n', lauf.Aus.find('\n') + 1) + 1),
+              "HV;HB;HRA;HRB;HRC;HR15N;HR30N;HR45N;HR15T;HR30T;HR45T;MPa\n"
+              "150;152;48,4;81;;56,6;21,5;;85,1;68,4;51,6;503\n");
+    EXPECT_EQ(std::count(lauf.Aus.begin(), lauf.Aus.end(), '\n'), 1 + 18);
+}
+
+TEST(Hilfe, UndVersionGehenAufDieStandardausgabe)
+{
+    for (const char* option : {"--hilfe", "--help"}) {
+        const Lauf lauf = Starte({option, "B.9"});
+        EXPECT_EQ(lauf.Status, 0);
+        EXPECT_TRUE(lauf.Aus.starts_with("Aufruf: morvalen-umwerten")) << option;
+        EXPECT_EQ(lauf.Fehler, "");
+    }
+    const Lauf version = Starte({"--version"});
+    EXPECT_EQ(version.Status, 0);
+    EXPECT_EQ(version.Aus, "morvalen-umwerten (Morvalen) " MORVALEN_VERSION "\n");
+}
+
+TEST(Ausgabe, EinSchreibfehlerEndetMitDrei)
+{
+    Laufart art;
+    art.AusgabeNach = "/dev/full";
+    const Lauf lauf = Starte({"B.2", "HRC", "HV", "45"}, art);
+    EXPECT_EQ(lauf.Status, 3);
+    EXPECT_EQ(lauf.Fehler, "morvalen-umwerten: Die Ausgabe lässt sich nicht schreiben.\n");
+}
+
+}  // namespace

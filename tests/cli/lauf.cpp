@@ -1,0 +1,102 @@
+#include "lauf.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::filesystem::path& Ordner()
+{
+    static std::filesystem::path ordner = [] {
+        std::string muster = (std::filesystem::temp_directory_path() / "umwerten-XXXXXX").string();
+        if (::mkdtemp(muster.data()) == nullptr)
+            throw std::runtime_error("mkdtemp");
+        return std::filesystem::path(muster);
+    }();
+    return ordner;
+}
+
+struct Aufraeumer {
+    ~Aufraeumer()
+    {
+        std::error_code fehler;
+        std::filesystem::remove_all(Ordner(), fehler);
+    }
+} aufraeumer;
+
+std::string Lies(const std::string& datei)
+{
+    std::ifstream ein(datei, std::ios::binary);
+    std::ostringstream inhalt;
+    inhalt << ein.rdbuf();
+    return inhalt.str();
+}
+
+}  // namespace
+
+std::string Temporaerdatei(const std::string& name)
+{
+    return (Ordner() / name).string();
+}
+
+Lauf Starte(const std::vector<std::string>& argumente, const Laufart& art)
+{
+    static int zaehler = 0;
+    const std::string nr = std::to_string(++zaehler);
+    const std::string ein = Temporaerdatei("ein" + nr);
+    const std::string aus = art.AusgabeNach.empty() ? Temporaerdatei("aus" + nr) : art.AusgabeNach;
+    const std::string fehler = Temporaerdatei("fehler" + nr);
+    std::ofstream(ein, std::ios::binary) << art.Eingabe;
+
+    std::vector<std::string> umgebung = art.Umgebung;
+    // The sanitizers' settings reach the child, whatever else the test sets.
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+        if (const char* wert = std::getenv(name))
+            umgebung.push_back(std::string(name) + "=" + wert);
+    }
+    std::vector<char*> argv{const_cast<char*>(MORVALEN_UMWERTEN)};
+    for (const std::string& a : argumente)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& u : umgebung)
+        envp.push_back(u.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addopen(&aktionen, 0, ein.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&aktionen, 1, aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_addopen(&aktionen, 2, fehler.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t kind = 0;
+    const int gestartet =
+        posix_spawn(&kind, MORVALEN_UMWERTEN, &aktionen, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&aktionen);
+    if (gestartet != 0)
+        throw std::runtime_error("posix_spawn " MORVALEN_UMWERTEN);
+
+    int status = 0;
+    rusage verbrauch{};
+    while (::wait4(kind, &status, 0, &verbrauch) < 0) {
+        if (errno != EINTR)
+            throw std::runtime_error("wait4");
+    }
+    Lauf lauf;
+    lauf.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (art.AusgabeNach.empty())
+        lauf.Aus = Lies(aus);
+    lauf.Fehler = Lies(fehler);
+    lauf.MaxRssKiB = verbrauch.ru_maxrss;
+    return lauf;
+}

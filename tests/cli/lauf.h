@@ -1,0 +1,24 @@
+#pragma once
+// Runs the real morvalen-umwerten as a child process, with a given standard
+// input, environment and arguments, and collects what it gives back.
+
+#include <string>
+#include <vector>
+
+struct Lauf {
+    int Status = -1;  // exit status; -1 when the child died of a signal
+    std::string Aus;
+    std::string Fehler;
+    long MaxRssKiB = 0;  // the child's peak resident memory
+};
+
+struct Laufart {
+    std::string Eingabe;                            // standard input
+    std::vector<std::string> Umgebung{"LC_ALL=C"};  // the whole environment
+    std::string AusgabeNach;  // a file for standard output instead of Lauf::Aus
+};
+
+Lauf Starte(const std::vector<std::string>& argumente, const Laufart& art = {});
+
+// A file in a fresh temporary folder that is removed at the end of the test run.
+std::string Temporaerdatei(const std::string& name);

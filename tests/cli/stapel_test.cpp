@@ -1,0 +1,198 @@
+// The batch form through the real binary: the same conversions as the
+// single form, bad lines, and a long input in bounded memory.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "lauf.h"
+#include "umwertfaelle.h"
+
+namespace {
+
+const std::string Kopf =
+    "Tabelle;Ein;Aus;Wert 1;Wert 2;Wert 3;Mittelwert;Ergebniswert;Näherungswert;Ergebnis\n";
+
+std::vector<std::string> Zeilen(const std::string& text)
+{
+    std::vector<std::string> zeilen;
+    std::istringstream ein(text);
+    for (std::string zeile; std::getline(ein, zeile);)
+        zeilen.push_back(zeile);
+    return zeilen;
+}
+
+std::string Verbunden(const std::vector<std::string>& teile, std::size_t bis)
+{
+    std::string text;
+    for (std::size_t i = 0; i < bis; ++i)
+        text += (i > 0 ? ";" : "") + (i < teile.size() ? teile[i] : std::string());
+    return text;
+}
+
+Lauf StarteCsv(const std::string& eingabe)
+{
+    Laufart art;
+    art.Eingabe = eingabe;
+    return Starte({"--csv", "--dezimal", ","}, art);
+}
+
+TEST(Stapelform, GibtJederZeileDasErgebnisDerEinzelform)
+{
+    std::string eingabe = "Tabelle;Ein;Aus;Werte\n";
+    for (const Umwertfall& fall : Umwertfaelle())
+        eingabe += Verbunden(fall.Argumente, fall.Argumente.size()) + "\n";
+    const Lauf lauf = StarteCsv(eingabe);
+    const std::vector<std::string> zeilen = Zeilen(lauf.Aus);
+    ASSERT_EQ(zeilen.size(), 1 + Umwertfaelle().size());
+    EXPECT_EQ(zeilen[0] + "\n", Kopf);
+    std::size_t nr = 1;
+    for (const Umwertfall& fall : Umwertfaelle()) {
+        std::string erwartet = Verbunden(fall.Argumente, 6) + ";";
+        if (fall.Fehlermeldung.empty())
+            erwartet += fall.Mittelwert + ";" + fall.Ergebniswert + ";" + fall.Naeherungswert +
+                        ";" + fall.Ergebnisfeld;
+        else  // the overflow is a bad line, with the engine's sentence
+            erwartet += ";;;Zeile " + std::to_string(nr + 1) +
+                        ": Gleitkommaüberlauf bei der Summe der Messwerte.";
+        EXPECT_EQ(zeilen[nr], erwartet) << fall.Name;
+        ++nr;
+    }
+    EXPECT_EQ(lauf.Status, 1);
+    EXPECT_EQ(lauf.Fehler, "morvalen-umwerten: 1 von 26 Zeilen fehlerhaft.\n");
+}
+
+TEST(Stapelform, FehlerhafteZeilenBekommenIhrenSatzUndDerLaufGehtWeiter)
+{
+    const Lauf lauf = StarteCsv("B.2;HRC;HV;45\n"
+                                "X.9;HRC;HV;45\n"
+                                "B.2;HRX;HV;45\n"
+                                "B.2;HRC;HVX;45\n"
+                                "B.2;HRC;HV;45.5\n"
+                                "B.2;HRC;HV;45;46;47;48\n"
+                                "B.2;HRC;HV\n"
+                                "B.2;HRC;HV;45;;\n"
+                                "A.1;HV;HRC;500\n");
+    EXPECT_EQ(lauf.Aus,
+              Kopf +
+                  "B.2;HRC;HV;45;;;45;440;nein;Umwertung ISO 18265 - 440 HV - B.2 - HRC\n"
+                  "X.9;HRC;HV;45;;;;;;Zeile 2: Unbekannte Tabelle „X.9“ (bekannt sind A.1, B.2, "
+                  "B.3, B.4, C.2, D.2 und E.2).\n"
+                  "B.2;HRX;HV;45;;;;;;Zeile 3: Die Skala „HRX“ gibt es in Tabelle B.2 nicht "
+                  "(bekannt sind HV, HB, HRA, HRB, HRC, HR15N, HR30N, HR45N, HR15T, HR30T, HR45T "
+                  "und MPa).\n"
+                  "B.2;HRC;HVX;45;;;;;;Zeile 4: Die Skala „HVX“ gibt es in Tabelle B.2 nicht "
+                  "(bekannt sind HV, HB, HRA, HRB, HRC, HR15N, HR30N, HR45N, HR15T, HR30T, HR45T "
+                  "und MPa).\n"
+                  "B.2;HRC;HV;45.5;;;;;;Zeile 5: „45.5“ ist kein gültiger Messwert "
+                  "(Dezimalzeichen „,“).\n"
+                  "B.2;HRC;HV;45;46;47;;;;Zeile 6: Zu viele Felder: höchstens Tabelle, Ein, Aus "
+                  "und drei Werte.\n"
+                  "B.2;HRC;HV;;;;;;;Zeile 7: Zu wenige Felder: mindestens Tabelle, Ein, Aus und "
+                  "ein Wert.\n"
+                  // Empty readings are emptied fields: Start writes "0" into them.
+                  "B.2;HRC;HV;45;;;45;440;ja;Näherungswert - 440 HV - B.2 - HRC\n"
+                  "A.1;HV;HRC;500;;;500;49,1;nein;Umwertung ISO 18265 - 49,1 HRC - A.1 - HV\n");
+    EXPECT_EQ(lauf.Status, 1);
+    EXPECT_EQ(lauf.Fehler, "morvalen-umwerten: 6 von 9 Zeilen fehlerhaft.\n");
+}
+
+TEST(Stapelform, UeberspringtKopfBomCrUndLeereZeilen)
+{
+    const std::string lang(5000, '4');
+    const Lauf lauf = StarteCsv("\xEF\xBB\xBFTabelle;Ein;Aus;Wert\r\n"
+                                "B.2;HRC;HV;45\r\n"
+                                "\r\n"
+                                "\n"
+                                "B.2;HRC;HV;" + lang + "\n"
+                                "Tabelle;Ein;Aus;Wert\n"
+                                "D.2;HRC;HV;62");  // no newline at the end
+    EXPECT_EQ(lauf.Aus,
+              Kopf +
+                  "B.2;HRC;HV;45;;;45;440;nein;Umwertung ISO 18265 - 440 HV - B.2 - HRC\n"
+                  ";;;;;;;;;Zeile 5: Die Zeile ist länger als 4096 Zeichen.\n"
+                  "Tabelle;Ein;Aus;Wert;;;;;;Zeile 6: Unbekannte Tabelle „Tabelle“ (bekannt sind "
+                  "A.1, B.2, B.3, B.4, C.2, D.2 und E.2).\n"
+                  "D.2;HRC;HV;62;;;62;758;nein;Umwertung ISO 18265 - 758 HV - D.2 - HRC\n");
+    EXPECT_EQ(lauf.Status, 1);
+}
+
+TEST(Stapelform, OhneFehlerhafteZeileEndetMitNullAuchBeiSaetzen)
+{
+    const Lauf lauf = StarteCsv("A.1;HV;HRC;70\nB.2;HRC;HRC;45\n");
+    EXPECT_EQ(lauf.Status, 0);
+    EXPECT_EQ(lauf.Fehler, "");
+}
+
+TEST(Stapelform, SemikolonAlsDezimalzeichenSetztFelderInAnfuehrungszeichen)
+{
+    Laufart art;
+    art.Eingabe = "A.1;HV;HRC;500\n";
+    const Lauf lauf = Starte({"--csv", "-", "--dezimal", ";"}, art);
+    EXPECT_EQ(lauf.Aus, Kopf + "A.1;HV;HRC;500;;;500;\"49;1\";nein;\"Umwertung ISO 18265 - 49;1 "
+                               "HRC - A.1 - HV\"\n");
+}
+
+TEST(Stapelform, LiestEineDatei)
+{
+    const std::string datei = Temporaerdatei("reihe.csv");
+    std::ofstream(datei) << "B.4;HRC;HV;54\n";
+    const Lauf lauf = Starte({"--csv", datei});
+    EXPECT_EQ(lauf.Aus, Kopf + "B.4;HRC;HV;54;;;54;580;nein;Umwertung ISO 18265 - 580 HV - B.4 - HRC\n");
+    EXPECT_EQ(lauf.Status, 0);
+
+    const Lauf fehlt = Starte({"--csv", Temporaerdatei("fehlt.csv")});
+    EXPECT_EQ(fehlt.Status, 3);
+    EXPECT_EQ(fehlt.Aus, "");
+    EXPECT_NE(fehlt.Fehler.find("lässt sich nicht lesen. Sie existiert nicht."),
+              std::string::npos);
+}
+
+// A long series streams: the peak memory does not follow its length, and
+// the lines come out in the order they went in, across all blocks.
+TEST(Stapelform, LangeReiheInBegrenztemSpeicher)
+{
+    constexpr int Anzahl = 400000;
+    const std::string datei = Temporaerdatei("lang.csv");
+    {
+        std::ofstream aus(datei);
+        for (int i = 1; i <= Anzahl; ++i) {
+            if (i % 1000 == 0)
+                aus << "B.2;HRC;HV;x\n";  // a bad line, numbered
+            else
+                aus << "B.2;HRC;HV;" << 20 + i % 37 << "," << i % 10 << ";45\n";
+        }
+    }
+    const std::string ergebnis = Temporaerdatei("lang.aus");
+    Laufart art;
+    art.AusgabeNach = ergebnis;
+    Laufart eineZeile;
+    eineZeile.Eingabe = "B.2;HRC;HV;45\n";
+    const Lauf kurz = Starte({"--csv", "--dezimal", ",", "-"}, eineZeile);
+    const Lauf lang = Starte({"--csv", datei, "--dezimal", ","}, art);
+    ASSERT_EQ(lang.Status, 1) << lang.Fehler;
+    EXPECT_EQ(lang.Fehler, "morvalen-umwerten: 400 von 400000 Zeilen fehlerhaft.\n");
+    // About 10 MB in and 30 MB out.
+    EXPECT_LT(lang.MaxRssKiB - kurz.MaxRssKiB, 5 * 1024)
+        << "kurz " << kurz.MaxRssKiB << " KiB, lang " << lang.MaxRssKiB << " KiB";
+
+    std::ifstream ein(ergebnis);
+    std::string zeile;
+    std::getline(ein, zeile);
+    int zeilen = 0;
+    int naechsteFehlerhafte = 1000;
+    while (std::getline(ein, zeile)) {
+        ++zeilen;
+        const std::size_t satz = zeile.find(";;;;;;Zeile ");
+        if (satz != std::string::npos) {
+            ASSERT_EQ(zeile.substr(satz + 12, zeile.find(':', satz) - satz - 12),
+                      std::to_string(naechsteFehlerhafte));
+            naechsteFehlerhafte += 1000;
+        }
+    }
+    EXPECT_EQ(zeilen, Anzahl);
+    EXPECT_EQ(naechsteFehlerhafte, Anzahl + 1000);
+}
+
+}  // namespace
