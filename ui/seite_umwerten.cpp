@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -13,6 +14,38 @@
 #include "schriften.h"
 
 namespace {
+
+// The arrow keys move the selection round the items like a click, so the
+// group's handler runs and can send the focus on; Qt's own arrow handling
+// would take the focus back to the item afterwards.
+class Werkstoffknopf : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override
+    {
+        int schritt = 0;
+        switch (ereignis->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            schritt = 1;
+            break;
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            schritt = -1;
+            break;
+        default:
+            QRadioButton::keyPressEvent(ereignis);
+            return;
+        }
+        const QList<QAbstractButton*> knoepfe = group()->buttons();
+        const auto anzahl = knoepfe.size();
+        QAbstractButton* ziel = knoepfe.at((knoepfe.indexOf(this) + schritt + anzahl) % anzahl);
+        ziel->setFocus(schritt > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        ziel->setChecked(true);
+    }
+};
 
 // Combo boxes drop their list below them (Fusion would lay it over the box
 // as a menu and ignore the row limit), 6 rows of 16 pixels.
@@ -89,7 +122,7 @@ void TFormular1::BaueSeiteUmwerten()
         const int oben = innen.top() + (innen.height() % morvalen::AnzahlWerkstoffe) / 2;
         for (int i = 0; i < morvalen::AnzahlWerkstoffe; ++i) {
             const std::string_view text = Werkstoffkatalog[static_cast<std::size_t>(i)].RadioText;
-            auto* knopf = new QRadioButton(
+            auto* knopf = new Werkstoffknopf(
                 QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), Werkstoff);
             knopf->setGeometry(8, oben + i * zeilenhoehe, Werkstoff->width() - 10, zeilenhoehe);
             WerkstoffGruppe->addButton(knopf, i);

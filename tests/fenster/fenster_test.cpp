@@ -1,0 +1,261 @@
+// The window, its page bar and its pages: what the user sees at start, how
+// the page buttons behave, the tab order across the stacked pages.
+
+#include <QAbstractButton>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+
+#include "dezimalquelle.h"
+#include "hilfen.h"
+
+using namespace fenstertest;
+
+class FensterTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Testfenster> t;
+
+    QAbstractButton* Knopf(const char* name) const { return t->Teil<QAbstractButton>(name); }
+    QWidget* ErsterWerkstoff() const
+    {
+        return t->Teil("Werkstoff")->findChildren<QRadioButton*>().at(0);
+    }
+
+private slots:
+    void init()
+    {
+        t = std::make_unique<Testfenster>();
+        QVERIFY(t->Zeigen());
+    }
+    void cleanup() { t.reset(); }
+
+    void startZustand()
+    {
+        TFormular1& f = t->Fenster();
+        QCOMPARE(f.windowTitle(), QStringLiteral("Morvalen"));
+        QCOMPARE(f.size(), QSize(478, 339));
+        QCOMPARE(f.minimumSize(), QSize(478, 339));
+        QCOMPARE(f.maximumSize(), QSize(478, 339));
+        QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(f.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(f.windowFlags() & Qt::WindowCloseButtonHint);
+        f.resize(600, 500);
+        QCOMPARE(f.size(), QSize(478, 339));
+
+        const QPoint mitte = f.screen()->availableGeometry().center();
+        QTRY_VERIFY((f.frameGeometry().center() - mitte).manhattanLength() <= 1);
+
+        QCOMPARE(t->ObersteSeite(), t->Teil("PanelUmwerten"));
+        QVERIFY(Knopf("SpeedButtonUmwertung")->isChecked());
+        QCOMPARE(QApplication::focusWidget(), ErsterWerkstoff());
+        QVERIFY(!f.windowIcon().isNull());
+    }
+
+    void lage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("eltern");
+        QTest::addColumn<QRect>("lage");
+        const auto zeile = [](const char* name, const char* eltern, QRect lage) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(eltern) << lage;
+        };
+        zeile("PanelButton", "Formular1", {-4, -2, 489, 65});
+        zeile("PanelInfo", "Formular1", {0, 66, 479, 277});
+        zeile("SpeedButtonUmwertung", "PanelButton", {6, 4, 75, 55});
+        zeile("SpeedButtonInfo4", "PanelButton", {219, 4, 62, 55});
+        zeile("SpeedButtonEnde", "PanelButton", {418, 4, 62, 55});
+        zeile("SpeedButtonStart", "PanelUmwerten", {419, 164, 48, 45});
+        zeile("Werkstoff", "PanelUmwerten", {10, 6, 458, 147});
+        zeile("GroupBoxEingabe", "PanelUmwerten", {10, 158, 401, 52});
+        zeile("Edit1", "GroupBoxEingabe", {136, 19, 53, 24});
+        zeile("Edit3", "GroupBoxEingabe", {336, 19, 53, 24});
+        zeile("ComboBox4", "PanelUmwerten", {22, 177, 70, 24});
+        zeile("GroupBoxResult", "PanelUmwerten", {10, 214, 458, 52});
+        zeile("ComboBox4a", "GroupBoxResult", {12, 19, 70, 24});
+        zeile("EditResult", "GroupBoxResult", {91, 19, 354, 24});
+        zeile("GroupBoxHelp1", "PanelHilfe", {10, 6, 458, 259});
+        zeile("MemoHilfe", "GroupBoxHelp1", {8, 16, 441, 233});
+        zeile("MemoVickers", "GroupBoxVickers", {8, 24, 319, 225});
+        zeile("Shape1", "GroupBoxBrinell", {336, 24, 105, 217});
+        zeile("Image2", "GroupBoxRockwell", {344, 32, 91, 199});
+        zeile("Bevel1", "GroupBoxVickers", {328, 16, 121, 233});
+    }
+    void lage()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, eltern);
+        QFETCH(QRect, lage);
+        QWidget* w = t->Teil(qPrintable(name));
+        QCOMPARE(w->parentWidget()->objectName(), eltern);
+        QCOMPARE(w->geometry(), lage);
+    }
+
+    // Right-aligned labels that size themselves keep their right edge by the field.
+    void labelsRechtsbuendig()
+    {
+        for (const auto& [name, rechts] : {std::pair{"Label4", 135}, {"Label5", 235}, {"Label6", 335}}) {
+            const QWidget* label = t->Teil(name);
+            QCOMPARE(label->geometry().right() + 1, rechts);
+            QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(QStringLiteral("Nr. 1 : ")));
+        }
+    }
+
+    void schriften_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("pixel");
+        QTest::addColumn<bool>("fett");
+        QTest::newRow("Fenster") << "Formular1" << 11 << false;
+        QTest::newRow("Seitenknopf") << "SpeedButtonHilfe" << 11 << true;
+        QTest::newRow("Werkstoff") << "Werkstoff" << 11 << true;
+        QTest::newRow("Label erbt von der Gruppe") << "Label5" << 11 << true;
+        QTest::newRow("Memo erbt von der Gruppe") << "MemoRockwell" << 11 << true;
+        QTest::newRow("MemoInfo") << "MemoInfo" << 11 << true;
+        QTest::newRow("Edit2") << "Edit2" << 13 << true;
+        QTest::newRow("EditResult") << "EditResult" << 13 << true;
+        QTest::newRow("ComboBox6a") << "ComboBox6a" << 13 << true;
+    }
+    void schriften()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, pixel);
+        QFETCH(bool, fett);
+        const QWidget* w = t->Teil(qPrintable(name));
+        const QFontInfo schrift(w->font());
+        QCOMPARE(schrift.pixelSize(), pixel);
+        QCOMPARE(schrift.bold(), fett);
+    }
+
+    void seitenknoepfe_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QString>("seite");
+        QTest::newRow("Vickers") << "SpeedButtonInfo2" << "PanelHV";
+        QTest::newRow("Brinell") << "SpeedButtonInfo3" << "PanelHB";
+        QTest::newRow("Rockwell") << "SpeedButtonInfo4" << "PanelHR";
+        QTest::newRow("Hilfe") << "SpeedButtonHilfe" << "PanelHilfe";
+        QTest::newRow("Info") << "SpeedButtonInfo" << "PanelInfo";
+        QTest::newRow("Umwerten") << "SpeedButtonUmwertung" << "PanelUmwerten";
+    }
+    // A page button brings its page to the front and stays down, also when
+    // clicked again; the focus stays where it was, even on a covered page.
+    void seitenknoepfe()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(QString, seite);
+        t->Klick(t->Feld("Edit1"));
+        QAbstractButton* k = Knopf(qPrintable(knopf));
+
+        for (int mal = 0; mal < 2; ++mal) {
+            t->Klick(k);
+            QCOMPARE(t->ObersteSeite(), t->Teil(qPrintable(seite)));
+            QVERIFY(k->isChecked());
+            for (QAbstractButton* andere : k->group()->buttons())
+                QCOMPARE(andere->isChecked(), andere == k);
+            QCOMPARE(QApplication::focusWidget(), t->Feld("Edit1"));
+        }
+        Tippe(QStringLiteral("7"));
+        QCOMPARE(t->Feld("Edit1")->text(), QStringLiteral("07"));
+    }
+
+    void loslassenNebenDemKnopf()
+    {
+        QAbstractButton* vickers = Knopf("SpeedButtonInfo2");
+        QTest::mousePress(vickers, Qt::LeftButton, {}, vickers->rect().center());
+        QTest::mouseRelease(vickers, Qt::LeftButton, {}, {-20, 10});
+        QVERIFY(!vickers->isChecked());
+        QVERIFY(Knopf("SpeedButtonUmwertung")->isChecked());
+        QCOMPARE(t->ObersteSeite(), t->Teil("PanelUmwerten"));
+    }
+
+    void tabReihenfolge()
+    {
+        const QList<QWidget*> kette{ErsterWerkstoff(),       t->Feld("Edit1"),
+                                    t->Feld("Edit2"),        t->Feld("Edit3"),
+                                    t->Feld("EditResult"),   t->Teil("MemoHilfe"),
+                                    t->Teil("MemoVickers"),  t->Teil("MemoBrinell"),
+                                    t->Teil("MemoRockwell"), t->Teil("MemoInfo")};
+        QCOMPARE(QApplication::focusWidget(), kette.first());
+        const int n = static_cast<int>(kette.size());
+        for (int i = 1; i <= n; ++i) {
+            Taste(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), kette.at(i % n));
+        }
+        for (int i = n - 1; i >= 0; --i) {
+            Taste(Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), kette.at(i));
+        }
+        QCOMPARE(t->ObersteSeite(), t->Teil("PanelUmwerten"));
+    }
+
+    // After another material is chosen, its item is the one tab stop of the group.
+    void tabstoppIstDerGewaehlteWerkstoff()
+    {
+        t->WaehleWerkstoff(4);
+        const auto knoepfe = t->Teil("Werkstoff")->findChildren<QRadioButton*>();
+        QCOMPARE(QApplication::focusWidget(), t->Feld("Edit1"));
+        Taste(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), knoepfe.at(4));
+        Taste(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), t->Teil("MemoInfo"));
+        Taste(Qt::Key_Tab);
+        Taste(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), t->Feld("Edit1"));
+    }
+
+    void keinKnopfNimmtDenFokus()
+    {
+        t->Klick(t->Feld("Edit2"));
+        for (const char* name : {"SpeedButtonInfo3", "SpeedButtonStart", "SpeedButtonUmwertung"}) {
+            QCOMPARE(Knopf(name)->focusPolicy(), Qt::NoFocus);
+            t->Klick(Knopf(name));
+            QCOMPARE(QApplication::focusWidget(), t->Feld("Edit2"));
+        }
+    }
+
+    void textseitenBeginnenOben_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QString>("memo");
+        QTest::newRow("Hilfe") << "SpeedButtonHilfe" << "MemoHilfe";
+        QTest::newRow("Info") << "SpeedButtonInfo" << "MemoInfo";
+    }
+    void textseitenBeginnenOben()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(QString, memo);
+        QScrollBar* leiste = t->Teil<QPlainTextEdit>(qPrintable(memo))->verticalScrollBar();
+
+        t->Klick(Knopf(qPrintable(knopf)));
+        QVERIFY(leiste->maximum() > 0);
+        leiste->setValue(leiste->maximum());
+        t->Klick(Knopf("SpeedButtonInfo2"));
+        QCOMPARE(leiste->value(), leiste->maximum());
+        t->Klick(Knopf(qPrintable(knopf)));
+        QCOMPARE(leiste->value(), 0);
+
+        // Again while the page is in front.
+        leiste->setValue(leiste->maximum() / 2);
+        t->Klick(Knopf(qPrintable(knopf)));
+        QCOMPARE(leiste->value(), 0);
+    }
+
+    void endeSchliesst()
+    {
+        t->Klick(Knopf("SpeedButtonEnde"));
+        QVERIFY(!t->Fenster().isVisible());
+    }
+
+    void dezimalzeichenDesSymbols()
+    {
+        QCOMPARE(morvalen::DezimalzeichenAus(QStringLiteral(",")), morvalen::Komma);
+        QCOMPARE(morvalen::DezimalzeichenAus(QString()), morvalen::Punkt);
+        QCOMPARE(morvalen::DezimalzeichenAus(QStringLiteral("٫")).Text(), std::string_view("٫"));
+    }
+};
+
+QTEST_MAIN(FensterTest)
+#include "fenster_test.moc"

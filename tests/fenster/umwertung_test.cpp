@@ -1,0 +1,146 @@
+// Start through the window: the result line with the real fields, the
+// fields Start rewrites to "0" and what that does to LetzterWert, and the
+// two failures that end in an error report.
+
+#include "hilfen.h"
+
+using namespace fenstertest;
+
+class UmwertungTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Testfenster> t;
+
+private slots:
+    void init()
+    {
+        t = std::make_unique<Testfenster>();
+        QVERIFY(t->Zeigen());
+    }
+    void cleanup() { t.reset(); }
+
+    // The road of one conversion, all by mouse and keyboard.
+    void einUmwertungsweg()
+    {
+        t->WaehleWerkstoff(2);
+        t->WaehleSkala(t->EingabeVorn(), QStringLiteral("HRC"));
+        t->WaehleSkala(t->AusgabeVorn(), QStringLiteral("HV"));
+        QCOMPARE(t->Zustand().TabellenName, std::string("B.2"));
+        // The focus is in Edit1 with its text selected: typing replaces it.
+        Tippe(QStringLiteral("45"));
+        QCOMPARE(t->Feld("Edit1")->text(), QStringLiteral("45"));
+        QCOMPARE(t->Zustand().Eingabe.LetzterWert, 45.0f);
+        t->Start();
+        QCOMPARE(t->Ergebnis(), QStringLiteral("Umwertung ISO 18265 - 440 HV - B.2 - HRC"));
+        QVERIFY(t->Fehler.Meldungen.isEmpty());
+
+        // Twice without changes: the same line.
+        t->Start();
+        QCOMPARE(t->Ergebnis(), QStringLiteral("Umwertung ISO 18265 - 440 HV - B.2 - HRC"));
+    }
+
+    void felderUndLetzterWert_data()
+    {
+        QTest::addColumn<QString>("edit1");
+        QTest::addColumn<QString>("edit2");
+        QTest::addColumn<QString>("edit3");
+        QTest::addColumn<QString>("ergebnis");
+        QTest::addColumn<QString>("nachher2");
+        // The other fields show "0" already: LetzterWert stays 45.
+        QTest::newRow("andere zeigen 0") << "45" << "0" << "0"
+                                         << "Umwertung ISO 18265 - 440 HV - B.2 - HRC" << "0";
+        // An empty field is rewritten to "0", which sets LetzterWert to 0.
+        QTest::newRow("leeres Feld") << "45" << "" << "0" << "Näherungswert - 440 HV - B.2 - HRC"
+                                     << "0";
+        QTest::newRow("negativer Wert zählt nicht")
+            << "45" << "-5" << "0" << "Näherungswert - 440 HV - B.2 - HRC" << "0";
+        QTest::newRow("0,0 zählt nicht") << "45" << "0,0" << "0"
+                                        << "Näherungswert - 440 HV - B.2 - HRC" << "0";
+        QTest::newRow("Mittel aus zwei") << "44" << "" << "46"
+                                         << "Näherungswert - 440 HV - B.2 - HRC" << "0";
+        QTest::newRow("nichts Positives") << "0" << "" << "-3" << "Nichts zu berechnen !" << "0";
+        QTest::newRow("unter der Spalte") << "10" << "0" << "0"
+                                          << "Eingabe muss mindestens 15,3 HRC betragen !" << "0";
+    }
+    void felderUndLetzterWert()
+    {
+        QFETCH(QString, edit1);
+        QFETCH(QString, edit2);
+        QFETCH(QString, edit3);
+        QFETCH(QString, ergebnis);
+        QFETCH(QString, nachher2);
+        t->WaehleWerkstoff(2);
+        t->WaehleSkala(t->EingabeVorn(), QStringLiteral("HRC"));
+        t->WaehleSkala(t->AusgabeVorn(), QStringLiteral("HV"));
+
+        const auto setze = [this](const char* feld, const QString& text) {
+            if (t->Feld(feld)->text() == text)
+                return;
+            // A leading minus goes in after the digits: "-" alone is refused.
+            t->Eintippen(feld, text.startsWith('-') ? text.mid(1) : text);
+            if (text.startsWith('-')) {
+                Taste(Qt::Key_Home);
+                Tippe(QStringLiteral("-"));
+            }
+            QCOMPARE(t->Feld(feld)->text(), text);
+        };
+        setze("Edit2", edit2);
+        setze("Edit3", edit3);
+        setze("Edit1", edit1);
+        t->Start();
+        QCOMPARE(t->Ergebnis(), ergebnis);
+        QCOMPARE(t->Feld("Edit2")->text(), nachher2);
+    }
+
+    // Same scales: nothing is touched, an empty field stays empty.
+    void gleicheSkalen()
+    {
+        t->WaehleSkala(t->AusgabeVorn(), QStringLiteral("HV"));
+        t->Eintippen("Edit2", QString());
+        t->Start();
+        QCOMPARE(t->Ergebnis(), QStringLiteral("Nichts zu berechnen !"));
+        QCOMPARE(t->Feld("Edit2")->text(), QString());
+    }
+
+    void punktAlsTrenner()
+    {
+        t = std::make_unique<Testfenster>(morvalen::Punkt);
+        QVERIFY(t->Zeigen());
+        t->Eintippen("Edit1", QStringLiteral("85.0"));
+        t->Start();
+        QCOMPARE(t->Ergebnis(), QStringLiteral("Umwertung ISO 18265 - 80.7 HB - A.1 - HV"));
+    }
+
+    // A text accepted under the old separator is no number any more at Start.
+    void feldtextNichtMehrLesbar()
+    {
+        t->Eintippen("Edit1", QStringLiteral("1,5"));
+        t->Start();
+        const QString vorher = t->Ergebnis();
+        t->SetzeTrenner(morvalen::Punkt);
+        t->MeldeGebietsschemaWechsel();
+        t->Start();
+        QCOMPARE(t->Fehler.Meldungen.size(), 1);
+        QVERIFY(t->Fehler.Meldungen.first().contains(QStringLiteral("1,5")));
+        QCOMPARE(t->Ergebnis(), vorher);
+
+        // The program goes on.
+        t->Eintippen("Edit1", QStringLiteral("200"));
+        t->Start();
+        QCOMPARE(t->Ergebnis(), QStringLiteral("Umwertung ISO 18265 - 190 HB - A.1 - HV"));
+    }
+
+    void summeZuGross()
+    {
+        t->Eintippen("Edit1", QStringLiteral("3E38"));
+        t->Eintippen("Edit2", QStringLiteral("3E38"));
+        t->Start();
+        QCOMPARE(t->Fehler.Meldungen.size(), 1);
+        QVERIFY(!t->Fehler.Meldungen.first().isEmpty());
+        QCOMPARE(t->Ergebnis(), QStringLiteral("?"));
+    }
+};
+
+QTEST_MAIN(UmwertungTest)
+#include "umwertung_test.moc"
