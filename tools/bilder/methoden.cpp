@@ -184,7 +184,7 @@ QImage MethodeBrinell()
     MassSenkrecht(p, 61, 13, 36);
     Beschriftung(p, Text(s.haupt, QStringLiteral("D")), 65, 28);
 
-    const int mx = 38, my = 74, r = 19;
+    const int mx = 38, my = 72, r = 18;
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Hellgrau);
@@ -200,7 +200,7 @@ QImage MethodeBrinell()
     MassWaagerecht(p, mx - r, mx + r, my + r + 7);
     Beschriftung(p, IndexText(s, QStringLiteral("d"), QStringLiteral("2")), mx - 5, my + r + 18);
 
-    int y = 118;
+    int y = 114;
     y = Setze(p, MittlererDurchmesser(s), 3, y, Breite) + 4;
     const KastenPtr dQuadrat = Folge({Text(s.haupt, QStringLiteral("D")), Hoch(s, QStringLiteral("2"))});
     const KastenPtr kleinQuadrat = Folge({Text(s.haupt, QStringLiteral("d")), Hoch(s, QStringLiteral("2"))});
