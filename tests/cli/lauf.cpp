@@ -1,5 +1,6 @@
 #include "lauf.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -58,10 +59,20 @@ Lauf Starte(const std::vector<std::string>& argumente, const Laufart& art)
     std::ofstream(ein, std::ios::binary) << art.Eingabe;
 
     std::vector<std::string> umgebung = art.Umgebung;
-    // The sanitizers' settings reach the child, whatever else the test sets.
+    // The sanitizers' settings reach the child; a test's own come after them
+    // and so win.
     for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
-        if (const char* wert = std::getenv(name))
-            umgebung.push_back(std::string(name) + "=" + wert);
+        const char* wert = std::getenv(name);
+        if (wert == nullptr)
+            continue;
+        const std::string kopf = std::string(name) + "=";
+        const auto eigene = std::find_if(umgebung.begin(), umgebung.end(), [&](const auto& u) {
+            return u.starts_with(kopf);
+        });
+        if (eigene == umgebung.end())
+            umgebung.push_back(kopf + wert);
+        else
+            *eigene = kopf + wert + ":" + eigene->substr(kopf.size());
     }
     std::vector<char*> argv{const_cast<char*>(MORVALEN_UMWERTEN)};
     for (const std::string& a : argumente)

@@ -165,15 +165,20 @@ TEST(Stapelform, LangeReiheInBegrenztemSpeicher)
         }
     }
     const std::string ergebnis = Temporaerdatei("lang.aus");
+    // Under AddressSanitizer freed memory waits in a quarantine of 256 MB,
+    // which would look like growth.
+    const std::vector<std::string> umgebung{"LC_ALL=C", "ASAN_OPTIONS=quarantine_size_mb=1:thread_local_quarantine_size_kb=64"};
     Laufart art;
     art.AusgabeNach = ergebnis;
+    art.Umgebung = umgebung;
     Laufart eineZeile;
     eineZeile.Eingabe = "B.2;HRC;HV;45\n";
+    eineZeile.Umgebung = umgebung;
     const Lauf kurz = Starte({"--csv", "--dezimal", ",", "-"}, eineZeile);
     const Lauf lang = Starte({"--csv", datei, "--dezimal", ","}, art);
     ASSERT_EQ(lang.Status, 1) << lang.Fehler;
     EXPECT_EQ(lang.Fehler, "morvalen-umwerten: 400 von 400000 Zeilen fehlerhaft.\n");
-    // About 10 MB in and 30 MB out.
+    // About 8 MB in and 35 MB out.
     EXPECT_LT(lang.MaxRssKiB - kurz.MaxRssKiB, 5 * 1024)
         << "kurz " << kurz.MaxRssKiB << " KiB, lang " << lang.MaxRssKiB << " KiB";
 
