@@ -151,10 +151,12 @@ private slots:
     {
         QLineEdit* edit1 = t->Feld("Edit1");
         t->Eintippen("Edit1", QStringLiteral("1234"));
-        Taste(Qt::Key_Left);
-        Taste(Qt::Key_Left, Qt::ShiftModifier);
-        Taste(Qt::Key_Left, Qt::ShiftModifier);
+        Taste(Qt::Key_Home);
+        Taste(Qt::Key_Right);
+        Taste(Qt::Key_Right, Qt::ShiftModifier);
+        Taste(Qt::Key_Right, Qt::ShiftModifier);
         QCOMPARE(edit1->selectedText(), QStringLiteral("23"));
+        QCOMPARE(edit1->cursorPosition(), 3);
         Tippe(QStringLiteral("-"));
         QCOMPARE(edit1->text(), QStringLiteral("1234"));
         QCOMPARE(edit1->cursorPosition(), 1);
