@@ -2,11 +2,13 @@
 // the page buttons behave, the tab order across the stacked pages.
 
 #include <QAbstractButton>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 
+#include "anwendung.h"
 #include "dezimalquelle.h"
 #include "hilfen.h"
 
@@ -247,6 +249,14 @@ private slots:
     {
         t->Klick(Knopf("SpeedButtonEnde"));
         QVERIFY(!t->Fenster().isVisible());
+    }
+
+    void qtTexteDeutsch()
+    {
+        QVERIFY(morvalen::RichteAnwendungEin(*qApp));
+        QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("Morvalen"));
+        const std::unique_ptr<QMenu> menue(t->Feld("Edit1")->createStandardContextMenu());
+        QVERIFY(menue->actions().first()->text().startsWith(QStringLiteral("&Rückgängig")));
     }
 
     void dezimalzeichenDesSymbols()
