@@ -39,7 +39,7 @@ QRgb Schluesselfarbe(const QImage& bild)
 class SeitenTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<Testfenster> t;
 
     QPlainTextEdit* Memo(const QString& name) const
@@ -55,14 +55,19 @@ private:
     {
         QTest::addColumn<QString>("memo");
         QTest::addColumn<QString>("knopf");
-        QTest::newRow("Hilfe") << "MemoHilfe" << "SpeedButtonHilfe";
-        QTest::newRow("Vickers") << "MemoVickers" << "SpeedButtonInfo2";
-        QTest::newRow("Brinell") << "MemoBrinell" << "SpeedButtonInfo3";
-        QTest::newRow("Rockwell") << "MemoRockwell" << "SpeedButtonInfo4";
-        QTest::newRow("Info") << "MemoInfo" << "SpeedButtonInfo";
+        QTest::newRow("Hilfe") << "MemoHilfe"
+                               << "SpeedButtonHilfe";
+        QTest::newRow("Vickers") << "MemoVickers"
+                                 << "SpeedButtonInfo2";
+        QTest::newRow("Brinell") << "MemoBrinell"
+                                 << "SpeedButtonInfo3";
+        QTest::newRow("Rockwell") << "MemoRockwell"
+                                  << "SpeedButtonInfo4";
+        QTest::newRow("Info") << "MemoInfo"
+                              << "SpeedButtonInfo";
     }
 
-private slots:
+  private slots:
     void init()
     {
         t = std::make_unique<Testfenster>();
@@ -81,30 +86,35 @@ private slots:
         QTest::addColumn<QByteArray>("sha256");
 
         QTest::newRow("Hilfe")
-            << "MemoHilfe" << "SpeedButtonHilfe" << 87 << QList<int>{3, 4, 6}
+            << "MemoHilfe"
+            << "SpeedButtonHilfe" << 87 << QList<int>{3, 4, 6}
             << QList<int>{1, 4, 6, 23, 37, 61, 87}
             << QStringList{u"1.  Auswahl des Werkstoff"_s,
                            u"Werkstoff bestimmt. \"Morvalen\" verwendet die in der "_s,
-                           u"folgenden Tabellen:    "_s, QString(59, QLatin1Char('_')),
+                           u"folgenden Tabellen:    "_s,
+                           QString(59, QLatin1Char('_')),
                            u"Beispiel \"Umwertung ISO 18265 - 57,3 HRC - A.1 - HV\" bedeutet:"_s,
                            u"3.3  Hinweis: \"Nichts zu berechnen !\""_s,
                            u"=> Die Eingaben wurden verändert. Bitte \"Start\" drücken."_s}
             << QByteArray("7dfa10cf0a1ff3af7a49af7c2fc1c9a1229358addab482ff4e7b0f3fe0c34437");
         QTest::newRow("Vickers")
-            << "MemoVickers" << "SpeedButtonInfo2" << 14
-            << QList<int>{1, 2, 3, 4, 5, 6, 8, 11, 12, 13} << QList<int>{3, 10, 12}
+            << "MemoVickers"
+            << "SpeedButtonInfo2" << 14 << QList<int>{1, 2, 3, 4, 5, 6, 8, 11, 12, 13}
+            << QList<int>{3, 10, 12}
             << QStringList{u"einem Spitzenwinkel von 136° zwischen den "_s, QString(),
                            u"der Prüfkraft F (kp) und der Oberfläche A (mm²) des "_s}
             << QByteArray("e49f2cc8f906479d9a7578b493b56fdd758730ee2a02afb81b7482fd327252de");
         QTest::newRow("Brinell")
-            << "MemoBrinell" << "SpeedButtonInfo3" << 13
-            << QList<int>{1, 2, 3, 4, 6, 7, 10, 11, 12} << QList<int>{6, 13}
+            << "MemoBrinell"
+            << "SpeedButtonInfo3" << 13 << QList<int>{1, 2, 3, 4, 6, 7, 10, 11, 12}
+            << QList<int>{6, 13}
             << QStringList{u"Im Anschluß wird der Durchmesser d1 und hierzu um 90° "_s,
                            u"sich die nebenstehende Formel."_s}
             << QByteArray("8f6931b9debeaf9d40599483e2128bac00787a8d03f9473eff8dcfd22f523292");
         QTest::newRow("Rockwell")
-            << "MemoRockwell" << "SpeedButtonInfo4" << 13
-            << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 12} << QList<int>{5, 11}
+            << "MemoRockwell"
+            << "SpeedButtonInfo4" << 13 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 12}
+            << QList<int>{5, 11}
             << QStringList{u"In der 1. Stufe wird die Prüfvorkraft F(0) aufgebracht. Die "_s,
                            QString()}
             << QByteArray("47e7c77b3a7c7933eef5b84d28b8b6253e085e7f52276e5fa19f551363a81012");
@@ -138,7 +148,8 @@ private slots:
         ZeigeSeite(QStringLiteral("SpeedButtonInfo"));
         const QString titel = t->Teil<QGroupBox>("GroupBoxNutzung")->title();
         QCOMPARE(titel, morvalen::seiten::InfoUeberschrift());
-        QVERIFY(titel.size() > 2 && titel.startsWith(QLatin1Char(' ')) && titel.endsWith(QLatin1Char(' ')));
+        QVERIFY(titel.size() > 2 && titel.startsWith(QLatin1Char(' ')) &&
+                titel.endsWith(QLatin1Char(' ')));
 
         const QStringList zeilen = Zeilen(Memo(QStringLiteral("MemoInfo")));
         QCOMPARE(zeilen, morvalen::seiten::InfoZeilen());
@@ -165,7 +176,9 @@ private slots:
         for (QTextBlock b = m->document()->begin(); b.isValid(); b = b.next()) {
             satz->blockBoundingRect(b);  // lays the block out if it is not yet
             QVERIFY2(b.layout()->lineCount() == 1,
-                     qPrintable(QStringLiteral("Zeile %1 bricht: \"%2\"").arg(b.blockNumber() + 1).arg(b.text())));
+                     qPrintable(QStringLiteral("Zeile %1 bricht: \"%2\"")
+                                    .arg(b.blockNumber() + 1)
+                                    .arg(b.text())));
         }
     }
 
@@ -210,9 +223,18 @@ private slots:
         QTest::addColumn<QString>("gruppe");
         QTest::addColumn<QString>("image");
         QTest::addColumn<QString>("datei");
-        QTest::newRow("Vickers") << "SpeedButtonInfo2" << "GroupBoxVickers" << "Image1" << "methode_vickers";
-        QTest::newRow("Rockwell") << "SpeedButtonInfo4" << "GroupBoxRockwell" << "Image2" << "methode_rockwell";
-        QTest::newRow("Brinell") << "SpeedButtonInfo3" << "GroupBoxBrinell" << "Image3" << "methode_brinell";
+        QTest::newRow("Vickers") << "SpeedButtonInfo2"
+                                 << "GroupBoxVickers"
+                                 << "Image1"
+                                 << "methode_vickers";
+        QTest::newRow("Rockwell") << "SpeedButtonInfo4"
+                                  << "GroupBoxRockwell"
+                                  << "Image2"
+                                  << "methode_rockwell";
+        QTest::newRow("Brinell") << "SpeedButtonInfo3"
+                                 << "GroupBoxBrinell"
+                                 << "Image3"
+                                 << "methode_brinell";
     }
     void methodenbilder()
     {
@@ -226,24 +248,33 @@ private slots:
         // The background runs all round the edge, so nothing of the drawing is cut off.
         const QRgb schluessel = Schluesselfarbe(vorlage);
         for (int x = 0; x < vorlage.width(); ++x)
-            QVERIFY(vorlage.pixel(x, 0) == schluessel && vorlage.pixel(x, vorlage.height() - 1) == schluessel);
+            QVERIFY(vorlage.pixel(x, 0) == schluessel &&
+                    vorlage.pixel(x, vorlage.height() - 1) == schluessel);
         for (int y = 0; y < vorlage.height(); ++y)
-            QVERIFY(vorlage.pixel(0, y) == schluessel && vorlage.pixel(vorlage.width() - 1, y) == schluessel);
+            QVERIFY(vorlage.pixel(0, y) == schluessel &&
+                    vorlage.pixel(vorlage.width() - 1, y) == schluessel);
         QLabel* bild = t->Teil<QLabel>(qPrintable(image));
         QCOMPARE(bild->size(), QSize(91, 199));
 
         // As shown, with the white rectangle behind it: the background is
         // white, the drawing keeps its colours.
-        const QImage gezeigt = t->Teil(qPrintable(gruppe))->grab(bild->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage gezeigt = t->Teil(qPrintable(gruppe))
+                                   ->grab(bild->geometry())
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_RGB32);
         QCOMPARE(gezeigt.size(), vorlage.size());
         int hintergrund = 0;
         for (int y = 0; y < vorlage.height(); ++y) {
             for (int x = 0; x < vorlage.width(); ++x) {
-                const QRgb soll = vorlage.pixel(x, y) == schluessel ? qRgb(255, 255, 255) : vorlage.pixel(x, y);
+                const QRgb soll =
+                    vorlage.pixel(x, y) == schluessel ? qRgb(255, 255, 255) : vorlage.pixel(x, y);
                 hintergrund += vorlage.pixel(x, y) == schluessel;
                 if (gezeigt.pixel(x, y) != soll)
                     QFAIL(qPrintable(QStringLiteral("Bildpunkt %1,%2: %3 statt %4")
-                                         .arg(x).arg(y).arg(gezeigt.pixel(x, y), 0, 16).arg(soll, 0, 16)));
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(gezeigt.pixel(x, y), 0, 16)
+                                         .arg(soll, 0, 16)));
             }
         }
         QVERIFY(hintergrund > vorlage.width() * vorlage.height() / 4);
@@ -256,7 +287,8 @@ private slots:
         QTest::addColumn<QString>("knopf");
         QTest::addColumn<bool>("gedruecktWieOben");  // only "down" changes the motif
         const auto zeile = [](const char* datei, QSize g, const char* knopf, bool wieOben = false) {
-            QTest::newRow(datei) << QString::fromLatin1(datei) << g << QString::fromLatin1(knopf) << wieOben;
+            QTest::newRow(datei) << QString::fromLatin1(datei) << g << QString::fromLatin1(knopf)
+                                 << wieOben;
         };
         zeile("knopf_umwerten", {128, 32}, "SpeedButtonUmwertung", true);
         zeile("knopf_vickers", {128, 32}, "SpeedButtonInfo2");
@@ -303,7 +335,8 @@ private slots:
                 for (int x = 0; x < gezeigt.width(); ++x)
                     if (gezeigt.pixel(x, y) == schluessel)
                         QFAIL(qPrintable(QStringLiteral("Schlüsselfarbe bei %1,%2").arg(x).arg(y)));
-            if (knopf == QLatin1String("SpeedButtonEnde") || knopf == QLatin1String("SpeedButtonStart"))
+            if (knopf == QLatin1String("SpeedButtonEnde") ||
+                knopf == QLatin1String("SpeedButtonStart"))
                 break;  // Ende closes the window, Start is no page button
         }
     }
@@ -322,7 +355,8 @@ private slots:
                                    {"SpeedButtonInfo", "info"}};
         for (const auto& [knopf, name] : seiten) {
             ZeigeSeite(QString::fromLatin1(knopf));
-            const QString datei = ziel + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
+            const QString datei =
+                ziel + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
             QVERIFY2(t->Fenster().grab().save(datei), qPrintable(datei));
         }
     }

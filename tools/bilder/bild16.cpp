@@ -59,9 +59,12 @@ QImage Indiziert(const QImage& zeichnung, const QList<Farbe>& erlaubt, QColor gr
                 ziel.setPixel(x, y, Schluessel);
                 continue;
             }
-            const auto mische = [a](int vorn, int hinten) { return (vorn * a + hinten * (255 - a)) / 255; };
-            const QRgb gemischt = qRgb(mische(qRed(p), grund.red()), mische(qGreen(p), grund.green()),
-                                       mische(qBlue(p), grund.blue()));
+            const auto mische = [a](int vorn, int hinten) {
+                return (vorn * a + hinten * (255 - a)) / 255;
+            };
+            const QRgb gemischt =
+                qRgb(mische(qRed(p), grund.red()), mische(qGreen(p), grund.green()),
+                     mische(qBlue(p), grund.blue()));
             int beste = erlaubt.front();
             int besterAbstand = std::numeric_limits<int>::max();
             for (Farbe f : erlaubt) {

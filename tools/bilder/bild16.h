@@ -11,8 +11,22 @@
 namespace bilder {
 
 enum Farbe : int {
-    Schwarz, Dunkelrot, Dunkelgruen, Oliv, Marine, Purpur, Petrol, Silber,
-    Grau, Rot, Gruen, Gelb, Blau, Magenta, Tuerkis, Weiss,
+    Schwarz,
+    Dunkelrot,
+    Dunkelgruen,
+    Oliv,
+    Marine,
+    Purpur,
+    Petrol,
+    Silber,
+    Grau,
+    Rot,
+    Gruen,
+    Gelb,
+    Blau,
+    Magenta,
+    Tuerkis,
+    Weiss,
 };
 
 inline constexpr Farbe Schluessel = Magenta;  // used nowhere in a drawing

@@ -60,8 +60,8 @@ int main(int argc, char** argv)
         {"methode_brinell", MethodeBrinell, true},
         {"methode_rockwell", MethodeRockwell, true},
     };
-    const QList<Farbe> alle{Schwarz, Dunkelrot, Dunkelgruen, Oliv, Marine, Purpur, Petrol, Silber,
-                            Grau, Rot, Gruen, Gelb, Blau, Tuerkis, Weiss};
+    const QList<Farbe> alle{Schwarz, Dunkelrot, Dunkelgruen, Oliv, Marine, Purpur,  Petrol, Silber,
+                            Grau,    Rot,       Gruen,       Gelb, Blau,   Tuerkis, Weiss};
     const QList<Farbe> grau{Schwarz, Grau, Silber, Weiss};
 
     int fehler = 0;

@@ -82,7 +82,9 @@ KastenPtr Tief(const Schrift& s, const QString& text)
     k->breite = t->breite;
     k->ueber = std::max(0, t->ueber - senkung);
     k->unter = t->unter + senkung;
-    k->zeichne = [t](QPainter& p, int x, int grundlinie) { t->zeichne(p, x, grundlinie + senkung); };
+    k->zeichne = [t](QPainter& p, int x, int grundlinie) {
+        t->zeichne(p, x, grundlinie + senkung);
+    };
     return k;
 }
 
@@ -94,7 +96,9 @@ KastenPtr Hoch(const Schrift& s, const QString& text)
     k->breite = t->breite;
     k->ueber = t->ueber + hebung;
     k->unter = std::max(0, t->unter - hebung);
-    k->zeichne = [t, hebung](QPainter& p, int x, int grundlinie) { t->zeichne(p, x, grundlinie - hebung); };
+    k->zeichne = [t, hebung](QPainter& p, int x, int grundlinie) {
+        t->zeichne(p, x, grundlinie - hebung);
+    };
     return k;
 }
 
@@ -164,7 +168,9 @@ KastenPtr Minus(const Schrift& s)
     auto k = std::make_shared<Kasten>();
     k->breite = 9;
     k->ueber = achse + 1;
-    k->zeichne = [achse](QPainter& p, int x, int grundlinie) { Strich(p, x + 2, grundlinie - achse, 5); };
+    k->zeichne = [achse](QPainter& p, int x, int grundlinie) {
+        Strich(p, x + 2, grundlinie - achse, 5);
+    };
     return k;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 // Pixel art: no smoothing, whole pixels, the 16 colours only.
 class Pixelmaler {
-public:
+  public:
     explicit Pixelmaler(QImage& bild) : p_(&bild)
     {
         p_.setRenderHint(QPainter::Antialiasing, false);
@@ -59,7 +59,8 @@ public:
         p_.drawText(x, grundlinie, text);
     }
     // Text centred on x with a one-pixel outline all round.
-    void UmrandeteSchrift(int pixel, int mitte, int grundlinie, const QString& text, Farbe f, Farbe rand)
+    void UmrandeteSchrift(int pixel, int mitte, int grundlinie, const QString& text, Farbe f,
+                          Farbe rand)
     {
         QFont schrift(QStringLiteral("Liberation Sans"));
         schrift.setPixelSize(pixel);
@@ -74,7 +75,7 @@ public:
     }
     QPainter& Maler() { return p_; }
 
-private:
+  private:
     QPainter p_;
 };
 
@@ -114,9 +115,11 @@ void Kuerzel(Pixelmaler& m, const QString& text)
 void Pyramide(Pixelmaler& m, int oben)
 {
     m.Kasten(13, oben, 5, 3, Silber, Schwarz);
-    m.Vieleck(QPolygon({QPoint(8, oben + 3), QPoint(22, oben + 3), QPoint(15, oben + 10)}), Silber, Schwarz);
+    m.Vieleck(QPolygon({QPoint(8, oben + 3), QPoint(22, oben + 3), QPoint(15, oben + 10)}), Silber,
+              Schwarz);
     // Right face in shade, the edge between the faces in the middle.
-    m.Vieleck(QPolygon({QPoint(15, oben + 3), QPoint(22, oben + 3), QPoint(15, oben + 10)}), Grau, Schwarz);
+    m.Vieleck(QPolygon({QPoint(15, oben + 3), QPoint(22, oben + 3), QPoint(15, oben + 10)}), Grau,
+              Schwarz);
 }
 
 void Kugel(Pixelmaler& m, int oben)
@@ -131,7 +134,8 @@ void Kegel(Pixelmaler& m, int oben)
 {
     m.Kasten(12, oben, 7, 5, Silber, Schwarz);
     m.Fuelle(16, oben + 1, 2, 3, Grau);
-    m.Vieleck(QPolygon({QPoint(12, oben + 5), QPoint(18, oben + 5), QPoint(16, oben + 11), QPoint(14, oben + 11)}),
+    m.Vieleck(QPolygon({QPoint(12, oben + 5), QPoint(18, oben + 5), QPoint(16, oben + 11),
+                        QPoint(14, oben + 11)}),
               Grau, Schwarz);
 }
 
@@ -157,7 +161,8 @@ void Kristall(Pixelmaler& m, int mitte, int fuss, int hoehe, Farbe hell, Farbe d
     m.Vieleck(QPolygon({QPoint(mitte - 3, fuss), QPoint(mitte - 3, oben + 3), QPoint(mitte, oben),
                         QPoint(mitte + 3, oben + 3), QPoint(mitte + 3, fuss)}),
               hell, rand);
-    m.Vieleck(QPolygon({QPoint(mitte, oben), QPoint(mitte + 3, oben + 3), QPoint(mitte + 3, fuss), QPoint(mitte, fuss)}),
+    m.Vieleck(QPolygon({QPoint(mitte, oben), QPoint(mitte + 3, oben + 3), QPoint(mitte + 3, fuss),
+                        QPoint(mitte, fuss)}),
               dunkel, rand);
     m.Punkt(mitte - 2, oben + 4, Weiss);
     m.Punkt(mitte - 2, oben + 5, Weiss);
@@ -190,11 +195,14 @@ void GeschlossenesBuch(Pixelmaler& m)
 void OffenesBuch(Pixelmaler& m)
 {
     // Cover, then two pages bending down to the fold.
-    m.Vieleck(QPolygon({QPoint(1, 8), QPoint(15, 10), QPoint(30, 8), QPoint(30, 27), QPoint(15, 29), QPoint(1, 27)}),
+    m.Vieleck(QPolygon({QPoint(1, 8), QPoint(15, 10), QPoint(30, 8), QPoint(30, 27), QPoint(15, 29),
+                        QPoint(1, 27)}),
               Blau, Marine);
-    m.Vieleck(QPolygon({QPoint(2, 6), QPoint(8, 5), QPoint(15, 8), QPoint(15, 27), QPoint(8, 24), QPoint(2, 25)}),
+    m.Vieleck(QPolygon({QPoint(2, 6), QPoint(8, 5), QPoint(15, 8), QPoint(15, 27), QPoint(8, 24),
+                        QPoint(2, 25)}),
               Weiss, Schwarz);
-    m.Vieleck(QPolygon({QPoint(15, 8), QPoint(22, 5), QPoint(29, 6), QPoint(29, 25), QPoint(22, 24), QPoint(15, 27)}),
+    m.Vieleck(QPolygon({QPoint(15, 8), QPoint(22, 5), QPoint(29, 6), QPoint(29, 25), QPoint(22, 24),
+                        QPoint(15, 27)}),
               Weiss, Schwarz);
     for (int y = 10; y < 24; y += 3)
         m.Linie(4, y, 12, y + 1, Grau);
@@ -217,7 +225,8 @@ void Gluehbirne(Pixelmaler& m, bool leuchtend)
     }
     const Farbe glas = leuchtend ? Gelb : Weiss;
     m.Kreis(8, 3, 16, glas, Schwarz);
-    m.Vieleck(QPolygon({QPoint(11, 16), QPoint(20, 16), QPoint(19, 21), QPoint(12, 21)}), glas, Schwarz);
+    m.Vieleck(QPolygon({QPoint(11, 16), QPoint(20, 16), QPoint(19, 21), QPoint(12, 21)}), glas,
+              Schwarz);
     m.Fuelle(12, 16, 8, 2, glas);
     // Screw base and contact.
     m.Kasten(12, 21, 8, 6, Silber, Schwarz);
@@ -302,7 +311,8 @@ QImage KnopfEnde()
     // Door frame with the dark opening, the leaf swung open towards us.
     m.Kasten(11, 2, 14, 28, Schwarz, Grau);
     m.Fuelle(10, 29, 16, 1, Grau);
-    m.Vieleck(QPolygon({QPoint(24, 2), QPoint(30, 5), QPoint(30, 31), QPoint(24, 29)}), Dunkelrot, Schwarz);
+    m.Vieleck(QPolygon({QPoint(24, 2), QPoint(30, 5), QPoint(30, 31), QPoint(24, 29)}), Dunkelrot,
+              Schwarz);
     m.Punkt(26, 17, Gelb);
     // The arrow passes through the opening.
     m.Fuelle(2, 14, 15, 4, Gruen);

@@ -96,8 +96,10 @@ KastenPtr MittlererDurchmesser(const Schrift& s)
 
 KastenPtr Haerte(const Schrift& s, const QString& name)
 {
-    return Folge({Text(s.haupt, name + QStringLiteral(" =")), Luecke(3), Text(s.haupt, QStringLiteral("0,102")),
-                  Kreuz(s), Bruch(s, Text(s.haupt, QStringLiteral("F")), Text(s.haupt, QStringLiteral("A")))});
+    return Folge(
+        {Text(s.haupt, name + QStringLiteral(" =")), Luecke(3),
+         Text(s.haupt, QStringLiteral("0,102")), Kreuz(s),
+         Bruch(s, Text(s.haupt, QStringLiteral("F")), Text(s.haupt, QStringLiteral("A")))});
 }
 
 }  // namespace
@@ -147,12 +149,14 @@ QImage MethodeVickers()
 
     int y = 118;
     y = Setze(p, MittlererDurchmesser(s), 3, y, Breite) + 6;
-    y = Setze(p,
-              Folge({Text(s.haupt, QStringLiteral("A =")), Luecke(3),
-                     Bruch(s, Folge({Text(s.haupt, QStringLiteral("d")), Hoch(s, QStringLiteral("2"))}),
-                           Folge({Text(s.haupt, QStringLiteral("2")), Kreuz(s),
-                                  Text(s.haupt, QStringLiteral("sin 68°"))}))}),
-              3, y, Breite) +
+    y = Setze(
+            p,
+            Folge(
+                {Text(s.haupt, QStringLiteral("A =")), Luecke(3),
+                 Bruch(s, Folge({Text(s.haupt, QStringLiteral("d")), Hoch(s, QStringLiteral("2"))}),
+                       Folge({Text(s.haupt, QStringLiteral("2")), Kreuz(s),
+                              Text(s.haupt, QStringLiteral("sin 68°"))}))}),
+            3, y, Breite) +
         6;
     Setze(p, Haerte(s, QStringLiteral("HV")), 3, y, Breite);
     p.end();
@@ -202,18 +206,23 @@ QImage MethodeBrinell()
 
     int y = 114;
     y = Setze(p, MittlererDurchmesser(s), 3, y, Breite) + 4;
-    const KastenPtr dQuadrat = Folge({Text(s.haupt, QStringLiteral("D")), Hoch(s, QStringLiteral("2"))});
-    const KastenPtr kleinQuadrat = Folge({Text(s.haupt, QStringLiteral("d")), Hoch(s, QStringLiteral("2"))});
+    const KastenPtr dQuadrat =
+        Folge({Text(s.haupt, QStringLiteral("D")), Hoch(s, QStringLiteral("2"))});
+    const KastenPtr kleinQuadrat =
+        Folge({Text(s.haupt, QStringLiteral("d")), Hoch(s, QStringLiteral("2"))});
     y = Setze(p,
               Folge({Text(s.haupt, QStringLiteral("A =")), Luecke(3),
-                     Bruch(s, Folge({Text(s.haupt, QStringLiteral("D")), Kreuz(s), Text(s.haupt, QStringLiteral("π"))}),
+                     Bruch(s,
+                           Folge({Text(s.haupt, QStringLiteral("D")), Kreuz(s),
+                                  Text(s.haupt, QStringLiteral("π"))}),
                            Text(s.haupt, QStringLiteral("2"))),
                      Kreuz(s)}),
               3, y, Breite) +
         1;
     y = Setze(p,
               Folge({Text(s.haupt, QStringLiteral("(D")), Minus(s),
-                     Wurzel(Folge({dQuadrat, Minus(s), kleinQuadrat})), Text(s.haupt, QStringLiteral(")"))}),
+                     Wurzel(Folge({dQuadrat, Minus(s), kleinQuadrat})),
+                     Text(s.haupt, QStringLiteral(")"))}),
               12, y, Breite) +
         5;
     Setze(p, Haerte(s, QStringLiteral("HB")), 3, y, Breite);
@@ -235,8 +244,8 @@ QImage MethodeRockwell()
         p.setBrush(Hellgrau);
         p.drawRect(x - 5, spitze - 22, 10, 9);
         p.setBrush(Dunkelgrau);
-        p.drawPolygon(QPolygon({QPoint(x - 5, spitze - 13), QPoint(x + 5, spitze - 13), QPoint(x + 1, spitze),
-                                QPoint(x - 1, spitze)}));
+        p.drawPolygon(QPolygon({QPoint(x - 5, spitze - 13), QPoint(x + 5, spitze - 13),
+                                QPoint(x + 1, spitze), QPoint(x - 1, spitze)}));
         p.setBrush(Qt::NoBrush);
     };
 
@@ -259,30 +268,38 @@ QImage MethodeRockwell()
     station(1, 3, f0, Folge({Text(s.haupt, QStringLiteral("t")), Tief(s, QStringLiteral("0"))}));
     station(49, 7,
             Folge({Text(s.haupt, QStringLiteral("F")), Tief(s, QStringLiteral("0")), Luecke(1),
-                   Text(s.haupt, QStringLiteral("+")), Luecke(1), Text(s.haupt, QStringLiteral("F")),
-                   Tief(s, QStringLiteral("1"))}),
+                   Text(s.haupt, QStringLiteral("+")), Luecke(1),
+                   Text(s.haupt, QStringLiteral("F")), Tief(s, QStringLiteral("1"))}),
             Folge({Text(s.haupt, QStringLiteral("t")), Tief(s, QStringLiteral("1"))}));
 
     int y = 99;
     const KastenPtr tb = Folge({Text(s.haupt, QStringLiteral("t")), Tief(s, QStringLiteral("b"))});
     y = Setze(p,
-              Folge({tb, Text(s.haupt, QStringLiteral(" =")), Luecke(3), Text(s.haupt, QStringLiteral("t")),
-                     Tief(s, QStringLiteral("1")), Minus(s), Text(s.haupt, QStringLiteral("t")),
-                     Tief(s, QStringLiteral("0"))}),
+              Folge({tb, Text(s.haupt, QStringLiteral(" =")), Luecke(3),
+                     Text(s.haupt, QStringLiteral("t")), Tief(s, QStringLiteral("1")), Minus(s),
+                     Text(s.haupt, QStringLiteral("t")), Tief(s, QStringLiteral("0"))}),
               3, y, Breite) +
         6;
-    const auto zeile = [&](const QString& a, const QString& b, const QString& basis, const QString& teiler) {
-        return Folge({Klammerpaar(s, a, b), Luecke(2), Text(s.haupt, QStringLiteral("=")), Luecke(2),
-                      Text(s.haupt, basis), Minus(s), Bruch(s, tb, Text(s.haupt, teiler))});
+    const auto zeile = [&](const QString& a, const QString& b, const QString& basis,
+                           const QString& teiler) {
+        return Folge({Klammerpaar(s, a, b), Luecke(2), Text(s.haupt, QStringLiteral("=")),
+                      Luecke(2), Text(s.haupt, basis), Minus(s),
+                      Bruch(s, tb, Text(s.haupt, teiler))});
     };
-    y = Setze(p, zeile(QStringLiteral("HRA"), QStringLiteral("HRC"), QStringLiteral("100"), QStringLiteral("0,002")),
+    y = Setze(p,
+              zeile(QStringLiteral("HRA"), QStringLiteral("HRC"), QStringLiteral("100"),
+                    QStringLiteral("0,002")),
               1, y, Breite) +
         5;
-    y = Setze(p, zeile(QStringLiteral("HRB"), QStringLiteral("HRF"), QStringLiteral("130"), QStringLiteral("0,002")),
+    y = Setze(p,
+              zeile(QStringLiteral("HRB"), QStringLiteral("HRF"), QStringLiteral("130"),
+                    QStringLiteral("0,002")),
               1, y, Breite) +
         5;
-    Setze(p, zeile(QStringLiteral("HRN"), QStringLiteral("HRT"), QStringLiteral("100"), QStringLiteral("0,001")), 1,
-          y, Breite);
+    Setze(p,
+          zeile(QStringLiteral("HRN"), QStringLiteral("HRT"), QStringLiteral("100"),
+                QStringLiteral("0,001")),
+          1, y, Breite);
     p.end();
     return bild;
 }
