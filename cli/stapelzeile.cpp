@@ -32,10 +32,16 @@ std::string_view Mittelwerttext(float mittelwert, const Dezimalzeichen& dezimal,
                                 Zahlpuffer& text)
 {
     // The mean is never shown by the window; the shortest text that reads
-    // back as the same single keeps it exact.
+    // back as the same single keeps it exact. Whole means, the common case,
+    // are their digits.
     std::array<char, 64> zahl;
-    const auto [ende, fehler] = std::to_chars(zahl.data(), zahl.data() + zahl.size(),
-                                              mittelwert, std::chars_format::fixed);
+    constexpr float Ganzzahlig = 16777216.0f;  // 2^24: every whole single below is exact
+    const auto ganz = static_cast<std::int32_t>(mittelwert);
+    const auto [ende, fehler] =
+        mittelwert < Ganzzahlig && static_cast<float>(ganz) == mittelwert
+            ? std::to_chars(zahl.data(), zahl.data() + zahl.size(), ganz)
+            : std::to_chars(zahl.data(), zahl.data() + zahl.size(), mittelwert,
+                            std::chars_format::fixed);
     if (fehler != std::errc())
         return {};
     std::size_t laenge = 0;

@@ -18,6 +18,11 @@ struct Fall {
     std::string Zeichen;
 };
 
+void PrintTo(const Fall& fall, std::ostream* aus)
+{
+    *aus << fall.Name;
+}
+
 class Umgebung : public testing::TestWithParam<Fall> {};
 
 TEST_P(Umgebung, EntscheidetWieLcNumeric)

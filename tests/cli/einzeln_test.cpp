@@ -29,6 +29,11 @@ struct Aufruffall {
     std::string Meldung;  // the first line on stderr
 };
 
+void PrintTo(const Aufruffall& fall, std::ostream* aus)
+{
+    *aus << fall.Name;
+}
+
 class FalscherAufruf : public testing::TestWithParam<Aufruffall> {};
 
 TEST_P(FalscherAufruf, MeldetDenGrundUndEndetMitZwei)
@@ -100,6 +105,11 @@ struct Umgebungsfall {
     std::string Ergebnisfeld;  // for B.2 HRC HV 45,5
     int Status;
 };
+
+void PrintTo(const Umgebungsfall& fall, std::ostream* aus)
+{
+    *aus << fall.Name;
+}
 
 class Dezimalzeichen : public testing::TestWithParam<Umgebungsfall> {};
 

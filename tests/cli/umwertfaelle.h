@@ -2,6 +2,7 @@
 // Conversions with what the window's result field shows after Start (German
 // decimal separator). The single form and the batch form must both give it.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ struct Umwertfall {
     std::string Ergebniswert;
     std::string Naeherungswert;
 };
+
+inline void PrintTo(const Umwertfall& fall, std::ostream* aus)
+{
+    *aus << fall.Name;
+}
 
 inline std::vector<Umwertfall> Umwertfaelle()
 {
