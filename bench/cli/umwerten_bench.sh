@@ -4,9 +4,16 @@
 #   cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release
 #   cmake --build build-rel --target morvalen-umwerten
 #   bench/cli/umwerten_bench.sh build-rel [ZEILEN]
-# Measures with hyperfine when it is installed (apt-get install hyperfine),
-# else with the shell's time.
+# Measures with hyperfine, installed here when missing (a Debian package);
+# if that fails, with the shell's time.
 set -euo pipefail
+
+if ! command -v hyperfine >/dev/null; then
+    sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends \
+        hyperfine >/dev/null 2>&1 || echo "hyperfine fehlt; gemessen wird mit time." >&2
+fi
 
 build=${1:?Aufruf: umwerten_bench.sh BUILD-VERZEICHNIS [ZEILEN]}
 zeilen=${2:-1000000}

@@ -111,9 +111,9 @@ void PrintTo(const Umgebungsfall& fall, std::ostream* aus)
     *aus << fall.Name;
 }
 
-class Dezimalzeichen : public testing::TestWithParam<Umgebungsfall> {};
+class Locale : public testing::TestWithParam<Umgebungsfall> {};
 
-TEST_P(Dezimalzeichen, KommtAusDerLocaleDerUmgebung)
+TEST_P(Locale, GibtDasDezimalzeichen)
 {
     const Umgebungsfall& fall = GetParam();
     Laufart art;
@@ -124,7 +124,7 @@ TEST_P(Dezimalzeichen, KommtAusDerLocaleDerUmgebung)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faelle, Dezimalzeichen,
+    Faelle, Locale,
     testing::Values(
         Umgebungsfall{"LcAllDeutsch", {"LC_ALL=de_DE.UTF-8", "LANG=C"},
                       "Umwertung ISO 18265 - 447 HV - B.2 - HRC\n", 0},
