@@ -53,8 +53,8 @@ void Bildknopf::paintEvent(QPaintEvent*)
     const int links = (width() - bildBreite) / 2 + versatz;
 
     maler.drawPixmap(links, oben, Streifen, zustand * bildBreite, 0, bildBreite, bildHoehe);
-    maler.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                 QPalette::ButtonText));
+    maler.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     maler.drawText(QRect(versatz, oben + bildHoehe + Abstand, width(), textHoehe),
                    Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, text());
 }

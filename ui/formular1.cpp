@@ -140,8 +140,8 @@ void TFormular1::SetzeTabReihenfolge()
     std::vector<QWidget*> kette;
     for (QAbstractButton* knopf : WerkstoffGruppe->buttons())
         kette.push_back(knopf);
-    kette.insert(kette.end(), {Edit1, Edit2, Edit3, EditResult, MemoHilfe, MemoVickers,
-                               MemoBrinell, MemoRockwell, MemoInfo});
+    kette.insert(kette.end(), {Edit1, Edit2, Edit3, EditResult, MemoHilfe, MemoVickers, MemoBrinell,
+                               MemoRockwell, MemoInfo});
     for (std::size_t i = 1; i < kette.size(); ++i)
         QWidget::setTabOrder(kette[i - 1], kette[i]);
 }
@@ -177,7 +177,7 @@ void TFormular1::changeEvent(QEvent* ereignis)
 TFormular1::Stand TFormular1::Zustand() const
 {
     return {Tabelle.TabellenName, Tabelle.Zeilen, Tabelle.Spalten, ComboEin, ComboAus,
-            EinheitEin, EinheitAus, Eingabe, Dezimal};
+            EinheitEin,           EinheitAus,     Eingabe,         Dezimal};
 }
 
 void TFormular1::SpeedButtonUmwertungClick()

@@ -112,7 +112,8 @@ void TFormular1::BaueSeiteUmwerten()
     SpeedButtonStart->setFont(morvalen::Schrift(11, true));
     connect(SpeedButtonStart, &QAbstractButton::clicked, this, &TFormular1::SpeedButtonStartClick);
 
-    Werkstoff = NeueGruppe(seite, "Werkstoff", " Welcher Werkstoff liegt vor ? ", {10, 6, 458, 147});
+    Werkstoff =
+        NeueGruppe(seite, "Werkstoff", " Welcher Werkstoff liegt vor ? ", {10, 6, 458, 147});
     WerkstoffGruppe = new QButtonGroup(this);
     WerkstoffGruppe->setExclusive(true);
     {
@@ -151,8 +152,7 @@ void TFormular1::BaueSeiteUmwerten()
     connect(Edit3, &QLineEdit::textChanged, this, &TFormular1::Edit3Change);
     for (morvalen::Eingabefeld* feld : {Edit1, Edit2, Edit3}) {
         connect(feld, &morvalen::Eingabefeld::TasteLosgelassen, this, &TFormular1::EditKeyUp);
-        connect(feld, &morvalen::Eingabefeld::MaustasteLosgelassen, this,
-                &TFormular1::EditMouseUp);
+        connect(feld, &morvalen::Eingabefeld::MaustasteLosgelassen, this, &TFormular1::EditMouseUp);
     }
 
     // Created after the group box, so they lie in front of its left end.
@@ -162,8 +162,8 @@ void TFormular1::BaueSeiteUmwerten()
             NeueSkalenbox(seite, eintrag, eintrag.ComboEinName, {22, 177, 70, 24});
     }
 
-    GroupBoxResult = NeueGruppe(seite, "GroupBoxResult", " Ergebnis der Umwertung ",
-                                {10, 214, 458, 52});
+    GroupBoxResult =
+        NeueGruppe(seite, "GroupBoxResult", " Ergebnis der Umwertung ", {10, 214, 458, 52});
     for (int m : {1, 2, 3, 4, 5, 6, 0}) {
         const auto& eintrag = Werkstoffkatalog[static_cast<std::size_t>(m)];
         ComboBoxAus[static_cast<std::size_t>(m)] =

@@ -92,7 +92,8 @@ void TFormular1::BaueTextseiten()
     const QRect breitesMemo(8, 16, 441, 233);
     const QRect schmalesMemo(8, 24, 319, 225);
 
-    GroupBoxHelp1 = NeueSeitengruppe(PanelHilfe, "GroupBoxHelp1", QStringLiteral(" Hilfehinweise "));
+    GroupBoxHelp1 =
+        NeueSeitengruppe(PanelHilfe, "GroupBoxHelp1", QStringLiteral(" Hilfehinweise "));
     MemoHilfe = NeuesMemo(GroupBoxHelp1, "MemoHilfe", breitesMemo, true, seiten::HilfeZeilen());
     MemoHilfe->setFont(morvalen::Schrift(11, true));
 
@@ -112,8 +113,8 @@ void TFormular1::BaueTextseiten()
 
     GroupBoxRockwell = NeueSeitengruppe(PanelHR, "GroupBoxRockwell",
                                         QStringLiteral(" Härteprüfung nach Rockwell (ISO 6508) "));
-    MemoRockwell = NeuesMemo(GroupBoxRockwell, "MemoRockwell", schmalesMemo, false,
-                             seiten::RockwellZeilen());
+    MemoRockwell =
+        NeuesMemo(GroupBoxRockwell, "MemoRockwell", schmalesMemo, false, seiten::RockwellZeilen());
     NeuerBildrahmen(GroupBoxRockwell, Shape3, Image2, Bevel2, "Shape3", "Image2", "Bevel2",
                     "methode_rockwell");
 

@@ -81,9 +81,9 @@ void TFormular1::EditCursorMerken()
 
 void TFormular1::SpeedButtonStartClick()
 {
-    const morvalen::Umwertungsanfrage anfrage{Tabelle,    ComboEin->currentIndex(),
-                                              ComboAus->currentIndex(), EinheitEin,
-                                              EinheitAus, Dezimal};
+    const morvalen::Umwertungsanfrage anfrage{
+        Tabelle, ComboEin->currentIndex(), ComboAus->currentIndex(), EinheitEin, EinheitAus,
+        Dezimal};
     const morvalen::Umwertungsergebnis ergebnis = morvalen::Umwertung(anfrage, *this, Eingabe);
     switch (ergebnis.Art) {
     case morvalen::Umwertungsart::Ergebniszeile:

@@ -58,7 +58,8 @@ private slots:
         QTest::addColumn<QString>("aus");
         QTest::addColumn<QString>("tabelle");
         QTest::addColumn<int>("zeilen");
-        QTest::newRow("B.3") << 1 << " Vergütungsstahl im weichgeglühten und normalisierten Zustand "
+        QTest::newRow("B.3") << 1
+                             << " Vergütungsstahl im weichgeglühten und normalisierten Zustand "
                              << "HV" << "HB" << "B.3" << 18;
         QTest::newRow("B.2") << 2 << " Vergütungsstahl im vergüteten Zustand " << "HV" << "HB"
                              << "B.2" << 45;

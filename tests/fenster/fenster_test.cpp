@@ -2,6 +2,7 @@
 // the page buttons behave, the tab order across the stacked pages.
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -98,10 +99,12 @@ private slots:
     // Right-aligned labels that size themselves keep their right edge by the field.
     void labelsRechtsbuendig()
     {
-        for (const auto& [name, rechts] : {std::pair{"Label4", 135}, {"Label5", 235}, {"Label6", 335}}) {
-            const QWidget* label = t->Teil(name);
+        const std::pair<const char*, int> labels[] = {{"Label4", 135}, {"Label5", 235},
+                                                      {"Label6", 335}};
+        for (const auto& [name, rechts] : labels) {
+            const QLabel* label = t->Teil<QLabel>(name);
             QCOMPARE(label->geometry().right() + 1, rechts);
-            QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(QStringLiteral("Nr. 1 : ")));
+            QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
         }
     }
 

@@ -45,8 +45,7 @@ public:
     void MeldeGebietsschemaWechsel();
 
     // A control by its objectName; a missing one ends the test run.
-    template <class T = QWidget>
-    T* Teil(const char* name) const
+    template <class T = QWidget> T* Teil(const char* name) const
     {
         const QString gesucht = QString::fromLatin1(name);
         T* teil = fenster_->objectName() == gesucht ? qobject_cast<T*>(fenster_.get())
