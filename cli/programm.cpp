@@ -48,8 +48,8 @@ constexpr std::string_view Hilfe =
     "  --hilfe, --help    diese Hilfe\n"
     "  --version          die Version\n"
     "\n"
-    "Rückgabewert: 0 Ergebniszeile, 1 Satz statt Ergebnis (bei --csv: eine\n"
-    "Zeile fehlerhaft), 2 falscher Aufruf, 3 Lese- oder Schreibfehler.\n"
+    "Rückgabewert: 0 Ergebniszeile, 1 Satz statt Ergebnis (bei --csv: eine Zeile\n"
+    "oder mehr fehlerhaft), 2 falscher Aufruf, 3 Lese- oder Schreibfehler.\n"
     "Mehr in man morvalen-umwerten.\n";
 
 int Aufruffehler(std::string_view meldung)
