@@ -68,7 +68,7 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
         } else if (arg == "--version") {
             version = true;
         } else if (arg == "--alle" || arg == "--csv" || arg == "--tabelle") {
-            const Modus modus = arg == "--alle" ? Modus::Alle
+            const Modus modus = arg == "--alle"  ? Modus::Alle
                                 : arg == "--csv" ? Modus::Csv
                                                  : Modus::Tabelle;
             if (!ModusSetzen(befehl, modus))

@@ -21,11 +21,11 @@ Dezimalzeichen DezimalzeichenDerLocale(std::string_view localeName)
         return Punkt;
     // Qt reads LC_NUMERIC the same way for QLocale::system(); a name it cannot
     // parse gives the C locale, whose separator is ".".
-    const QLocale locale(QString::fromLatin1(localeName.data(),
-                                             static_cast<qsizetype>(localeName.size())));
+    const QLocale locale(
+        QString::fromLatin1(localeName.data(), static_cast<qsizetype>(localeName.size())));
     const QByteArray symbol = locale.decimalPoint().toUtf8();
-    return Dezimalzeichen::ausText(std::string_view(symbol.constData(),
-                                                    static_cast<std::size_t>(symbol.size())))
+    return Dezimalzeichen::ausText(
+               std::string_view(symbol.constData(), static_cast<std::size_t>(symbol.size())))
         .value_or(Punkt);
 }
 

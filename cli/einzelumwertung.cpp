@@ -112,8 +112,12 @@ const Einzelergebnis& Umwerter::Umwerte(const Skalenwahl& wahl,
             return ergebnis_;
         }
     }
-    const Umwertungsanfrage anfrage{GeladeneTabelle(wahl.Werkstoff), wahl.SpalteEin,
-                                    wahl.SpalteAus, wahl.EinheitEin, wahl.EinheitAus, dezimal_};
+    const Umwertungsanfrage anfrage{GeladeneTabelle(wahl.Werkstoff),
+                                    wahl.SpalteEin,
+                                    wahl.SpalteAus,
+                                    wahl.EinheitEin,
+                                    wahl.EinheitAus,
+                                    dezimal_};
     ergebnis_.Ergebnis = Umwertung(anfrage, felder_, zustand_);
     return ergebnis_;
 }

@@ -21,7 +21,7 @@ inline constexpr int MaxWerte = AnzahlFelder;
 // The three fields as plain strings. Setting a differing text runs the
 // engine's change handling nested, as the window's fields do.
 class Textfelder final : public Feldzugriff {
-public:
+  public:
     Textfelder(Eingabezustand& zustand, const Dezimalzeichen& dezimal)
         : zustand_(zustand), dezimal_(dezimal)
     {
@@ -34,7 +34,7 @@ public:
     // Back to the start: every field shows "0".
     void Zuruecksetzen();
 
-private:
+  private:
     static std::size_t Index(int feld) { return static_cast<std::size_t>(feld); }
 
     Eingabezustand& zustand_;
@@ -78,7 +78,7 @@ struct Einzelergebnis {
 // Converts one set of readings after another, each from fresh fields; the
 // batch form keeps one, so that the strings' storage is reused line by line.
 class Umwerter {
-public:
+  public:
     explicit Umwerter(const Dezimalzeichen& dezimal) : dezimal_(dezimal), felder_(zustand_, dezimal)
     {
     }
@@ -88,7 +88,7 @@ public:
     // One to three readings; more than MaxWerte is the caller's fault.
     const Einzelergebnis& Umwerte(const Skalenwahl& wahl, std::span<const std::string_view> werte);
 
-private:
+  private:
     Dezimalzeichen dezimal_;
     Eingabezustand zustand_;
     Textfelder felder_;

@@ -121,8 +121,7 @@ int Einzeln(const Befehl& befehl, const Dezimalzeichen& dezimal)
     ausgabe.Schreibe('\n');
     if (ergebnis.Art == Umwertungsart::Fehler)
         Fehlermeldung(Fehlertext(ergebnis));
-    return Beende(ausgabe,
-                  ergebnis.Art == Umwertungsart::Ergebniszeile ? ExitErgebnis : ExitSatz);
+    return Beende(ausgabe, ergebnis.Art == Umwertungsart::Ergebniszeile ? ExitErgebnis : ExitSatz);
 }
 
 int Alle(const Befehl& befehl, const Dezimalzeichen& dezimal)
@@ -133,8 +132,7 @@ int Alle(const Befehl& befehl, const Dezimalzeichen& dezimal)
     if (!basis)
         return status;
     const std::span<const std::string_view> werte = std::span(op).subspan(2);
-    const Werkstoffeintrag& eintrag =
-        Werkstoffkatalog[static_cast<std::size_t>(basis->Werkstoff)];
+    const Werkstoffeintrag& eintrag = Werkstoffkatalog[static_cast<std::size_t>(basis->Werkstoff)];
     Ausgabe ausgabe(STDOUT_FILENO);
     bool einErgebnis = false;
     std::string fehlertext;
@@ -233,17 +231,16 @@ int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal)
         }
     }
     Ausgabe ausgabe(STDOUT_FILENO);
-    const Stapelbilanz bilanz =
-        Stapelumwertung(eingabe, ausgabe, dezimal, PassendeArbeiterzahl());
+    const Stapelbilanz bilanz = Stapelumwertung(eingabe, ausgabe, dezimal, PassendeArbeiterzahl());
     if (eingabe != STDIN_FILENO)
         ::close(eingabe);
     const int status = Beende(ausgabe, bilanz.Fehlerhaft > 0 ? ExitSatz : ExitErgebnis);
     if (status == ExitEinAusgabe)
         return status;
     if (bilanz.Lesefehler != 0) {
-        Fehlermeldung((datei.empty() ? std::string("Die Standardeingabe")
-                                     : "Die Datei „" + datei + "“") +
-                      " lässt sich nicht lesen. " + Grund(bilanz.Lesefehler));
+        Fehlermeldung(
+            (datei.empty() ? std::string("Die Standardeingabe") : "Die Datei „" + datei + "“") +
+            " lässt sich nicht lesen. " + Grund(bilanz.Lesefehler));
         return ExitEinAusgabe;
     }
     if (bilanz.Fehlerhaft > 0)

@@ -53,7 +53,7 @@ struct Block {
 // Takes the input's lines into blocks, dropping what carries no data: a
 // byte order mark, CR of CRLF line ends, blank lines, the header line.
 class Blockfueller {
-public:
+  public:
     explicit Blockfueller(int fd) : leser_(fd) {}
 
     // False when the input has ended and the block got no line.
@@ -82,7 +82,7 @@ public:
 
     int Lesefehler() const { return leser_.Lesefehler(); }
 
-private:
+  private:
     Zeilenleser leser_;
     std::uint64_t nummer_ = 0;
 };
@@ -101,8 +101,7 @@ void Addiere(Stapelbilanz& summe, const Stapelbilanz& teil)
     summe.Fehlerhaft += teil.Fehlerhaft;
 }
 
-Stapelbilanz AufDiesemFaden(Blockfueller& fueller, Ausgabe& ausgabe,
-                            const Dezimalzeichen& dezimal)
+Stapelbilanz AufDiesemFaden(Blockfueller& fueller, Ausgabe& ausgabe, const Dezimalzeichen& dezimal)
 {
     Zeilenumwertung umwertung(dezimal);
     Block block;
@@ -117,7 +116,7 @@ Stapelbilanz AufDiesemFaden(Blockfueller& fueller, Ausgabe& ausgabe,
 // The reading thread fills blocks in a ring, the workers convert them in any
 // order, and the reading thread writes them out in the order of the input.
 class Fliessband {
-public:
+  public:
     Fliessband(unsigned arbeiter, const Dezimalzeichen& dezimal)
         : bloecke_(2 * arbeiter + 2), fertig_(bloecke_.size(), false)
     {
@@ -150,7 +149,7 @@ public:
 
     ~Fliessband() { Beende(); }
 
-private:
+  private:
     void SchreibeNaechsten(Ausgabe& ausgabe)
     {
         const std::size_t platz = geschrieben_ % bloecke_.size();
@@ -204,11 +203,11 @@ private:
     std::mutex mutex_;
     std::condition_variable arbeit_;
     std::condition_variable erledigt_;
-    std::vector<bool> fertig_;    // under mutex_
-    std::uint64_t ausgegeben_ = 0;  // under mutex_: blocks handed to the workers
-    std::uint64_t genommen_ = 0;    // under mutex_: blocks a worker has taken
-    bool ende_ = false;             // under mutex_
-    Stapelbilanz bilanz_;           // under mutex_
+    std::vector<bool> fertig_;       // under mutex_
+    std::uint64_t ausgegeben_ = 0;   // under mutex_: blocks handed to the workers
+    std::uint64_t genommen_ = 0;     // under mutex_: blocks a worker has taken
+    bool ende_ = false;              // under mutex_
+    Stapelbilanz bilanz_;            // under mutex_
     std::uint64_t geschrieben_ = 0;  // reading thread only
     std::vector<std::thread> faeden_;
 };

@@ -12,7 +12,7 @@ namespace morvalen::umwerten {
 struct Stapelbilanz {
     std::uint64_t Zeilen = 0;  // converted or bad, header and blank lines not counted
     std::uint64_t Fehlerhaft = 0;
-    int Lesefehler = 0;        // errno of a failed read, 0 for none
+    int Lesefehler = 0;  // errno of a failed read, 0 for none
 };
 
 // arbeiter: threads that convert; 0 converts on the calling thread. The

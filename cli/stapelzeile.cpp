@@ -28,20 +28,18 @@ std::size_t Zerlege(std::string_view zeile, Felder& felder)
     return n;
 }
 
-std::string_view Mittelwerttext(float mittelwert, const Dezimalzeichen& dezimal,
-                                Zahlpuffer& text)
+std::string_view Mittelwerttext(float mittelwert, const Dezimalzeichen& dezimal, Zahlpuffer& text)
 {
     // The mean is never shown by the window; the shortest text that reads
     // back as the same single keeps it exact. Whole means, the common case,
     // are their digits.
     std::array<char, 64> zahl;
     constexpr float Ganzzahlig = 16777216.0f;  // 2^24: every whole single below is exact
-    const auto ganz = static_cast<std::int32_t>(mittelwert);
-    const auto [ende, fehler] =
-        mittelwert < Ganzzahlig && static_cast<float>(ganz) == mittelwert
-            ? std::to_chars(zahl.data(), zahl.data() + zahl.size(), ganz)
-            : std::to_chars(zahl.data(), zahl.data() + zahl.size(), mittelwert,
-                            std::chars_format::fixed);
+    const auto ganz = mittelwert < Ganzzahlig ? static_cast<std::int32_t>(mittelwert) : -1;
+    const auto [ende, fehler] = static_cast<float>(ganz) == mittelwert
+                                    ? std::to_chars(zahl.data(), zahl.data() + zahl.size(), ganz)
+                                    : std::to_chars(zahl.data(), zahl.data() + zahl.size(),
+                                                    mittelwert, std::chars_format::fixed);
     if (fehler != std::errc())
         return {};
     std::size_t laenge = 0;
@@ -59,7 +57,7 @@ std::string_view Mittelwerttext(float mittelwert, const Dezimalzeichen& dezimal,
 }  // namespace
 
 const Wahl& Wahlspeicher::Waehle(std::string_view schluessel, std::string_view tabelle,
-                   std::string_view ein, std::string_view aus)
+                                 std::string_view ein, std::string_view aus)
 {
     std::size_t streuwert = 2166136261u;
     for (char c : schluessel)
@@ -76,7 +74,6 @@ const Wahl& Wahlspeicher::Waehle(std::string_view schluessel, std::string_view t
     }
     return platz.wahl;
 }
-
 
 Zeilenumwertung::Zeilenumwertung(const Dezimalzeichen& dezimal)
     : dezimal_(dezimal), quoten_(dezimal.Text().find(';') != std::string_view::npos),
@@ -103,7 +100,7 @@ void Zeilenumwertung::Echo(std::string_view zeile, const Felder& felder, std::si
     if (echo > 0) {
         const std::string_view letztes = felder[echo - 1];
         aus_->append(zeile.substr(0, static_cast<std::size_t>(letztes.data() - zeile.data()) +
-                                          letztes.size()));
+                                         letztes.size()));
     }
     // k fields take k - 1 separators to the first MaxFelder - k empty ones,
     // and one more ends the last of them.
@@ -112,7 +109,7 @@ void Zeilenumwertung::Echo(std::string_view zeile, const Felder& felder, std::si
 }
 
 void Zeilenumwertung::Fehlerhaft(std::string_view zeile, const Felder& felder, std::size_t n,
-                        std::uint64_t nummer, std::string_view satz)
+                                 std::uint64_t nummer, std::string_view satz)
 {
     ++bilanz_.Fehlerhaft;
     Echo(zeile, felder, n);
@@ -128,7 +125,7 @@ void Zeilenumwertung::Fehlerhaft(std::string_view zeile, const Felder& felder, s
 }
 
 void Zeilenumwertung::Zeile(std::string& ausgabe, std::string_view zeile, bool zuLang,
-                           std::uint64_t nummer)
+                            std::uint64_t nummer)
 {
     aus_ = &ausgabe;
     Felder felder;

@@ -19,7 +19,8 @@ bool Zeilenleser::Naechste(std::string_view& zeile, bool& zuLang)
         const char* anfang = puffer_.data() + pos_;
         const std::size_t verfuegbar = ende_ - pos_;
         const auto* nl = static_cast<const char*>(std::memchr(anfang, '\n', verfuegbar));
-        const std::size_t laenge = nl != nullptr ? static_cast<std::size_t>(nl - anfang) : verfuegbar;
+        const std::size_t laenge =
+            nl != nullptr ? static_cast<std::size_t>(nl - anfang) : verfuegbar;
         pos_ += nl != nullptr ? laenge + 1 : laenge;
         if (nl != nullptr && !angefangen) {
             zuLang = laenge > MaxZeilenlaenge;

@@ -6,8 +6,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <spawn.h>
+#include <sstream>
 #include <stdexcept>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -66,9 +66,8 @@ Lauf Starte(const std::vector<std::string>& argumente, const Laufart& art)
         if (wert == nullptr)
             continue;
         const std::string kopf = std::string(name) + "=";
-        const auto eigene = std::find_if(umgebung.begin(), umgebung.end(), [&](const auto& u) {
-            return u.starts_with(kopf);
-        });
+        const auto eigene = std::find_if(umgebung.begin(), umgebung.end(),
+                                         [&](const auto& u) { return u.starts_with(kopf); });
         if (eigene == umgebung.end())
             umgebung.push_back(kopf + wert);
         else
@@ -86,10 +85,9 @@ Lauf Starte(const std::vector<std::string>& argumente, const Laufart& art)
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
     posix_spawn_file_actions_addopen(&aktionen, 0, ein.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&aktionen, 1, aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+    posix_spawn_file_actions_addopen(&aktionen, 1, aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&aktionen, 2, fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
-    posix_spawn_file_actions_addopen(&aktionen, 2, fehler.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t kind = 0;
     const int gestartet =
         posix_spawn(&kind, MORVALEN_UMWERTEN, &aktionen, nullptr, argv.data(), envp.data());

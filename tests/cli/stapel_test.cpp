@@ -105,7 +105,9 @@ TEST(Stapelform, UeberspringtKopfBomCrUndLeereZeilen)
                                 "B.2;HRC;HV;45\r\n"
                                 "\r\n"
                                 "\n"
-                                "B.2;HRC;HV;" + lang + "\n"
+                                "B.2;HRC;HV;" +
+                                lang +
+                                "\n"
                                 "Tabelle;Ein;Aus;Wert\n"
                                 "D.2;HRC;HV;62");  // no newline at the end
     EXPECT_EQ(lauf.Aus,
@@ -139,14 +141,14 @@ TEST(Stapelform, LiestEineDatei)
     const std::string datei = Temporaerdatei("reihe.csv");
     std::ofstream(datei) << "B.4;HRC;HV;54\n";
     const Lauf lauf = Starte({"--csv", datei});
-    EXPECT_EQ(lauf.Aus, Kopf + "B.4;HRC;HV;54;;;54;580;nein;Umwertung ISO 18265 - 580 HV - B.4 - HRC\n");
+    EXPECT_EQ(lauf.Aus,
+              Kopf + "B.4;HRC;HV;54;;;54;580;nein;Umwertung ISO 18265 - 580 HV - B.4 - HRC\n");
     EXPECT_EQ(lauf.Status, 0);
 
     const Lauf fehlt = Starte({"--csv", Temporaerdatei("fehlt.csv")});
     EXPECT_EQ(fehlt.Status, 3);
     EXPECT_EQ(fehlt.Aus, "");
-    EXPECT_NE(fehlt.Fehler.find("lässt sich nicht lesen. Sie existiert nicht."),
-              std::string::npos);
+    EXPECT_NE(fehlt.Fehler.find("lässt sich nicht lesen. Sie existiert nicht."), std::string::npos);
 }
 
 // A long series streams: the peak memory does not follow its length, and
@@ -167,7 +169,8 @@ TEST(Stapelform, LangeReiheInBegrenztemSpeicher)
     const std::string ergebnis = Temporaerdatei("lang.aus");
     // Under AddressSanitizer freed memory waits in a quarantine of 256 MB,
     // which would look like growth.
-    const std::vector<std::string> umgebung{"LC_ALL=C", "ASAN_OPTIONS=quarantine_size_mb=1:thread_local_quarantine_size_kb=64"};
+    const std::vector<std::string> umgebung{
+        "LC_ALL=C", "ASAN_OPTIONS=quarantine_size_mb=1:thread_local_quarantine_size_kb=64"};
     Laufart art;
     art.AusgabeNach = ergebnis;
     art.Umgebung = umgebung;

@@ -10,9 +10,9 @@ struct Umwertfall {
     std::string Name;
     std::vector<std::string> Argumente;  // TABELLE EIN AUS WERT...
     std::string Ergebnisfeld;
-    int Status;                  // of the single form
-    std::string Fehlermeldung;   // of the single form, on stderr
-    std::string Mittelwert;      // batch columns
+    int Status;                 // of the single form
+    std::string Fehlermeldung;  // of the single form, on stderr
+    std::string Mittelwert;     // batch columns
     std::string Ergebniswert;
     std::string Naeherungswert;
 };
@@ -25,6 +25,8 @@ inline void PrintTo(const Umwertfall& fall, std::ostream* aus)
 inline std::vector<Umwertfall> Umwertfaelle()
 {
     const std::string hrc = " HV - B.2 - HRC";
+    // One case a line or two, as a table reads.
+    // clang-format off
     return {
         {"Beispiel", {"B.2", "HRC", "HV", "45"}, "Umwertung ISO 18265 - 440" + hrc, 0, "", "45",
          "440", "nein"},
@@ -78,4 +80,5 @@ inline std::vector<Umwertfall> Umwertfaelle()
         {"SummeUeberlauf", {"B.2", "HRC", "HV", "3E38", "3E38"}, "?", 1,
          "morvalen-umwerten: Gleitkommaüberlauf bei der Summe der Messwerte.\n", "", "", ""},
     };
+    // clang-format on
 }
