@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 namespace morvalen {
@@ -13,6 +14,46 @@ bool istZiffer(char c) { return c >= '0' && c <= '9'; }
 
 // Keeps a huge written exponent from overflowing; far beyond any single.
 constexpr std::int64_t ExponentGrenze = 100000;
+
+std::string mitTrenner(std::string ziffern, bool negativ, int dezimalen,
+                       const Dezimalzeichen& dezimal)
+{
+    const auto nachkomma = static_cast<std::size_t>(dezimalen);
+    if (ziffern.size() <= nachkomma)
+        ziffern.insert(0, nachkomma + 1 - ziffern.size(), '0');
+    std::string text;
+    text.reserve(ziffern.size() + 5);
+    if (negativ)
+        text.push_back('-');
+    text.append(ziffern, 0, ziffern.size() - nachkomma);
+    if (nachkomma > 0) {
+        text += dezimal.Text();
+        text.append(ziffern, ziffern.size() - nachkomma, nachkomma);
+    }
+    return text;
+}
+
+// A single has 24 significant bits; times 10^d with d <= 8 (27 bits) it is
+// exact in a double, and so are its whole part and the remainder that
+// decides the rounding. Most texts the program prints take this path.
+std::optional<std::string> festSchnell(float wert, int dezimalen, const Dezimalzeichen& dezimal)
+{
+    constexpr double Zehnerpotenzen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    if (dezimalen > 8)
+        return std::nullopt;
+    const double betrag = std::fabs(static_cast<double>(wert));
+    const double skaliert = betrag * Zehnerpotenzen[dezimalen];
+    if (skaliert >= 0x1p52)
+        return std::nullopt;  // outside the exact range: the long way
+    double ganz = std::floor(skaliert);
+    if (skaliert - ganz >= 0.5)  // half away from zero
+        ganz += 1.0;
+    const auto zahl = static_cast<std::uint64_t>(ganz);
+    char puffer[24];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, zahl);
+    (void)fehler;
+    return mitTrenner(std::string(puffer, ende), wert < 0 && zahl != 0, dezimalen, dezimal);
+}
 
 }  // namespace
 
@@ -116,6 +157,8 @@ std::string FormatiereFest(float wert, int dezimalen, const Dezimalzeichen& dezi
         return wert < 0 ? "-INF" : "INF";
     if (dezimalen < 0)
         dezimalen = 0;
+    if (auto schnell = festSchnell(wert, dezimalen, dezimal))
+        return *schnell;
 
     // The exact decimal value of a single has at most 149 decimals; with
     // them all written, rounding is ours alone.

@@ -135,7 +135,17 @@ INSTANTIATE_TEST_SUITE_P(
         Formatfall{"NullOhneVorzeichen", -0.04f, 1, "0,0", "0.0"},
         Formatfall{"NegativeNull", -0.0f, 1, "0,0", "0.0"},
         Formatfall{"UebertragDurchAlleStellen", 9.96f, 1, "10,0", "10.0"},
-        Formatfall{"KleinsteSubnormale", 1e-45f, 2, "0,00", "0.00"}),
+        Formatfall{"KleinsteSubnormale", 1e-45f, 2, "0,00", "0.00"},
+        // From 9 decimals on, or beyond 2^52, every decimal of the single is written out.
+        Formatfall{"NeunDezimalen", 0.1f, 9, "0,100000001", "0.100000001"},
+        Formatfall{"NeunDezimalenHalbe", 0.0009765625f, 9, "0,000976563", "0.000976563"},
+        Formatfall{"NeunDezimalenNegativeHalbe", -0.0009765625f, 9, "-0,000976563",
+                   "-0.000976563"},
+        Formatfall{"AchtDezimalenHalbe", 0.001953125f, 8, "0,00195313", "0.00195313"},
+        Formatfall{"UeberZweiHoch52", 4503599627370496.0f, 1, "4503599627370496,0",
+                   "4503599627370496.0"},
+        Formatfall{"KnappUnterZweiHoch52", 4503599090499584.0f, 0, "4503599090499584",
+                   "4503599090499584"}),
     Fallname{});
 
 TEST(FormatiereFest, NichtEndlicheWerte)
@@ -147,3 +157,4 @@ TEST(FormatiereFest, NichtEndlicheWerte)
 
 }  // namespace
 }  // namespace morvalen
+
