@@ -12,35 +12,12 @@
 #include "dezimalzeichen.h"
 #include "eingabefelder.h"
 #include "tabelle.h"
+#include "textfelder.h"
 #include "umwertung.h"
 
 namespace morvalen::umwerten {
 
 inline constexpr int MaxWerte = AnzahlFelder;
-
-// The three fields as plain strings. Setting a differing text runs the
-// engine's change handling nested, as the window's fields do.
-class Textfelder final : public Feldzugriff {
-  public:
-    Textfelder(Eingabezustand& zustand, const Dezimalzeichen& dezimal)
-        : zustand_(zustand), dezimal_(dezimal)
-    {
-    }
-    std::string Text(int feld) const override { return texte_[Index(feld)]; }
-    void SetzeText(int feld, const std::string& text) override;
-    void SetzeCursor(int, int) override {}
-    void ErgebnisVeraltet() override {}
-    const std::string& Inhalt(int feld) const { return texte_[Index(feld)]; }
-    // Back to the start: every field shows "0".
-    void Zuruecksetzen();
-
-  private:
-    static std::size_t Index(int feld) { return static_cast<std::size_t>(feld); }
-
-    Eingabezustand& zustand_;
-    Dezimalzeichen dezimal_;
-    std::array<std::string, AnzahlFelder> texte_{"0", "0", "0"};
-};
 
 // Material and the two columns, resolved from the names the user gave.
 struct Skalenwahl {

@@ -10,6 +10,7 @@
 
 #include "berechnewert.h"
 #include "tabelle.h"
+#include "textfelder.h"
 #include "umwertung.h"
 #include "werkstoffkatalog.h"
 #include "zahltext.h"
@@ -49,22 +50,6 @@ void zufallstabelle(FuzzedDataProvider& fdp, Arbeitstabelle& t)
     }
 }
 
-class Felder : public Feldzugriff {
-public:
-    std::string Text(int f) const override { return texte[static_cast<std::size_t>(f)]; }
-    void SetzeText(int f, const std::string& text) override
-    {
-        if (texte[static_cast<std::size_t>(f)] == text)
-            return;
-        texte[static_cast<std::size_t>(f)] = text;
-        Feldaenderung(zustand, *this, f, Komma);
-    }
-    void SetzeCursor(int, int) override {}
-    void ErgebnisVeraltet() override {}
-    std::string texte[3] = {"0", "0", "0"};
-    Eingabezustand zustand;
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
@@ -98,11 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
 
     // The whole request on three random field texts.
-    Felder felder;
+    Eingabezustand zustand;
+    Textfelder felder(zustand, Komma);
     for (int f = 0; f < 3; ++f)
         felder.SetzeText(f, fdp.ConsumeRandomLengthString(8));
     const Umwertungsanfrage anfrage{t, a, b, "HRC", "HV", Komma};
-    const Umwertungsergebnis e = Umwertung(anfrage, felder, felder.zustand);
+    const Umwertungsergebnis e = Umwertung(anfrage, felder, zustand);
     switch (e.Art) {
     case Umwertungsart::Ergebniszeile:
         pruefe(beginntMit(e.Text, "Umwertung ISO 18265 - ") || beginntMit(e.Text, "Näherungswert - "));
