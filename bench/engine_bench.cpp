@@ -35,10 +35,10 @@ void GanzeAnfrage(benchmark::State& state)
     felder.SetzeText(0, "512");
     const Umwertungsanfrage anfrage{t, 0, 4, "HV", "HRC", Komma};
     for (auto _ : state) {
-        auto e = Umwertung(anfrage, felder, zustand);
+        auto e = Umwertung(anfrage, felder);
         benchmark::DoNotOptimize(e);
     }
-    state.SetLabel(Umwertung(anfrage, felder, zustand).Text);
+    state.SetLabel(Umwertung(anfrage, felder).Text);
 }
 BENCHMARK(GanzeAnfrage);
 

@@ -103,7 +103,7 @@ const Einzelergebnis& Umwerter::Umwerte(const Skalenwahl& wahl,
                                     wahl.EinheitEin,
                                     wahl.EinheitAus,
                                     dezimal_};
-    ergebnis_.Ergebnis = Umwertung(anfrage, felder_, zustand_);
+    ergebnis_.Ergebnis = Umwertung(anfrage, felder_);
     return ergebnis_;
 }
 

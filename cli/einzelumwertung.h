@@ -1,7 +1,7 @@
 #pragma once
 // One conversion as the window performs it: three fields that start at "0",
 // each reading typed into its field in full (so the field's change handling
-// runs and LetzterWert follows), then the request behind Start.
+// runs as it does in the window), then the request behind Start.
 
 #include <array>
 #include <optional>

@@ -53,12 +53,17 @@ Suchergebnis BerechneWert(const Arbeitstabelle& tabelle, int a, int b, float x,
     int k = 1;
     while (k < zeilen - 1 && T(k, a) < x)
         ++k;
+    // Where the input or the output run ends at row k, row k + 1 holds no
+    // value there, and 0 marks an empty cell, not a reading of 0: the line
+    // then runs through the last two rows of the run instead.
+    if (k > 1 && (T(k + 1, a) == 0.0f || T(k + 1, b) == 0.0f))
+        --k;
 
     const float x0 = T(k, a);
     const float x1 = T(k + 1, a);
     const float y0 = T(k, b);
     const float y1 = T(k + 1, b);
-    if (y0 == 0.0f || y1 == 0.0f)
+    if (x0 == 0.0f || x1 == 0.0f || y0 == 0.0f || y1 == 0.0f)
         return {-30.0f, Suchcode::KeinErgebnis, meldungKeinErgebnis(einheitAus)};
 
     // Slope and intercept are stored as singles, everything between them is

@@ -32,7 +32,8 @@ public:
 struct Eingabezustand {
     std::array<std::string, AnzahlFelder> GuterText;  // last accepted non-empty text
     std::array<std::int32_t, AnzahlFelder> CursorPos{};
-    float LetzterWert = 0.0f;  // value of the text last accepted by any field
+    float LetzterWert = 0.0f;  // value of the text last accepted by any field (not what
+                               // Start judges: it looks at the mean)
 };
 
 // What a field's change event runs (Edit1Change ... Edit3Change).

@@ -64,8 +64,7 @@ std::string Fehlertext(const Umwertungsergebnis& ergebnis)
     return {};
 }
 
-Umwertungsergebnis Umwertung(const Umwertungsanfrage& anfrage, Feldzugriff& felder,
-                             const Eingabezustand& eingabe)
+Umwertungsergebnis Umwertung(const Umwertungsanfrage& anfrage, Feldzugriff& felder)
 {
     if (anfrage.EinheitEin == anfrage.EinheitAus)
         return meldung(std::string(NichtsZuBerechnen));
@@ -133,7 +132,8 @@ Umwertungsergebnis Umwertung(const Umwertungsanfrage& anfrage, Feldzugriff& feld
         return ergebnis;
     }
 
-    ergebnis.Naeherungswert = AusserhalbBereich(anfrage.EinheitEin, eingabe.LetzterWert) ||
+    // The input side is judged by the value that was converted, the mean.
+    ergebnis.Naeherungswert = AusserhalbBereich(anfrage.EinheitEin, ergebnis.Mittelwert) ||
                               AusserhalbBereich(anfrage.EinheitAus, r.Wert);
     const std::string praefix =
         ergebnis.Naeherungswert ? "Näherungswert - " : "Umwertung ISO 18265 - ";

@@ -55,9 +55,8 @@ std::string Fehlertext(const Umwertungsergebnis& ergebnis);
 // without a range (HV, HB, HRD, HV50, MPa) never are.
 bool AusserhalbBereich(std::string_view skala, float v);
 
-// letzterWert is read after the field rewrites: pass the entry state that
-// the fields' change handling updates.
-Umwertungsergebnis Umwertung(const Umwertungsanfrage& anfrage, Feldzugriff& felder,
-                             const Eingabezustand& eingabe);
+// A result is approximate when the mean of the readings or the converted
+// value lies outside the range of its Rockwell scale.
+Umwertungsergebnis Umwertung(const Umwertungsanfrage& anfrage, Feldzugriff& felder);
 
 }  // namespace morvalen

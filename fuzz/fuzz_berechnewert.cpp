@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     for (int f = 0; f < 3; ++f)
         felder.SetzeText(f, fdp.ConsumeRandomLengthString(8));
     const Umwertungsanfrage anfrage{t, a, b, "HRC", "HV", Komma};
-    const Umwertungsergebnis e = Umwertung(anfrage, felder, zustand);
+    const Umwertungsergebnis e = Umwertung(anfrage, felder);
     switch (e.Art) {
     case Umwertungsart::Ergebniszeile:
         pruefe(beginntMit(e.Text, "Umwertung ISO 18265 - ") || beginntMit(e.Text, "Näherungswert - "));

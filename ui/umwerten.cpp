@@ -84,7 +84,7 @@ void TFormular1::SpeedButtonStartClick()
     const morvalen::Umwertungsanfrage anfrage{
         Tabelle, ComboEin->currentIndex(), ComboAus->currentIndex(), EinheitEin, EinheitAus,
         Dezimal};
-    const morvalen::Umwertungsergebnis ergebnis = morvalen::Umwertung(anfrage, *this, Eingabe);
+    const morvalen::Umwertungsergebnis ergebnis = morvalen::Umwertung(anfrage, *this);
     switch (ergebnis.Art) {
     case morvalen::Umwertungsart::Ergebniszeile:
     case morvalen::Umwertungsart::Meldung:

@@ -60,7 +60,8 @@ TEST(Stapelform, GibtJederZeileDasErgebnisDerEinzelform)
         ++nr;
     }
     EXPECT_EQ(lauf.Status, 1);
-    EXPECT_EQ(lauf.Fehler, "morvalen-umwerten: 1 von 26 Zeilen fehlerhaft.\n");
+    EXPECT_EQ(lauf.Fehler, "morvalen-umwerten: 1 von " + std::to_string(Umwertfaelle().size()) +
+                               " Zeilen fehlerhaft.\n");
 }
 
 TEST(Stapelform, FehlerhafteZeilenBekommenIhrenSatzUndDerLaufGehtWeiter)
@@ -92,7 +93,7 @@ TEST(Stapelform, FehlerhafteZeilenBekommenIhrenSatzUndDerLaufGehtWeiter)
                   "B.2;HRC;HV;;;;;;;Zeile 7: Zu wenige Felder: mindestens Tabelle, Ein, Aus und "
                   "ein Wert.\n"
                   // Empty readings are emptied fields: Start writes "0" into them.
-                  "B.2;HRC;HV;45;;;45;440;ja;Näherungswert - 440 HV - B.2 - HRC\n"
+                  "B.2;HRC;HV;45;;;45;440;nein;Umwertung ISO 18265 - 440 HV - B.2 - HRC\n"
                   "A.1;HV;HRC;500;;;500;49,1;nein;Umwertung ISO 18265 - 49,1 HRC - A.1 - HV\n");
     EXPECT_EQ(lauf.Status, 1);
     EXPECT_EQ(lauf.Fehler, "morvalen-umwerten: 6 von 9 Zeilen fehlerhaft.\n");

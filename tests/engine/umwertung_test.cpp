@@ -80,7 +80,7 @@ Umwertungsergebnis starte(FelderFake& f, const Anfrage& a, Arbeitstabelle* tabel
     const auto& w = Werkstoffkatalog[static_cast<std::size_t>(index)];
     const Umwertungsanfrage anfrage{t, *SpalteVon(w, a.ein), *SpalteVon(w, a.aus), a.ein, a.aus,
                                     a.d};
-    Umwertungsergebnis e = Umwertung(anfrage, f, f.zustand);
+    Umwertungsergebnis e = Umwertung(anfrage, f);
     if (e.Art == Umwertungsart::Ergebniszeile || e.Art == Umwertungsart::Meldung)
         f.ergebnis = e.Text;
     return e;
@@ -119,8 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
              "Nichts zu berechnen !", {"", "-5", ""}},
         Fall{"AlleNull", {"A.1", "HV", "HRC"}, {nullptr, nullptr, nullptr},
              "Nichts zu berechnen !", {"0", "0", "0"}},
-        Fall{"LeeresFeldWirdNullUndNaeherungswert", {"A.1", "HRC", "HV"}, {"50", "", "60"},
-             "Näherungswert - 596 HV - A.1 - HRC", {"50", "0", "60"}},
+        Fall{"LeeresFeldWirdNull", {"A.1", "HRC", "HV"}, {"50", "", "60"},
+             "Umwertung ISO 18265 - 596 HV - A.1 - HRC", {"50", "0", "60"}},
+        Fall{"MittelwertAusserhalbHRC", {"B.2", "HRC", "HV"}, {"15,3", "22", nullptr},
+             "Näherungswert - 227 HV - B.2 - HRC", {"15,3", "22", "0"}},
         Fall{"NegativeUndNullZaehlenNicht", {"A.1", "HV", "HB"}, {"-5", "0,0", "200"},
              "Umwertung ISO 18265 - 190 HB - A.1 - HV", {"0", "0", "200"}},
         Fall{"MittelwertDerPositiven", {"A.1", "HV", "HRC"}, {"500", "520", "0"},
@@ -143,23 +145,38 @@ INSTANTIATE_TEST_SUITE_P(
              "Umwertung ISO 18265 - 100 HV - A.1 - HRB", {"56,2", "0", "0"}}),
     Fallname{});
 
-// The input-side test looks at the last accepted text, not at the mean.
-TEST(Umwertung, LetzterWertEntscheidetDieEingabeseite)
+// The input side is judged by the mean that was converted; neither an
+// emptied field nor the order of typing changes the verdict.
+TEST(Umwertung, MittelwertEntscheidetDieEingabeseite)
 {
     FelderFake schon(Komma);
     schon.SetzeText(0, "45");
-    EXPECT_EQ(starte(schon, {"B.2", "HRC", "HV"}).Naeherungswert, false);
+    const auto regulaer = starte(schon, {"B.2", "HRC", "HV"});
+    EXPECT_FALSE(regulaer.Naeherungswert);
+    EXPECT_EQ(regulaer.Text, "Umwertung ISO 18265 - 440 HV - B.2 - HRC");
 
     FelderFake leer(Komma);
     leer.SetzeText(1, "");
     leer.SetzeText(0, "45");
     const auto e = starte(leer, {"B.2", "HRC", "HV"});
-    EXPECT_TRUE(e.Naeherungswert);
-    EXPECT_EQ(leer.zustand.LetzterWert, 0.0f);
-    EXPECT_EQ(e.Text, "Näherungswert - 440 HV - B.2 - HRC");
+    EXPECT_EQ(leer.zustand.LetzterWert, 0.0f);  // the rewrite of Nr. 2 to "0"
+    EXPECT_EQ(e.Text, regulaer.Text);
+    EXPECT_EQ(starte(leer, {"B.2", "HRC", "HV"}).Text, e.Text);  // pressed twice
 
-    // Pressed twice without changes: the same line again.
-    EXPECT_EQ(starte(leer, {"B.2", "HRC", "HV"}).Text, e.Text);
+    // Mean 19 lies below HRC's 20 although the last reading typed is 28.
+    FelderFake ausserhalb(Komma);
+    ausserhalb.SetzeText(0, "10");
+    ausserhalb.SetzeText(1, "28");
+    const auto unter = starte(ausserhalb, {"B.2", "HRC", "HV"});
+    EXPECT_FLOAT_EQ(unter.Mittelwert, 19.0f);
+    EXPECT_TRUE(unter.Naeherungswert);
+    EXPECT_TRUE(unter.Text.starts_with("Näherungswert - ")) << unter.Text;
+
+    // Mean 21.5 lies inside although the last reading typed, 18, does not.
+    FelderFake innen(Komma);
+    innen.SetzeText(0, "25");
+    innen.SetzeText(1, "18");
+    EXPECT_FALSE(starte(innen, {"B.2", "HRC", "HV"}).Naeherungswert);
 }
 
 TEST(Umwertung, KnappUnterHundertMitEinerDezimale)
@@ -173,10 +190,10 @@ TEST(Umwertung, KnappUnterHundertMitEinerDezimale)
     t.Tabelle[2] = {20, 200};
     FelderFake f;
     f.SetzeText(0, "10");
-    const auto e = Umwertung({t, 0, 1, "HV", "HB", Komma}, f, f.zustand);
+    const auto e = Umwertung({t, 0, 1, "HV", "HB", Komma}, f);
     EXPECT_EQ(e.WertText, "100,0");
     t.Tabelle[1][1] = 99.95f;  // the single below 99.95
-    EXPECT_EQ(Umwertung({t, 0, 1, "HV", "HB", Komma}, f, f.zustand).WertText, "99,9");
+    EXPECT_EQ(Umwertung({t, 0, 1, "HV", "HB", Komma}, f).WertText, "99,9");
 }
 
 TEST(Umwertung, SummeUeberDemSingleBereichIstEinFehler)

@@ -40,30 +40,29 @@ private slots:
         QCOMPARE(t->Ergebnis(), QStringLiteral("Umwertung ISO 18265 - 440 HV - B.2 - HRC"));
     }
 
-    void felderUndLetzterWert_data()
+    void felderUndMittelwert_data()
     {
         QTest::addColumn<QString>("edit1");
         QTest::addColumn<QString>("edit2");
         QTest::addColumn<QString>("edit3");
         QTest::addColumn<QString>("ergebnis");
         QTest::addColumn<QString>("nachher2");
-        // The other fields show "0" already: LetzterWert stays 45.
-        QTest::newRow("andere zeigen 0") << "45" << "0" << "0"
-                                         << "Umwertung ISO 18265 - 440 HV - B.2 - HRC" << "0";
-        // An empty field is rewritten to "0", which sets LetzterWert to 0.
-        QTest::newRow("leeres Feld") << "45" << "" << "0" << "Näherungswert - 440 HV - B.2 - HRC"
-                                     << "0";
-        QTest::newRow("negativer Wert zählt nicht")
-            << "45" << "-5" << "0" << "Näherungswert - 440 HV - B.2 - HRC" << "0";
-        QTest::newRow("0,0 zählt nicht") << "45" << "0,0" << "0"
-                                        << "Näherungswert - 440 HV - B.2 - HRC" << "0";
-        QTest::newRow("Mittel aus zwei") << "44" << "" << "46"
-                                         << "Näherungswert - 440 HV - B.2 - HRC" << "0";
+        // The input side is judged by the mean: neither the fields rewritten
+        // to "0" nor the order of typing makes it approximate.
+        const QString regulaer = QStringLiteral("Umwertung ISO 18265 - 440 HV - B.2 - HRC");
+        QTest::newRow("andere zeigen 0") << "45" << "0" << "0" << regulaer << "0";
+        QTest::newRow("leeres Feld") << "45" << "" << "0" << regulaer << "0";
+        QTest::newRow("negativer Wert zählt nicht") << "45" << "-5" << "0" << regulaer << "0";
+        QTest::newRow("0,0 zählt nicht") << "45" << "0,0" << "0" << regulaer << "0";
+        QTest::newRow("Mittel aus zwei") << "44" << "" << "46" << regulaer << "0";
+        // Typed last is 28, inside HRC's range, but the mean 19 lies below 20.
+        QTest::newRow("Mittel unter HRC") << "28" << "10" << "0"
+                                          << "Näherungswert - 228 HV - B.2 - HRC" << "10";
         QTest::newRow("nichts Positives") << "0" << "" << "-3" << "Nichts zu berechnen !" << "0";
         QTest::newRow("unter der Spalte") << "10" << "0" << "0"
                                           << "Eingabe muss mindestens 15,3 HRC betragen !" << "0";
     }
-    void felderUndLetzterWert()
+    void felderUndMittelwert()
     {
         QFETCH(QString, edit1);
         QFETCH(QString, edit2);
