@@ -175,7 +175,7 @@ void Zeilenumwertung::Zeile(std::string& ausgabe, std::string_view zeile, bool z
         Text(ergebnis.Text);
     } else {
         aus_->append(";;");
-        // The result field keeps "?" when the lookup gave nothing positive.
+        // Only a failed sum leaves the result field at "?".
         Text(ergebnis.Art == Umwertungsart::Meldung ? std::string_view(ergebnis.Text)
                                                     : std::string_view("?"));
     }

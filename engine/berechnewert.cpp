@@ -19,19 +19,19 @@ std::string meldungOben(float grenze, std::string_view einheit, const Dezimalzei
            " betragen !";
 }
 
-std::string meldungKeinErgebnis(std::string_view einheit)
-{
-    return "Kein Ergebnis für " + std::string(einheit) + " gefunden !";
-}
-
 }  // namespace
+
+std::string KeinErgebnisMeldung(std::string_view einheitAus)
+{
+    return "Kein Ergebnis für " + std::string(einheitAus) + " gefunden !";
+}
 
 Suchergebnis BerechneWert(const Arbeitstabelle& tabelle, int a, int b, float x,
                           std::string_view einheitEin, std::string_view einheitAus,
                           const Dezimalzeichen& dezimal)
 {
     if (a < 0 || a >= MaxSpalten || b < 0 || b >= MaxSpalten)
-        return {-30.0f, Suchcode::KeinErgebnis, meldungKeinErgebnis(einheitAus)};
+        return {-30.0f, Suchcode::KeinErgebnis, KeinErgebnisMeldung(einheitAus)};
     // Rows 0 to 2 always exist (row 0 stays 0), so even an empty working
     // table is read inside its bounds.
     const int zeilen = std::clamp(tabelle.Zeilen, 0, MaxZeilen);
@@ -64,7 +64,7 @@ Suchergebnis BerechneWert(const Arbeitstabelle& tabelle, int a, int b, float x,
     const float y0 = T(k, b);
     const float y1 = T(k + 1, b);
     if (x0 == 0.0f || x1 == 0.0f || y0 == 0.0f || y1 == 0.0f)
-        return {-30.0f, Suchcode::KeinErgebnis, meldungKeinErgebnis(einheitAus)};
+        return {-30.0f, Suchcode::KeinErgebnis, KeinErgebnisMeldung(einheitAus)};
 
     // Slope and intercept are stored as singles, everything between them is
     // computed in double: the table's rounding points depend on exactly this.

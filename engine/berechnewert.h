@@ -28,6 +28,9 @@ struct Suchergebnis {
 // a, b: input and output column (the selected combo box items).
 // einheitEin, einheitAus: the scale names, used in the sentences only.
 // Columns outside 0 to 11 are answered with KeinErgebnis.
+// "Kein Ergebnis für <einheitAus> gefunden !"
+std::string KeinErgebnisMeldung(std::string_view einheitAus);
+
 Suchergebnis BerechneWert(const Arbeitstabelle& tabelle, int a, int b, float x,
                           std::string_view einheitEin, std::string_view einheitAus,
                           const Dezimalzeichen& dezimal);

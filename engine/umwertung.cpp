@@ -123,12 +123,10 @@ Umwertungsergebnis Umwertung(const Umwertungsanfrage& anfrage, Feldzugriff& feld
                      anfrage.EinheitEin, anfrage.EinheitAus, anfrage.Dezimal);
     ergebnis.Wert = r.Wert;
     if (!(r.Wert > 0.0f)) {
-        if (r.Code != Suchcode::Wert) {
-            ergebnis.Art = Umwertungsart::Meldung;
-            ergebnis.Text = r.Meldung;
-        } else {
-            ergebnis.Art = Umwertungsart::NichtsNeues;
-        }
+        // A line that runs below zero has found no value either; left
+        // without a sentence, the field would go on asking for Start.
+        ergebnis.Art = Umwertungsart::Meldung;
+        ergebnis.Text = r.Code != Suchcode::Wert ? r.Meldung : KeinErgebnisMeldung(anfrage.EinheitAus);
         return ergebnis;
     }
 

@@ -25,7 +25,6 @@ struct Umwertungsanfrage {
 enum class Umwertungsart {
     Ergebniszeile,  // Text is the result line
     Meldung,        // Text is a sentence why no value can be given
-    NichtsNeues,    // the lookup gave 0 or less: the result field keeps its text
     Fehler,         // see Umwertungsfehler; nothing more goes into the result field
 };
 
@@ -37,7 +36,7 @@ enum class Umwertungsfehler {
 };
 
 struct Umwertungsergebnis {
-    Umwertungsart Art = Umwertungsart::NichtsNeues;
+    Umwertungsart Art = Umwertungsart::Meldung;
     std::string Text;  // what goes into the result field, if anything
     Umwertungsfehler Fehler = Umwertungsfehler::Keiner;
     int Feld = -1;     // the field of a FeldtextKeineZahl/FeldtextUeberlauf

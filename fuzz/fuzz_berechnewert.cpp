@@ -97,9 +97,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     case Umwertungsart::Meldung:
         pruefe(!e.Text.empty());
         break;
-    case Umwertungsart::NichtsNeues:
-        pruefe(e.Text.empty() && !(e.Wert > 0.0f));
-        break;
     case Umwertungsart::Fehler:
         pruefe(e.Fehler != Umwertungsfehler::Keiner && !Fehlertext(e).empty());
         break;

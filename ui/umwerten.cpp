@@ -90,8 +90,6 @@ void TFormular1::SpeedButtonStartClick()
     case morvalen::Umwertungsart::Meldung:
         EditResult->setText(QString::fromStdString(ergebnis.Text));
         break;
-    case morvalen::Umwertungsart::NichtsNeues:
-        break;
     case morvalen::Umwertungsart::Fehler:
         morvalen::Fehlermeldung(this, QString::fromStdString(morvalen::Fehlertext(ergebnis)));
         break;
