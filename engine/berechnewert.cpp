@@ -9,8 +9,8 @@ namespace {
 
 std::string meldungUnten(float grenze, std::string_view einheit, const Dezimalzeichen& d)
 {
-    return "Eingabe muss mindestens " + FormatiereFest(grenze, 1, d) + " " +
-           std::string(einheit) + " betragen !";
+    return "Eingabe muss mindestens " + FormatiereFest(grenze, 1, d) + " " + std::string(einheit) +
+           " betragen !";
 }
 
 std::string meldungOben(float grenze, std::string_view einheit, const Dezimalzeichen& d)
@@ -70,10 +70,10 @@ Suchergebnis BerechneWert(const Arbeitstabelle& tabelle, int a, int b, float x,
     // computed in double: the table's rounding points depend on exactly this.
     const auto d = static_cast<float>((static_cast<double>(y1) - static_cast<double>(y0)) /
                                       (static_cast<double>(x1) - static_cast<double>(x0)));
-    const auto e =
-        static_cast<float>(static_cast<double>(y0) - static_cast<double>(d) * static_cast<double>(x0));
-    const auto r =
-        static_cast<float>(static_cast<double>(d) * static_cast<double>(x) + static_cast<double>(e));
+    const auto e = static_cast<float>(static_cast<double>(y0) -
+                                      static_cast<double>(d) * static_cast<double>(x0));
+    const auto r = static_cast<float>(static_cast<double>(d) * static_cast<double>(x) +
+                                      static_cast<double>(e));
     return {r, Suchcode::Wert, {}};
 }
 

@@ -12,10 +12,10 @@ namespace morvalen {
 
 // The negative results of the lookup; each comes with its German sentence.
 enum class Suchcode {
-    Wert = 0,               // converted (the value may still be 0 or less)
-    UnterGrenze = -10,      // x below the input column's first value
-    UeberGrenze = -20,      // x above the input column's last value
-    KeinErgebnis = -30,     // an output cell of the chosen row pair is empty
+    Wert = 0,            // converted (the value may still be 0 or less)
+    UnterGrenze = -10,   // x below the input column's first value
+    UeberGrenze = -20,   // x above the input column's last value
+    KeinErgebnis = -30,  // an output cell of the chosen row pair is empty
 };
 
 struct Suchergebnis {

@@ -27,8 +27,8 @@ std::optional<Dezimalzeichen> Dezimalzeichen::ausText(std::string_view utf8)
     if (laenge == 1) {
         // These would make the number grammar ambiguous.
         const char c = utf8[0];
-        if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == ' ' || c == 'E' ||
-            c == 'e' || erstes < 0x20 || erstes == 0x7F)
+        if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == ' ' || c == 'E' || c == 'e' ||
+            erstes < 0x20 || erstes == 0x7F)
             return std::nullopt;
     }
     Dezimalzeichen d;

@@ -126,7 +126,8 @@ Umwertungsergebnis Umwertung(const Umwertungsanfrage& anfrage, Feldzugriff& feld
         // A line that runs below zero has found no value either; left
         // without a sentence, the field would go on asking for Start.
         ergebnis.Art = Umwertungsart::Meldung;
-        ergebnis.Text = r.Code != Suchcode::Wert ? r.Meldung : KeinErgebnisMeldung(anfrage.EinheitAus);
+        ergebnis.Text =
+            r.Code != Suchcode::Wert ? r.Meldung : KeinErgebnisMeldung(anfrage.EinheitAus);
         return ergebnis;
     }
 

@@ -39,11 +39,11 @@ struct Umwertungsergebnis {
     Umwertungsart Art = Umwertungsart::Meldung;
     std::string Text;  // what goes into the result field, if anything
     Umwertungsfehler Fehler = Umwertungsfehler::Keiner;
-    int Feld = -1;     // the field of a FeldtextKeineZahl/FeldtextUeberlauf
+    int Feld = -1;         // the field of a FeldtextKeineZahl/FeldtextUeberlauf
     std::string Feldtext;  // and its text
     float Mittelwert = 0.0f;
-    float Wert = 0.0f;           // the lookup's result
-    std::string WertText;        // Wert as shown in the result line
+    float Wert = 0.0f;     // the lookup's result
+    std::string WertText;  // Wert as shown in the result line
     bool Naeherungswert = false;
 };
 

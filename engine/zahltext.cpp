@@ -10,7 +10,10 @@
 namespace morvalen {
 namespace {
 
-bool istZiffer(char c) { return c >= '0' && c <= '9'; }
+bool istZiffer(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Keeps a huge written exponent from overflowing; far beyond any single.
 constexpr std::int64_t ExponentGrenze = 100000;
@@ -133,9 +136,8 @@ Zahl LiesZahl(std::string_view text, const Dezimalzeichen& dezimal)
         normiert.append(puffer, ende);
     }
     float wert = 0.0f;
-    const auto [zeiger, fehler] =
-        std::from_chars(normiert.data(), normiert.data() + normiert.size(), wert,
-                        std::chars_format::scientific);
+    const auto [zeiger, fehler] = std::from_chars(
+        normiert.data(), normiert.data() + normiert.size(), wert, std::chars_format::scientific);
     (void)zeiger;
     if (fehler == std::errc::result_out_of_range) {
         if (stellen + exponent > 0)

@@ -25,7 +25,10 @@ void pruefe(bool bedingung)
         std::abort();
 }
 
-bool beginntMit(const std::string& s, std::string_view anfang) { return s.rfind(anfang, 0) == 0; }
+bool beginntMit(const std::string& s, std::string_view anfang)
+{
+    return s.rfind(anfang, 0) == 0;
+}
 
 void zufallstabelle(FuzzedDataProvider& fdp, Arbeitstabelle& t)
 {
@@ -91,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const Umwertungsergebnis e = Umwertung(anfrage, felder);
     switch (e.Art) {
     case Umwertungsart::Ergebniszeile:
-        pruefe(beginntMit(e.Text, "Umwertung ISO 18265 - ") || beginntMit(e.Text, "Näherungswert - "));
+        pruefe(beginntMit(e.Text, "Umwertung ISO 18265 - ") ||
+               beginntMit(e.Text, "Näherungswert - "));
         pruefe(e.Wert > 0.0f);
         break;
     case Umwertungsart::Meldung:
