@@ -29,7 +29,7 @@ template <class Senke> void SchreibeCsvFeld(Senke& senke, std::string_view text)
 }
 
 class Ausgabe {
-  public:
+public:
     explicit Ausgabe(int fd) : fd_(fd) {}
     ~Ausgabe() { Leere(); }
     Ausgabe(const Ausgabe&) = delete;
@@ -55,7 +55,7 @@ class Ausgabe {
     bool Leere();
     bool Fehlerfrei() const { return !fehler_; }
 
-  private:
+private:
     void SchreibeLang(std::string_view text);
     void SchreibeDirekt(const char* daten, std::size_t laenge);
 
@@ -67,13 +67,13 @@ class Ausgabe {
 
 // A growing text with the same interface, for output made away from the fd.
 class Textpuffer {
-  public:
+public:
     explicit Textpuffer(std::string& ziel) : ziel_(ziel) {}
     void Schreibe(std::string_view text) { ziel_.append(text); }
     void Schreibe(char zeichen) { ziel_.push_back(zeichen); }
     void Feld(std::string_view text) { SchreibeCsvFeld(*this, text); }
 
-  private:
+private:
     std::string& ziel_;
 };
 

@@ -55,7 +55,7 @@ struct Einzelergebnis {
 // Converts one set of readings after another, each from fresh fields; the
 // batch form keeps one, so that the strings' storage is reused line by line.
 class Umwerter {
-  public:
+public:
     explicit Umwerter(const Dezimalzeichen& dezimal) : dezimal_(dezimal), felder_(zustand_, dezimal)
     {
     }
@@ -65,7 +65,7 @@ class Umwerter {
     // One to three readings; more than MaxWerte is the caller's fault.
     const Einzelergebnis& Umwerte(const Skalenwahl& wahl, std::span<const std::string_view> werte);
 
-  private:
+private:
     Dezimalzeichen dezimal_;
     Eingabezustand zustand_;
     Textfelder felder_;

@@ -53,7 +53,7 @@ struct Block {
 // Takes the input's lines into blocks, dropping what carries no data: a
 // byte order mark, CR of CRLF line ends, blank lines, the header line.
 class Blockfueller {
-  public:
+public:
     explicit Blockfueller(int fd) : leser_(fd) {}
 
     // False when the input has ended and the block got no line.
@@ -82,7 +82,7 @@ class Blockfueller {
 
     int Lesefehler() const { return leser_.Lesefehler(); }
 
-  private:
+private:
     Zeilenleser leser_;
     std::uint64_t nummer_ = 0;
 };
@@ -116,7 +116,7 @@ Stapelbilanz AufDiesemFaden(Blockfueller& fueller, Ausgabe& ausgabe, const Dezim
 // The reading thread fills blocks in a ring, the workers convert them in any
 // order, and the reading thread writes them out in the order of the input.
 class Fliessband {
-  public:
+public:
     Fliessband(unsigned arbeiter, const Dezimalzeichen& dezimal)
         : bloecke_(2 * arbeiter + 2), fertig_(bloecke_.size(), false)
     {
@@ -149,7 +149,7 @@ class Fliessband {
 
     ~Fliessband() { Beende(); }
 
-  private:
+private:
     void SchreibeNaechsten(Ausgabe& ausgabe)
     {
         const std::size_t platz = geschrieben_ % bloecke_.size();

@@ -20,11 +20,11 @@ using Zahlpuffer = std::array<char, 72>;
 // remembered in a few slots: a series repeats a handful of choices, and
 // resolving the names anew for every line would cost more than converting.
 class Wahlspeicher {
-  public:
+public:
     const Wahl& Waehle(std::string_view schluessel, std::string_view tabelle, std::string_view ein,
                        std::string_view aus);
 
-  private:
+private:
     struct Platz {
         std::array<char, 32> schluessel{};
         std::size_t laenge = 0;
@@ -35,14 +35,14 @@ class Wahlspeicher {
 };
 
 class Zeilenumwertung {
-  public:
+public:
     explicit Zeilenumwertung(const Dezimalzeichen& dezimal);
 
     // Appends the output line of input line `nummer` to `ausgabe`.
     void Zeile(std::string& ausgabe, std::string_view zeile, bool zuLang, std::uint64_t nummer);
     const Stapelbilanz& Bilanz() const { return bilanz_; }
 
-  private:
+private:
     void Echo(std::string_view zeile, const Felder& felder, std::size_t n);
     void Fehlerhaft(std::string_view zeile, const Felder& felder, std::size_t n,
                     std::uint64_t nummer, std::string_view satz);

@@ -15,7 +15,7 @@ inline constexpr std::size_t MaxZeilenlaenge = 4096;
 // buffer where the line lies wholly in it, else a copy in a string of fixed
 // capacity. The view is valid until the next call.
 class Zeilenleser {
-  public:
+public:
     explicit Zeilenleser(int fd) : fd_(fd) { rest_.reserve(MaxZeilenlaenge); }
 
     // False at the end of the input (or after a read error). zuLang: the
@@ -25,7 +25,7 @@ class Zeilenleser {
     // errno of a failed read, 0 for none.
     int Lesefehler() const { return lesefehler_; }
 
-  private:
+private:
     bool Fuelle();
 
     int fd_;

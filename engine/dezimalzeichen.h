@@ -10,7 +10,7 @@
 namespace morvalen {
 
 class Dezimalzeichen {
-  public:
+public:
     constexpr Dezimalzeichen() : Dezimalzeichen('.') {}
     constexpr explicit Dezimalzeichen(char c) : bytes_{c, 0, 0, 0}, laenge_(1) {}
 
@@ -27,7 +27,7 @@ class Dezimalzeichen {
         return a.Text() == b.Text();
     }
 
-  private:
+private:
     std::array<char, 4> bytes_;
     std::size_t laenge_;
 };

@@ -17,7 +17,7 @@ inline constexpr int AnzahlFelder = 3;
 // The three fields as the change handling and the conversion request see
 // them. `feld` is 0 for Nr. 1 up to 2 for Nr. 3.
 class Feldzugriff {
-  public:
+public:
     virtual ~Feldzugriff() = default;
     virtual std::string Text(int feld) const = 0;
     // Writes only a text that differs from the current one, and then runs

@@ -12,7 +12,7 @@
 namespace morvalen {
 
 class Textfelder final : public Feldzugriff {
-  public:
+public:
     Textfelder(Eingabezustand& zustand, const Dezimalzeichen& dezimal)
         : zustand_(zustand), dezimal_(dezimal)
     {
@@ -25,7 +25,7 @@ class Textfelder final : public Feldzugriff {
     // Back to the start: every field shows "0"; the entry state is left alone.
     void Zuruecksetzen();
 
-  private:
+private:
     static std::size_t Index(int feld) { return static_cast<std::size_t>(feld); }
 
     Eingabezustand& zustand_;
