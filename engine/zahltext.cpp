@@ -1,5 +1,6 @@
 #include "zahltext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -172,54 +173,23 @@ std::string FormatiereFest(float wert, int dezimalen, const Dezimalzeichen& dezi
     (void)fehler;
     std::string_view exakt(puffer, static_cast<std::size_t>(ende - puffer));
     const std::size_t punkt = exakt.find('.');
-    std::string ganz(exakt.substr(0, punkt));
-    std::string bruch(exakt.substr(punkt + 1));
-
+    // All kept digits in one string, the separator left out until the end.
     const auto behalten = static_cast<std::size_t>(dezimalen);
-    bool aufrunden = false;
-    if (behalten < bruch.size()) {
-        aufrunden = bruch[behalten] >= '5';  // half away from zero
-        bruch.resize(behalten);
-    } else {
-        bruch.append(behalten - bruch.size(), '0');
+    std::string ziffern(exakt.substr(0, punkt));
+    const std::string_view bruch = exakt.substr(punkt + 1);
+    ziffern.append(bruch.substr(0, behalten));
+    ziffern.append(behalten - std::min(behalten, bruch.size()), '0');
+    if (behalten < bruch.size() && bruch[behalten] >= '5') {  // half away from zero
+        std::size_t k = ziffern.size();
+        while (k > 0 && ziffern[k - 1] == '9')
+            ziffern[--k] = '0';
+        if (k > 0)
+            ++ziffern[k - 1];
+        else
+            ziffern.insert(ziffern.begin(), '1');
     }
-    if (aufrunden) {
-        std::size_t k = bruch.size();
-        bool uebertrag = true;
-        while (uebertrag && k > 0) {
-            --k;
-            if (bruch[k] == '9') {
-                bruch[k] = '0';
-            } else {
-                ++bruch[k];
-                uebertrag = false;
-            }
-        }
-        k = ganz.size();
-        while (uebertrag && k > 0) {
-            --k;
-            if (ganz[k] == '9') {
-                ganz[k] = '0';
-            } else {
-                ++ganz[k];
-                uebertrag = false;
-            }
-        }
-        if (uebertrag)
-            ganz.insert(ganz.begin(), '1');
-    }
-
-    const bool null = ganz.find_first_not_of('0') == std::string::npos &&
-                      bruch.find_first_not_of('0') == std::string::npos;
-    std::string text;
-    if (wert < 0 && !null)
-        text.push_back('-');
-    text += ganz;
-    if (behalten > 0) {
-        text += dezimal.Text();
-        text += bruch;
-    }
-    return text;
+    const bool null = ziffern.find_first_not_of('0') == std::string::npos;
+    return mitTrenner(std::move(ziffern), wert < 0 && !null, dezimalen, dezimal);
 }
 
 }  // namespace morvalen
