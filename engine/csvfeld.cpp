@@ -70,7 +70,7 @@ bool Sonderzeichen(char c)
 
 }  // namespace
 
-bool CsvFeldUnveraendert(std::string_view text)
+bool CsvFeldUnveraendertMitUtf8(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];

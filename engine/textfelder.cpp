@@ -22,7 +22,7 @@ void Textfelder::SetzeCursor(int feld, int position)
 void Textfelder::ZeigeErgebnis(const Umwertungsergebnis& ergebnis)
 {
     if (const std::optional<std::string_view> text = Ergebnisfeldtext(ergebnis))
-        ergebnis_.assign(*text);
+        SetzeErgebnis(*text);
 }
 
 void Textfelder::Zuruecksetzen()
@@ -30,7 +30,7 @@ void Textfelder::Zuruecksetzen()
     for (std::string& text : texte_)
         text.assign(1, '0');
     cursor_.fill(1);
-    ergebnis_.assign(VeraltetesErgebnis);
+    veraltet_ = true;
 }
 
 }  // namespace morvalen
