@@ -19,6 +19,12 @@ void Textfelder::SetzeCursor(int feld, int position)
     cursor_[Index(feld)] = std::clamp(position, 0, static_cast<int>(texte_[Index(feld)].size()));
 }
 
+void Textfelder::SetzeErgebnis(std::string_view text)
+{
+    ergebnis_.assign(text);
+    veraltet_ = false;
+}
+
 void Textfelder::ZeigeErgebnis(const Umwertungsergebnis& ergebnis)
 {
     if (const std::optional<std::string_view> text = Ergebnisfeldtext(ergebnis))

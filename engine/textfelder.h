@@ -27,11 +27,7 @@ public:
     const std::string& Inhalt(int feld) const { return texte_[Index(feld)]; }
     int Cursor(int feld) const { return cursor_[Index(feld)]; }
     std::string_view Ergebnis() const { return veraltet_ ? VeraltetesErgebnis : ergebnis_; }
-    void SetzeErgebnis(std::string_view text)
-    {
-        ergebnis_.assign(text);
-        veraltet_ = false;
-    }
+    void SetzeErgebnis(std::string_view text);
     // What Start leaves in the result field.
     void ZeigeErgebnis(const Umwertungsergebnis& ergebnis);
     // The separator the change handling reads by, as after a locale change.
