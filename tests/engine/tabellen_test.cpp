@@ -93,6 +93,7 @@ struct Lauf {
 
 TEST(Quelltabellen, LaeufeJederSpalte)
 {
+    // clang-format off
     const Lauf laeufe[] = {
         {"A.1", "HV", 1, 97, 80, 940},         {"A.1", "HB", 1, 80, 76, 618},
         {"A.1", "HRA", 33, 97, 60.7f, 85.6f},  {"A.1", "HRB", 2, 43, 41, 105},
@@ -127,6 +128,7 @@ TEST(Quelltabellen, LaeufeJederSpalte)
         {"D.2", "HR30N", 1, 35, 71.7f, 83.4f}, {"D.2", "HR45N", 1, 35, 58.8f, 74.2f},
         {"E.2", "HV50", 1, 50, 780, 1760},     {"E.2", "HRA", 1, 50, 82.5f, 93.2f},
     };
+    // clang-format on
     int geprueft[AnzahlWerkstoffe] = {};
     for (const Lauf& l : laeufe) {
         SCOPED_TRACE(std::string(l.tabelle) + " " + std::string(l.skala));
@@ -153,6 +155,7 @@ struct VolleZeile {
 
 TEST(Quelltabellen, ZeilenImGanzen)
 {
+    // clang-format off
     const VolleZeile zeilen[] = {
         {"A.1", 1, {80, 76, 0, 0, 0, 0, 0, 0, 0, 0, 255}},
         {"A.1", 3, {90, 85.5f, 0, 48, 0, 0, 82.6f, 0, 0, 0, 285}},
@@ -192,6 +195,7 @@ TEST(Quelltabellen, ZeilenImGanzen)
         {"E.2", 31, {1380, 89.9f}},
         {"E.2", 50, {1760, 93.2f}},
     };
+    // clang-format on
     for (const auto& z : zeilen) {
         SCOPED_TRACE(std::string(z.tabelle) + " row " + std::to_string(z.zeile));
         const auto& t = eintrag(z.tabelle).Tabelle;

@@ -34,6 +34,7 @@ constexpr auto Ok = Zahlfehler::Keiner;
 constexpr auto Nein = Zahlfehler::KeineZahl;
 constexpr auto Zuviel = Zahlfehler::Ueberlauf;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Regeln, LiesZahlTest,
     testing::Values(
@@ -80,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         Lesefall{"LangeZiffernfolge", "0,10000000000000000000000000000000000001", Komma, Ok,
                  0.1f}),
     Fallname{});
+// clang-format on
 
 TEST(LiesZahl, MehrbyteDezimalzeichen)
 {
@@ -116,6 +118,7 @@ TEST_P(FormatiereFestTest, HalbWegVonNullAufDemExaktenWert)
     EXPECT_EQ(FormatiereFest(f.wert, f.dezimalen, Punkt), f.punkt);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rundung, FormatiereFestTest,
     testing::Values(
@@ -147,6 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         Formatfall{"KnappUnterZweiHoch52", 4503599090499584.0f, 0, "4503599090499584",
                    "4503599090499584"}),
     Fallname{});
+// clang-format on
 
 TEST(FormatiereFest, NichtEndlicheWerte)
 {
