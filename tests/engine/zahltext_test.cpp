@@ -161,4 +161,3 @@ TEST(FormatiereFest, NichtEndlicheWerte)
 
 }  // namespace
 }  // namespace morvalen
-

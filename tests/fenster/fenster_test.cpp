@@ -99,8 +99,8 @@ private slots:
     // Right-aligned labels that size themselves keep their right edge by the field.
     void labelsRechtsbuendig()
     {
-        const std::pair<const char*, int> labels[] = {{"Label4", 135}, {"Label5", 235},
-                                                      {"Label6", 335}};
+        const std::pair<const char*, int> labels[] = {
+            {"Label4", 135}, {"Label5", 235}, {"Label6", 335}};
         for (const auto& [name, rechts] : labels) {
             const QLabel* label = t->Teil<QLabel>(name);
             QCOMPARE(label->geometry().right() + 1, rechts);
