@@ -12,14 +12,11 @@
 #include "ausgabe.h"
 #include "befehlszeile.h"
 #include "einzelumwertung.h"
+#include "morvalen/version.h"
 #include "stapel.h"
 #include "stapeltext.h"
 #include "werkstoffkatalog.h"
 #include "zahltext.h"
-
-#ifndef MORVALEN_VERSION
-#define MORVALEN_VERSION "unbekannt"
-#endif
 
 namespace morvalen::umwerten {
 namespace {

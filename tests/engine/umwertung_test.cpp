@@ -104,7 +104,7 @@ Umwertungsergebnis starte(Eingabe& f, const Anfrage& a, Arbeitstabelle* tabelle 
     const int index = *WerkstoffZuTabelle(a.tabelle);
     LadeTabelle(t, index);
     const auto& w = Werkstoffkatalog[static_cast<std::size_t>(index)];
-    const Umwertungsanfrage anfrage{t, *SpalteVon(w, a.ein), *SpalteVon(w, a.aus), a.ein, a.aus,
+    const Umwertungsanfrage anfrage{t,  *SpalteVon(w, a.ein), *SpalteVon(w, a.aus), a.ein, a.aus,
                                     a.d};
     Umwertungsergebnis e = Umwertung(anfrage, f.felder);
     f.felder.ZeigeErgebnis(e);
@@ -114,7 +114,8 @@ Umwertungsergebnis starte(Eingabe& f, const Anfrage& a, Arbeitstabelle* tabelle 
 struct Fall {
     const char* name;
     Anfrage anfrage;
-    std::array<const char*, 3> getippt;  // typed into Nr. 1, 2, 3 in this order (nullptr: "0" stays)
+    // typed into Nr. 1, 2, 3 in this order (nullptr: "0" stays)
+    std::array<const char*, 3> getippt;
     const char* ergebnis;
     std::array<const char*, 3> felderDanach;
 };
@@ -135,6 +136,7 @@ TEST_P(UmwertungTest, Ergebnisfeld)
         EXPECT_EQ(f.felder.Inhalt(static_cast<int>(i)), fall.felderDanach[i]) << "field " << i + 1;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Start, UmwertungTest,
     testing::Values(
@@ -169,6 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"HundertMitNullDezimalen", {"A.1", "HRB", "HV"}, {"56,2", nullptr, nullptr},
              "Umwertung ISO 18265 - 100 HV - A.1 - HRB", {"56,2", "0", "0"}}),
     Fallname{});
+// clang-format on
 
 // The input side is judged by the mean that was converted; neither an
 // emptied field nor the order of typing changes the verdict.
@@ -259,10 +262,13 @@ TEST(Umwertung, Rockwellbereiche)
         const char* skala;
         float unten, oben;
     };
-    for (const Grenze g : {Grenze{"HRA", 60, 88}, {"HRB", 35, 100}, {"HRC", 20, 70},
-                           {"HRF", 60, 115}, {"HR15N", 66, 92}, {"HR30N", 39, 84},
-                           {"HR45N", 17, 75}, {"HR15T", 50, 94}, {"HR30T", 10, 84},
-                           {"HR45T", 0, 75}}) {
+    // clang-format off
+    const Grenze grenzen[] = {{"HRA", 60, 88},   {"HRB", 35, 100},  {"HRC", 20, 70},
+                              {"HRF", 60, 115},  {"HR15N", 66, 92}, {"HR30N", 39, 84},
+                              {"HR45N", 17, 75}, {"HR15T", 50, 94}, {"HR30T", 10, 84},
+                              {"HR45T", 0, 75}};
+    // clang-format on
+    for (const Grenze g : grenzen) {
         SCOPED_TRACE(g.skala);
         EXPECT_FALSE(AusserhalbBereich(g.skala, g.unten));
         EXPECT_FALSE(AusserhalbBereich(g.skala, g.oben));
