@@ -65,22 +65,22 @@ TEST(Feldaenderung, AbgelehnterGuterTextNachTrennerwechsel)
 
 // One conversion on fields that already hold their texts.
 struct Anfrage {
-    const char* tabelle;
-    const char* ein;
-    const char* aus;
-    Dezimalzeichen d = Komma;
+    const char* Tabelle;
+    const char* Ein;
+    const char* Aus;
+    Dezimalzeichen Dezimal = Komma;
 };
 
-Umwertungsergebnis starte(FelderFake& f, const Anfrage& a, Arbeitstabelle* tabelle = nullptr)
+Umwertungsergebnis Starte(FelderFake& f, const Anfrage& a, Arbeitstabelle* tabelle = nullptr)
 {
     Arbeitstabelle eigene;
     Arbeitstabelle& t = tabelle ? *tabelle : eigene;
-    const int index = *WerkstoffZuTabelle(a.tabelle);
+    const int index = *WerkstoffZuTabelle(a.Tabelle);
     LadeTabelle(t, index);
     const auto& w = Werkstoffkatalog[static_cast<std::size_t>(index)];
-    const int ein = *SpalteVon(w, a.ein);
-    const int aus = *SpalteVon(w, a.aus);
-    const Umwertungsanfrage anfrage{t, ein, aus, a.ein, a.aus, a.d};
+    const int ein = *SpalteVon(w, a.Ein);
+    const int aus = *SpalteVon(w, a.Aus);
+    const Umwertungsanfrage anfrage{t, ein, aus, a.Ein, a.Aus, a.Dezimal};
     Umwertungsergebnis e = Umwertung(anfrage, f);
     if (e.Art == Umwertungsart::Ergebniszeile || e.Art == Umwertungsart::Meldung)
         f.ergebnis = e.Text;
@@ -88,12 +88,12 @@ Umwertungsergebnis starte(FelderFake& f, const Anfrage& a, Arbeitstabelle* tabel
 }
 
 struct Fall {
-    const char* name;
-    Anfrage anfrage;
+    const char* Name;
+    Anfrage Auftrag;
     // typed into Nr. 1, 2, 3 in this order (nullptr: "0" stays)
-    std::array<const char*, 3> getippt;
-    const char* ergebnis;
-    std::array<const char*, 3> felderDanach;
+    std::array<const char*, 3> Getippt;
+    const char* Ergebnis;
+    std::array<const char*, 3> FelderDanach;
 };
 
 class UmwertungTest : public testing::TestWithParam<Fall> {};
@@ -101,15 +101,15 @@ class UmwertungTest : public testing::TestWithParam<Fall> {};
 TEST_P(UmwertungTest, Ergebnisfeld)
 {
     const Fall& fall = GetParam();
-    FelderFake f(fall.anfrage.d);
+    FelderFake f(fall.Auftrag.Dezimal);
     for (int i = 0; i < 3; ++i) {
-        if (fall.getippt[static_cast<std::size_t>(i)])
-            f.SetzeText(i, fall.getippt[static_cast<std::size_t>(i)]);
+        if (fall.Getippt[static_cast<std::size_t>(i)])
+            f.SetzeText(i, fall.Getippt[static_cast<std::size_t>(i)]);
     }
-    starte(f, fall.anfrage);
-    EXPECT_EQ(f.ergebnis, fall.ergebnis);
+    Starte(f, fall.Auftrag);
+    EXPECT_EQ(f.ergebnis, fall.Ergebnis);
     for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(f.texte[i], fall.felderDanach[i]) << "field " << i + 1;
+        EXPECT_EQ(f.texte[i], fall.FelderDanach[i]) << "field " << i + 1;
 }
 
 // clang-format off
@@ -155,23 +155,23 @@ TEST(Umwertung, MittelwertEntscheidetDieEingabeseite)
 {
     FelderFake schon(Komma);
     schon.SetzeText(0, "45");
-    const auto regulaer = starte(schon, {"B.2", "HRC", "HV"});
+    const auto regulaer = Starte(schon, {"B.2", "HRC", "HV"});
     EXPECT_FALSE(regulaer.Naeherungswert);
     EXPECT_EQ(regulaer.Text, "Umwertung ISO 18265 - 440 HV - B.2 - HRC");
 
     FelderFake leer(Komma);
     leer.SetzeText(1, "");
     leer.SetzeText(0, "45");
-    const auto e = starte(leer, {"B.2", "HRC", "HV"});
+    const auto e = Starte(leer, {"B.2", "HRC", "HV"});
     EXPECT_EQ(leer.zustand.LetzterWert, 0.0f);  // the rewrite of Nr. 2 to "0"
     EXPECT_EQ(e.Text, regulaer.Text);
-    EXPECT_EQ(starte(leer, {"B.2", "HRC", "HV"}).Text, e.Text);  // pressed twice
+    EXPECT_EQ(Starte(leer, {"B.2", "HRC", "HV"}).Text, e.Text);  // pressed twice
 
     // Mean 19 lies below HRC's 20 although the last reading typed is 28.
     FelderFake ausserhalb(Komma);
     ausserhalb.SetzeText(0, "10");
     ausserhalb.SetzeText(1, "28");
-    const auto unter = starte(ausserhalb, {"B.2", "HRC", "HV"});
+    const auto unter = Starte(ausserhalb, {"B.2", "HRC", "HV"});
     EXPECT_FLOAT_EQ(unter.Mittelwert, 19.0f);
     EXPECT_TRUE(unter.Naeherungswert);
     EXPECT_TRUE(unter.Text.starts_with("Näherungswert - ")) << unter.Text;
@@ -180,7 +180,7 @@ TEST(Umwertung, MittelwertEntscheidetDieEingabeseite)
     FelderFake innen(Komma);
     innen.SetzeText(0, "25");
     innen.SetzeText(1, "18");
-    EXPECT_FALSE(starte(innen, {"B.2", "HRC", "HV"}).Naeherungswert);
+    EXPECT_FALSE(Starte(innen, {"B.2", "HRC", "HV"}).Naeherungswert);
 }
 
 TEST(Umwertung, KnappUnterHundertMitEinerDezimale)
@@ -205,7 +205,7 @@ TEST(Umwertung, SummeUeberDemSingleBereichIstEinFehler)
     FelderFake f;
     f.SetzeText(0, "3E38");
     f.SetzeText(1, "2E38");
-    const auto e = starte(f, {"A.1", "HV", "HB"});
+    const auto e = Starte(f, {"A.1", "HV", "HB"});
     EXPECT_EQ(e.Art, Umwertungsart::Fehler);
     EXPECT_EQ(e.Fehler, Umwertungsfehler::SummeUeberlauf);
     EXPECT_EQ(f.ergebnis, "?");  // nothing more written
@@ -213,7 +213,7 @@ TEST(Umwertung, SummeUeberDemSingleBereichIstEinFehler)
 
     FelderFake einzeln;
     einzeln.SetzeText(0, "3E38");
-    EXPECT_EQ(starte(einzeln, {"A.1", "HV", "HB"}).Text,
+    EXPECT_EQ(Starte(einzeln, {"A.1", "HV", "HB"}).Text,
               "Eingabe darf maximal 940,0 HV betragen !");
 }
 
@@ -223,7 +223,7 @@ TEST(Umwertung, FeldtextNachTrennerwechselIstEinFehler)
     f.SetzeText(0, "500");
     f.SetzeText(1, "1,5");
     f.SetzeText(2, "");
-    const auto e = starte(f, {"A.1", "HV", "HB", Punkt});
+    const auto e = Starte(f, {"A.1", "HV", "HB", Punkt});
     EXPECT_EQ(e.Art, Umwertungsart::Fehler);
     EXPECT_EQ(e.Fehler, Umwertungsfehler::FeldtextKeineZahl);
     EXPECT_EQ(e.Feld, 1);
@@ -235,8 +235,8 @@ TEST(Umwertung, FeldtextNachTrennerwechselIstEinFehler)
 TEST(Umwertung, Rockwellbereiche)
 {
     struct Grenze {
-        const char* skala;
-        float unten, oben;
+        const char* Skala;
+        float Unten, Oben;
     };
     // clang-format off
     const Grenze grenzen[] = {{"HRA", 60, 88},   {"HRB", 35, 100},  {"HRC", 20, 70},
@@ -245,11 +245,11 @@ TEST(Umwertung, Rockwellbereiche)
                               {"HR45T", 0, 75}};
     // clang-format on
     for (const Grenze g : grenzen) {
-        SCOPED_TRACE(g.skala);
-        EXPECT_FALSE(AusserhalbBereich(g.skala, g.unten));
-        EXPECT_FALSE(AusserhalbBereich(g.skala, g.oben));
-        EXPECT_TRUE(AusserhalbBereich(g.skala, std::nextafter(g.unten, -1.0f)));
-        EXPECT_TRUE(AusserhalbBereich(g.skala, std::nextafter(g.oben, 1000.0f)));
+        SCOPED_TRACE(g.Skala);
+        EXPECT_FALSE(AusserhalbBereich(g.Skala, g.Unten));
+        EXPECT_FALSE(AusserhalbBereich(g.Skala, g.Oben));
+        EXPECT_TRUE(AusserhalbBereich(g.Skala, std::nextafter(g.Unten, -1.0f)));
+        EXPECT_TRUE(AusserhalbBereich(g.Skala, std::nextafter(g.Oben, 1000.0f)));
     }
     for (const char* ohne : {"HV", "HB", "HRD", "HV50", "MPa"}) {
         EXPECT_FALSE(AusserhalbBereich(ohne, 0));
