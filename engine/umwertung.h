@@ -45,6 +45,7 @@ struct Umwertungsergebnis {
     float Wert = 0.0f;     // the lookup's result
     std::string WertText;  // Wert as shown in the result line
     bool Naeherungswert = false;
+    Zeilenpaar Paar;  // the rows behind a result line; Zeile 0 otherwise
 };
 
 // The German text of a Fehler, for the window's error report.

@@ -3,6 +3,7 @@
 // relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "anzeigetexte.h"
@@ -94,38 +95,37 @@ struct Lauf {
 TEST(Quelltabellen, LaeufeJederSpalte)
 {
     const Lauf laeufe[] = {
-        {"A.1", "HV", 1, 97, 80, 940},         {"A.1", "HB", 1, 80, 76, 618},
-        {"A.1", "HRA", 33, 97, 60.7f, 85.6f},  {"A.1", "HRB", 2, 43, 41, 105},
-        {"A.1", "HRC", 33, 97, 20.3f, 68},     {"A.1", "HRD", 33, 97, 40.3f, 76.9f},
-        {"A.1", "HRF", 3, 35, 82.6f, 115.1f},  {"A.1", "HR15N", 33, 97, 69.6f, 93.2f},
+        {"A.1", "HV", 1, 97, 80, 940},          {"A.1", "HB", 1, 80, 76, 618},
+        {"A.1", "HRA", 33, 97, 60.7f, 85.6f},   {"A.1", "HRB", 2, 43, 41, 105},
+        {"A.1", "HRC", 33, 97, 20.3f, 68},      {"A.1", "HRD", 33, 97, 40.3f, 76.9f},
+        {"A.1", "HRF", 3, 35, 82.6f, 115.1f},   {"A.1", "HR15N", 33, 97, 69.6f, 93.2f},
         {"A.1", "HR30N", 33, 97, 41.7f, 84.4f}, {"A.1", "HR45N", 33, 97, 19.9f, 75.4f},
-        {"A.1", "MPa", 1, 80, 255, 2180},
-        {"B.3", "HV", 1, 18, 150, 320},        {"B.3", "HB", 1, 18, 152, 316},
-        {"B.3", "HRA", 1, 18, 48.4f, 67.2f},   {"B.3", "HRB", 1, 18, 81, 108.9f},
-        {"B.3", "HRC", 2, 18, 1, 33.6f},       {"B.3", "HR15N", 1, 18, 56.6f, 76.1f},
-        {"B.3", "HR30N", 1, 18, 21.5f, 53},    {"B.3", "HR45N", 3, 18, 0.8f, 35},
-        {"B.3", "HR15T", 1, 18, 85.1f, 94.1f}, {"B.3", "HR30T", 1, 18, 68.4f, 87.8f},
-        {"B.3", "HR45T", 1, 18, 51.6f, 79.6f}, {"B.3", "MPa", 1, 10, 503, 826},
-        {"B.2", "HV", 1, 45, 210, 650},        {"B.2", "HB", 1, 45, 205, 632},
-        {"B.2", "HRA", 1, 45, 57.2f, 79.9f},   {"B.2", "HRB", 1, 21, 94.8f, 113.6f},
-        {"B.2", "HRC", 1, 45, 15.3f, 57.5f},   {"B.2", "HR15N", 1, 45, 65.2f, 88.9f},
-        {"B.2", "HR30N", 1, 45, 36.1f, 75},    {"B.2", "HR45N", 1, 45, 13.4f, 62.8f},
-        {"B.2", "HR15T", 1, 21, 89.2f, 95.9f}, {"B.2", "HR30T", 1, 21, 76.8f, 90.9f},
-        {"B.2", "HR45T", 1, 21, 65.4f, 85.1f}, {"B.2", "MPa", 1, 27, 651, 1460},
-        {"B.4", "HV", 1, 15, 580, 720},        {"B.4", "HB", 1, 15, 572, 677},
-        {"B.4", "HRA", 1, 15, 78.1f, 81.7f},   {"B.4", "HRC", 1, 15, 54, 60.1f},
-        {"B.4", "HR15N", 1, 15, 87.2f, 90.3f}, {"B.4", "HR30N", 1, 15, 71.4f, 77.5f},
-        {"B.4", "HR45N", 1, 15, 59.5f, 66.4f},
-        {"C.2", "HV", 1, 64, 210, 840},        {"C.2", "HB", 1, 42, 205, 600},
-        {"C.2", "HRA", 2, 64, 59.4f, 84.5f},   {"C.2", "HRB", 1, 14, 95.6f, 109.5f},
-        {"C.2", "HRC", 2, 64, 18.8f, 65.8f},   {"C.2", "HR15N", 2, 64, 67, 92.3f},
-        {"C.2", "HR30N", 2, 64, 38.8f, 82},    {"C.2", "HR45N", 2, 64, 16.4f, 72.4f},
-        {"C.2", "HR15T", 1, 14, 90.2f, 95},    {"C.2", "HR30T", 1, 14, 78, 87.6f},
-        {"C.2", "HR45T", 1, 14, 66.9f, 81.4f},
-        {"D.2", "HV", 1, 35, 580, 920},        {"D.2", "HRA", 1, 35, 77.9f, 85.5f},
-        {"D.2", "HRC", 1, 35, 54.2f, 67.6f},   {"D.2", "HR15N", 1, 35, 87.1f, 92.9f},
-        {"D.2", "HR30N", 1, 35, 71.7f, 83.4f}, {"D.2", "HR45N", 1, 35, 58.8f, 74.2f},
-        {"E.2", "HV50", 1, 50, 780, 1760},     {"E.2", "HRA", 1, 50, 82.5f, 93.2f},
+        {"A.1", "MPa", 1, 80, 255, 2180},       {"B.3", "HV", 1, 18, 150, 320},
+        {"B.3", "HB", 1, 18, 152, 316},         {"B.3", "HRA", 1, 18, 48.4f, 67.2f},
+        {"B.3", "HRB", 1, 18, 81, 108.9f},      {"B.3", "HRC", 2, 18, 1, 33.6f},
+        {"B.3", "HR15N", 1, 18, 56.6f, 76.1f},  {"B.3", "HR30N", 1, 18, 21.5f, 53},
+        {"B.3", "HR45N", 3, 18, 0.8f, 35},      {"B.3", "HR15T", 1, 18, 85.1f, 94.1f},
+        {"B.3", "HR30T", 1, 18, 68.4f, 87.8f},  {"B.3", "HR45T", 1, 18, 51.6f, 79.6f},
+        {"B.3", "MPa", 1, 10, 503, 826},        {"B.2", "HV", 1, 45, 210, 650},
+        {"B.2", "HB", 1, 45, 205, 632},         {"B.2", "HRA", 1, 45, 57.2f, 79.9f},
+        {"B.2", "HRB", 1, 21, 94.8f, 113.6f},   {"B.2", "HRC", 1, 45, 15.3f, 57.5f},
+        {"B.2", "HR15N", 1, 45, 65.2f, 88.9f},  {"B.2", "HR30N", 1, 45, 36.1f, 75},
+        {"B.2", "HR45N", 1, 45, 13.4f, 62.8f},  {"B.2", "HR15T", 1, 21, 89.2f, 95.9f},
+        {"B.2", "HR30T", 1, 21, 76.8f, 90.9f},  {"B.2", "HR45T", 1, 21, 65.4f, 85.1f},
+        {"B.2", "MPa", 1, 27, 651, 1460},       {"B.4", "HV", 1, 15, 580, 720},
+        {"B.4", "HB", 1, 15, 572, 677},         {"B.4", "HRA", 1, 15, 78.1f, 81.7f},
+        {"B.4", "HRC", 1, 15, 54, 60.1f},       {"B.4", "HR15N", 1, 15, 87.2f, 90.3f},
+        {"B.4", "HR30N", 1, 15, 71.4f, 77.5f},  {"B.4", "HR45N", 1, 15, 59.5f, 66.4f},
+        {"C.2", "HV", 1, 64, 210, 840},         {"C.2", "HB", 1, 42, 205, 600},
+        {"C.2", "HRA", 2, 64, 59.4f, 84.5f},    {"C.2", "HRB", 1, 14, 95.6f, 109.5f},
+        {"C.2", "HRC", 2, 64, 18.8f, 65.8f},    {"C.2", "HR15N", 2, 64, 67, 92.3f},
+        {"C.2", "HR30N", 2, 64, 38.8f, 82},     {"C.2", "HR45N", 2, 64, 16.4f, 72.4f},
+        {"C.2", "HR15T", 1, 14, 90.2f, 95},     {"C.2", "HR30T", 1, 14, 78, 87.6f},
+        {"C.2", "HR45T", 1, 14, 66.9f, 81.4f},  {"D.2", "HV", 1, 35, 580, 920},
+        {"D.2", "HRA", 1, 35, 77.9f, 85.5f},    {"D.2", "HRC", 1, 35, 54.2f, 67.6f},
+        {"D.2", "HR15N", 1, 35, 87.1f, 92.9f},  {"D.2", "HR30N", 1, 35, 71.7f, 83.4f},
+        {"D.2", "HR45N", 1, 35, 58.8f, 74.2f},  {"E.2", "HV50", 1, 50, 780, 1760},
+        {"E.2", "HRA", 1, 50, 82.5f, 93.2f},
     };
     int geprueft[AnzahlWerkstoffe] = {};
     for (const Lauf& l : laeufe) {
@@ -169,7 +169,12 @@ TEST(Quelltabellen, ZeilenImGanzen)
         {"B.3", 11, {250, 252, 61.7f, 101.2f, 22.4f, 70, 43.3f, 22.1f, 92, 82.6f, 72.5f, 0}},
         {"B.3", 18, {320, 316, 67.2f, 108.9f, 33.6f, 76.1f, 53, 35, 94.1f, 87.8f, 79.6f, 0}},
         {"B.2", 1, {210, 205, 57.2f, 94.8f, 15.3f, 65.2f, 36.1f, 13.4f, 89.2f, 76.8f, 65.4f, 651}},
-        {"B.2", 21,
+        {"B.2", 7, {270, 266, 63.4f, 103.9f, 26.2f, 72, 46.5f, 26.3f, 93.0f, 84.5f, 75.7f, 845}},
+        {"B.2",
+         10,
+         {300, 296, 65.8f, 106.9f, 30.5f, 74.5f, 50.5f, 31.4f, 94.0f, 86.8f, 78.9f, 940}},
+        {"B.2",
+         21,
          {410, 405, 72.2f, 113.6f, 42.4f, 81.2f, 61.4f, 45.3f, 95.9f, 90.9f, 85.1f, 1281}},
         {"B.2", 22, {420, 414, 72.6f, 0, 43.2f, 81.6f, 62.2f, 46.3f, 0, 0, 0, 1311}},
         {"B.2", 27, {470, 463, 74.6f, 0, 47.2f, 83.7f, 65.8f, 50.8f, 0, 0, 0, 1460}},
@@ -189,7 +194,9 @@ TEST(Quelltabellen, ZeilenImGanzen)
         {"D.2", 18, {750, 82.2f, 61.8f, 90.6f, 78.5f, 67.6f}},
         {"D.2", 35, {920, 85.5f, 67.6f, 92.9f, 83.4f, 74.2f}},
         {"E.2", 1, {780, 82.5f}},
+        {"E.2", 5, {860, 83.7f}},  // derived, by the curve through the three printed rows
         {"E.2", 31, {1380, 89.9f}},
+        {"E.2", 37, {1500, 91.0f}},
         {"E.2", 50, {1760, 93.2f}},
     };
     for (const auto& z : zeilen) {
@@ -201,11 +208,61 @@ TEST(Quelltabellen, ZeilenImGanzen)
     }
 }
 
+// The derived cells as data: which cells, and nothing else.
+TEST(Quelltabellen, AbgeleiteteZellen)
+{
+    struct Abgeleitet {
+        std::string_view tabelle, skala;
+        std::vector<int> zeilen;  // counted from 1
+    };
+    const Abgeleitet abgeleitet[] = {
+        {"A.1", "HRB", {6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 32, 34, 38, 40, 42}},
+        {"A.1", "HRF", {4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34}},
+        {"B.2", "HR15T", {7, 8, 9, 10}},
+        {"E.2", "HRA", {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
+                        18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 32, 33, 34,
+                        35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49}},
+    };
+    int anzahl = 0;
+    for (const auto& w : Werkstoffkatalog) {
+        SCOPED_TRACE(w.TabellenName);
+        const auto& t = w.Tabelle;
+        ASSERT_EQ(t.Abgeleitet.size(), static_cast<std::size_t>(t.Zeilen));
+        for (int c = 0; c < t.Spalten; ++c) {
+            const std::vector<int>* soll = nullptr;
+            for (const auto& a : abgeleitet) {
+                if (a.tabelle == w.TabellenName && a.skala == w.Skalen[static_cast<std::size_t>(c)])
+                    soll = &a.zeilen;
+            }
+            for (int r = 1; r <= t.Zeilen; ++r) {
+                const bool erwartet =
+                    soll && std::find(soll->begin(), soll->end(), r) != soll->end();
+                EXPECT_EQ(t.IstAbgeleitet(r - 1, c), erwartet)
+                    << w.Skalen[static_cast<std::size_t>(c)] << " row " << r;
+                anzahl += t.IstAbgeleitet(r - 1, c) ? 1 : 0;
+            }
+        }
+        EXPECT_FALSE(t.IstAbgeleitet(t.Zeilen, 0));
+        EXPECT_FALSE(t.IstAbgeleitet(0, t.Spalten));
+    }
+    EXPECT_EQ(anzahl, 82);
+
+    // The working table answers for the loaded table only.
+    Arbeitstabelle geladen;
+    EXPECT_FALSE(geladen.IstAbgeleitet(5, 1));
+    LadeTabelle(geladen, 0);
+    EXPECT_TRUE(geladen.IstAbgeleitet(6, 3));  // A.1 HRB at 105 HV
+    LadeTabelle(geladen, 6);
+    EXPECT_TRUE(geladen.IstAbgeleitet(5, 1));
+    EXPECT_FALSE(geladen.IstAbgeleitet(6, 3));  // column 3 is outside E.2
+    EXPECT_FALSE(geladen.IstAbgeleitet(51, 1));
+}
+
 TEST(Quelltabellen, ErsteSpalteInSchritten)
 {
     const auto& a1 = eintrag("A.1").Tabelle;
     for (int r = 1; r <= 97; ++r) {
-        const float hv = r <= 45 ? 80.0f + 5.0f * static_cast<float>(r - 1)
+        const float hv = r <= 45   ? 80.0f + 5.0f * static_cast<float>(r - 1)
                          : r <= 85 ? 300.0f + 10.0f * static_cast<float>(r - 45)
                                    : 700.0f + 20.0f * static_cast<float>(r - 85);
         EXPECT_EQ(a1.Zelle(r - 1, 0), hv) << "row " << r;
@@ -214,9 +271,9 @@ TEST(Quelltabellen, ErsteSpalteInSchritten)
         std::string_view tabelle;
         float start, schritt;
     };
-    for (const Schritt& s : {Schritt{"B.3", 150, 10}, Schritt{"B.2", 210, 10},
-                             Schritt{"B.4", 580, 10}, Schritt{"C.2", 210, 10},
-                             Schritt{"D.2", 580, 10}, Schritt{"E.2", 780, 20}}) {
+    for (const Schritt& s :
+         {Schritt{"B.3", 150, 10}, Schritt{"B.2", 210, 10}, Schritt{"B.4", 580, 10},
+          Schritt{"C.2", 210, 10}, Schritt{"D.2", 580, 10}, Schritt{"E.2", 780, 20}}) {
         const auto& t = eintrag(s.tabelle).Tabelle;
         for (int r = 0; r < t.Zeilen; ++r)
             EXPECT_EQ(t.Zelle(r, 0), s.start + s.schritt * static_cast<float>(r))
