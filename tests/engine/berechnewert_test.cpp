@@ -16,7 +16,7 @@ struct Suchfall {
     const char* aus;
     float x;
     Suchcode code;
-    float wert;           // exact result for Wert
+    float wert;          // exact result for Wert
     const char* gezeigt;  // the value as the result line shows it, or the sentence
 };
 
@@ -80,8 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Kein Ergebnis für HRC gefunden !"},
         Suchfall{"RueckwaertsVerlaengert", "A.1", "HV", "HRC", 237, W, 19.7f, "19,7"},
         // The empty cell after the run's end is no reading of 0: rows 41 and 42.
-        Suchfall{"EingabelaufEndetVorDerLetztenZeile", "C.2", "HB", "HV", 595, W, 614.444458f,
-                 "614"},
+        Suchfall{"EingabelaufEndetVorDerLetztenZeile", "C.2", "HB", "HV", 595, W, 614.444458f, "614"},
         Suchfall{"EingabelaufEndetHRB", "A.1", "HRB", "HV", 104.8f, W, 288.000031f, "288"},
         Suchfall{"EingabelaufEndeGenau", "C.2", "HB", "HV", 600, W, 620, "620"},
         Suchfall{"ErgebnisNichtPositiv", "B.3", "HV", "HR45N", 165, W, -0.79999965f, ""},
