@@ -263,7 +263,7 @@ TEST(Quelltabellen, ErsteSpalteInSchritten)
 {
     const auto& a1 = eintrag("A.1").Tabelle;
     for (int r = 1; r <= 97; ++r) {
-        const float hv = r <= 45   ? 80.0f + 5.0f * static_cast<float>(r - 1)
+        const float hv = r <= 45 ? 80.0f + 5.0f * static_cast<float>(r - 1)
                          : r <= 85 ? 300.0f + 10.0f * static_cast<float>(r - 45)
                                    : 700.0f + 20.0f * static_cast<float>(r - 85);
         EXPECT_EQ(a1.Zelle(r - 1, 0), hv) << "row " << r;
@@ -272,9 +272,9 @@ TEST(Quelltabellen, ErsteSpalteInSchritten)
         std::string_view tabelle;
         float start, schritt;
     };
-    for (const Schritt& s :
-         {Schritt{"B.3", 150, 10}, Schritt{"B.2", 210, 10}, Schritt{"B.4", 580, 10},
-          Schritt{"C.2", 210, 10}, Schritt{"D.2", 580, 10}, Schritt{"E.2", 780, 20}}) {
+    for (const Schritt& s : {Schritt{"B.3", 150, 10}, Schritt{"B.2", 210, 10},
+                             Schritt{"B.4", 580, 10}, Schritt{"C.2", 210, 10},
+                             Schritt{"D.2", 580, 10}, Schritt{"E.2", 780, 20}}) {
         const auto& t = eintrag(s.tabelle).Tabelle;
         for (int r = 0; r < t.Zeilen; ++r)
             EXPECT_EQ(t.Zelle(r, 0), s.start + s.schritt * static_cast<float>(r))
