@@ -78,8 +78,8 @@ Suchergebnis BerechneWert(const Arbeitstabelle& tabelle, int a, int b, float x,
     ergebnis.Paar.Zeile = {k, k + 1};
     ergebnis.Paar.Ein = {x0, x1};
     ergebnis.Paar.Aus = {y0, y1};
-    ergebnis.Paar.Abgeleitet = tabelle.IstAbgeleitet(k, a) || tabelle.IstAbgeleitet(k + 1, a) ||
-                               tabelle.IstAbgeleitet(k, b) || tabelle.IstAbgeleitet(k + 1, b);
+    ergebnis.Paar.EinAbgeleitet = {tabelle.IstAbgeleitet(k, a), tabelle.IstAbgeleitet(k + 1, a)};
+    ergebnis.Paar.AusAbgeleitet = {tabelle.IstAbgeleitet(k, b), tabelle.IstAbgeleitet(k + 1, b)};
     return ergebnis;
 }
 

@@ -22,10 +22,15 @@ enum class Suchcode {
 // The two rows the straight line ran through and their four cells, so that
 // a result can be traced to the table.
 struct Zeilenpaar {
-    std::array<int, 2> Zeile{};  // rows k and k + 1, counted from 1; 0: no line
-    std::array<float, 2> Ein{};  // their cells in the input column
-    std::array<float, 2> Aus{};  // ... and in the output column
-    bool Abgeleitet = false;     // one of the four cells is derived, not printed
+    std::array<int, 2> Zeile{};           // rows k and k + 1, counted from 1; 0: no line
+    std::array<float, 2> Ein{};           // their cells in the input column
+    std::array<float, 2> Aus{};           // ... and in the output column
+    std::array<bool, 2> EinAbgeleitet{};  // which of them are derived, not printed
+    std::array<bool, 2> AusAbgeleitet{};
+    bool Abgeleitet() const
+    {
+        return EinAbgeleitet[0] || EinAbgeleitet[1] || AusAbgeleitet[0] || AusAbgeleitet[1];
+    }
 };
 
 struct Suchergebnis {

@@ -129,14 +129,10 @@ TEST_P(ZeilenpaarTest, NenntDieZeilenDerGeraden)
     const Zeilenpaar p = BerechneWert(t, *SpalteVon(eintrag, f.ein), *SpalteVon(eintrag, f.aus),
                                       f.x, f.ein, f.aus, Komma)
                              .Paar;
-    const Zeilenpaar soll{{f.zeile, f.zeile == 0 ? 0 : f.zeile + 1},
-                          {f.ein0, f.ein1},
-                          {f.aus0, f.aus1},
-                          f.abgeleitet};
-    EXPECT_EQ(p.Zeile, soll.Zeile);
-    EXPECT_EQ(p.Ein, soll.Ein);
-    EXPECT_EQ(p.Aus, soll.Aus);
-    EXPECT_EQ(p.Abgeleitet, soll.Abgeleitet);
+    EXPECT_EQ(p.Zeile, (std::array{f.zeile, f.zeile == 0 ? 0 : f.zeile + 1}));
+    EXPECT_EQ(p.Ein, (std::array{f.ein0, f.ein1}));
+    EXPECT_EQ(p.Aus, (std::array{f.aus0, f.aus1}));
+    EXPECT_EQ(p.Abgeleitet(), f.abgeleitet);
 }
 
 INSTANTIATE_TEST_SUITE_P(
