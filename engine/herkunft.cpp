@@ -6,15 +6,6 @@
 
 namespace morvalen {
 
-std::string Zelltext(float wert, const Dezimalzeichen& dezimal)
-{
-    std::string text = FormatiereFest(wert, 1, dezimal);
-    const std::string nachkomma = std::string(dezimal.Text()) + "0";
-    if (text.ends_with(nachkomma))
-        text.resize(text.size() - nachkomma.size());
-    return text;
-}
-
 std::string Herkunftszeile(const Zeilenpaar& paar, std::string_view tabellenName,
                            std::string_view einheitEin, std::string_view einheitAus,
                            const Dezimalzeichen& dezimal)
@@ -24,8 +15,8 @@ std::string Herkunftszeile(const Zeilenpaar& paar, std::string_view tabellenName
     std::string text = "Herkunft: Tabelle " + std::string(tabellenName);
     std::vector<std::string> abgeleitet;
     for (std::size_t i = 0; i < 2; ++i) {
-        const std::string ein = Zelltext(paar.Ein[i], dezimal) + " " + std::string(einheitEin);
-        const std::string aus = Zelltext(paar.Aus[i], dezimal) + " " + std::string(einheitAus);
+        const std::string ein = FormatiereZelle(paar.Ein[i], dezimal) + " " + std::string(einheitEin);
+        const std::string aus = FormatiereZelle(paar.Aus[i], dezimal) + " " + std::string(einheitAus);
         text += i == 0 ? ", Zeile " : " und Zeile ";
         text += std::to_string(paar.Zeile[i]) + " (" + ein + " = " + aus + ")";
         if (paar.EinAbgeleitet[i])

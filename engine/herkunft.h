@@ -11,9 +11,6 @@
 
 namespace morvalen {
 
-// A cell as the standard prints it: whole, or with its one decimal.
-std::string Zelltext(float wert, const Dezimalzeichen& dezimal);
-
 // "Herkunft: Tabelle B.2, Zeile 25 (45,7 HRC = 450 HV) und Zeile 26
 // (46,4 HRC = 460 HV); keine Zelle abgeleitet." For a pair without rows
 // (no result line) the text is empty.

@@ -49,13 +49,5 @@ INSTANTIATE_TEST_SUITE_P(
         Herkunftsfall{"KeinErgebnisKeineZeile", "A.1", "HV", "HRC", 235, ""}),
     Fallname{});
 
-TEST(Zelltext, WieGedruckt)
-{
-    EXPECT_EQ(Zelltext(93.0f, Komma), "93");
-    EXPECT_EQ(Zelltext(83.7f, Komma), "83,7");
-    EXPECT_EQ(Zelltext(0.8f, Punkt), "0.8");
-    EXPECT_EQ(Zelltext(2180.0f, Punkt), "2180");
-}
-
 }  // namespace
 }  // namespace morvalen
