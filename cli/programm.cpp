@@ -13,14 +13,11 @@
 #include "befehlszeile.h"
 #include "einzelumwertung.h"
 #include "herkunft.h"
+#include "morvalen/version.h"
 #include "stapel.h"
 #include "stapeltext.h"
 #include "werkstoffkatalog.h"
 #include "zahltext.h"
-
-#ifndef MORVALEN_VERSION
-#define MORVALEN_VERSION "unbekannt"
-#endif
 
 namespace morvalen::umwerten {
 namespace {
@@ -132,7 +129,7 @@ int Einzeln(const Befehl& befehl, const Dezimalzeichen& dezimal)
         return status;
     const Umwertungsergebnis& ergebnis = einzel->Ergebnis;
     Ausgabe ausgabe(STDOUT_FILENO);
-    ausgabe.Schreibe(einzel->Ergebnisfeld);
+    ausgabe.Schreibe(einzel->Ergebnisfeld());
     ausgabe.Schreibe('\n');
     if (befehl.Herkunft)
         SchreibeHerkunft(ausgabe, *wahl, ergebnis, dezimal);
@@ -168,7 +165,7 @@ int Alle(const Befehl& befehl, const Dezimalzeichen& dezimal)
             fehlertext = Fehlertext(ergebnis);
         ausgabe.Feld(wahl.EinheitAus);
         ausgabe.Schreibe(';');
-        ausgabe.Feld(einzel->Ergebnisfeld);
+        ausgabe.Feld(einzel->Ergebnisfeld());
         ausgabe.Schreibe('\n');
         if (befehl.Herkunft)
             SchreibeHerkunft(ausgabe, wahl, ergebnis, dezimal);

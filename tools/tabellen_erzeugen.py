@@ -154,6 +154,8 @@ def generate(folder):
         '#include "quelltabellen.h"',
         "",
         "namespace morvalen {",
+        "",
+        "// clang-format off",
     ]
     for ident in ORDER:
         header, texts = tables[ident]
@@ -172,6 +174,7 @@ def generate(folder):
         for i in range(0, rows, 10):
             out.append("    " + ", ".join(f"0x{m:03x}" for m in marks[i:i + 10]) + ",")
         out.append("};")
+    out.append("// clang-format on")
     out.append("")
     out.append("}  // namespace morvalen")
     return "\n".join(out) + "\n"
