@@ -15,8 +15,10 @@ std::string Herkunftszeile(const Zeilenpaar& paar, std::string_view tabellenName
     std::string text = "Herkunft: Tabelle " + std::string(tabellenName);
     std::vector<std::string> abgeleitet;
     for (std::size_t i = 0; i < 2; ++i) {
-        const std::string ein = FormatiereZelle(paar.Ein[i], dezimal) + " " + std::string(einheitEin);
-        const std::string aus = FormatiereZelle(paar.Aus[i], dezimal) + " " + std::string(einheitAus);
+        const std::string ein =
+            FormatiereZelle(paar.Ein[i], dezimal) + " " + std::string(einheitEin);
+        const std::string aus =
+            FormatiereZelle(paar.Aus[i], dezimal) + " " + std::string(einheitAus);
         text += i == 0 ? ", Zeile " : " und Zeile ";
         text += std::to_string(paar.Zeile[i]) + " (" + ein + " = " + aus + ")";
         if (paar.EinAbgeleitet[i])
