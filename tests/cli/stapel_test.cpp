@@ -246,27 +246,29 @@ TEST(Stapelform, EchoUndSaetzeBleibenLesbaresCsv)
                                 "X\"9;HV;HRC;5\n"
                                 "B.4;HRC;HV;54;\"\n");
     EXPECT_EQ(lauf.Aus,
-              Kopf + "A.1;HV;HRC;\"\"\"x\";;;;;;\"Zeile 1: „\"\"x“ ist kein gültiger Messwert "
-                     "(Dezimalzeichen „,“).\"\n"
-                     "B.2;HRC;HV;\"4\r5\";;;;;;\"Zeile 2: „4\r5“ ist kein gültiger Messwert "
-                     "(Dezimalzeichen „,“).\"\n"
-                     "B\uFFFD.2;H\uFFFD\uFFFD\uFFFDV;HRC;\uFFFD;;;;;;Zeile 3: Unbekannte "
-                     "Tabelle „B\uFFFD.2“ (bekannt sind A.1, B.2, B.3, B.4, C.2, D.2 und "
-                     "E.2).\n"
-                     "\"X\"\"9\";HV;HRC;5;;;;;;\"Zeile 4: Unbekannte Tabelle „X\"\"9“ (bekannt "
-                     "sind A.1, B.2, B.3, B.4, C.2, D.2 und E.2).\"\n"
-                     "B.4;HRC;HV;54;\"\"\"\";;;;;\"Zeile 5: „\"\"“ ist kein gültiger Messwert "
-                     "(Dezimalzeichen „,“).\"\n");
+              Kopf +
+                  "A.1;HV;HRC;\"\"\"x\";;;;;;;;;;;;;\"Zeile 1: „\"\"x“ ist kein gültiger Messwert "
+                  "(Dezimalzeichen „,“).\"\n"
+                  "B.2;HRC;HV;\"4\r5\";;;;;;;;;;;;;\"Zeile 2: „4\r5“ ist kein gültiger Messwert "
+                  "(Dezimalzeichen „,“).\"\n"
+                  "B\uFFFD.2;H\uFFFD\uFFFD\uFFFDV;HRC;\uFFFD;;;;;;;;;;;;;Zeile 3: Unbekannte "
+                  "Tabelle „B\uFFFD.2“ (bekannt sind A.1, B.2, B.3, B.4, C.2, D.2 und "
+                  "E.2).\n"
+                  "\"X\"\"9\";HV;HRC;5;;;;;;;;;;;;;\"Zeile 4: Unbekannte Tabelle „X\"\"9“ (bekannt "
+                  "sind A.1, B.2, B.3, B.4, C.2, D.2 und E.2).\"\n"
+                  "B.4;HRC;HV;54;\"\"\"\";;;;;;;;;;;;\"Zeile 5: „\"\"“ ist kein gültiger Messwert "
+                  "(Dezimalzeichen „,“).\"\n");
     const std::vector<std::string> zeilen = Zeilen(lauf.Aus);
     ASSERT_EQ(zeilen.size(), 6u);
     for (const std::string& zeile : zeilen)
-        EXPECT_EQ(CsvSpalten(zeile).size(), 10u) << zeile;
+        EXPECT_EQ(CsvSpalten(zeile).size(), 17u) << zeile;
     EXPECT_EQ(CsvSpalten(zeilen[1])[3], "\"x");
     EXPECT_EQ(CsvSpalten(zeilen[5])[4], "\"");
 
     // A '"' as the separator is quoted as well.
     const Lauf quote = StarteCsv("A.1;HV;HRC;500\n", morvalen::Dezimalzeichen('"'));
-    EXPECT_EQ(quote.Aus, Kopf + "A.1;HV;HRC;500;;;500;\"49\"\"1\";nein;\"Umwertung ISO 18265 - "
+    EXPECT_EQ(quote.Aus, Kopf + "A.1;HV;HRC;500;;;500;\"49\"\"1\";nein;65;500;\"49\"\"1\";66;510;"
+                                "\"49\"\"8\";nein;\"Umwertung ISO 18265 - "
                                 "49\"\"1 HRC - A.1 - HV\"\n");
 }
 
