@@ -107,14 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
 // The rows the line ran through, their four cells, and whether one of them
 // is derived: what a lab needs to show where a result comes from.
 struct Paarfall {
-    const char* name;
-    const char* tabelle;
-    const char* ein;
-    const char* aus;
-    float x;
-    int zeile;  // k; the pair is k, k + 1, or 0 for no line
-    float ein0, ein1, aus0, aus1;
-    bool abgeleitet;
+    const char* Name;
+    const char* Tabelle;
+    const char* Ein;
+    const char* Aus;
+    float X;
+    int Zeile;  // k; the pair is k, k + 1, or 0 for no line
+    float Ein0, Ein1, Aus0, Aus1;
+    bool Abgeleitet;
 };
 
 class ZeilenpaarTest : public testing::TestWithParam<Paarfall> {};
@@ -122,18 +122,18 @@ class ZeilenpaarTest : public testing::TestWithParam<Paarfall> {};
 TEST_P(ZeilenpaarTest, NenntDieZeilenDerGeraden)
 {
     const Paarfall& f = GetParam();
-    const int index = *WerkstoffZuTabelle(f.tabelle);
+    const int index = *WerkstoffZuTabelle(f.Tabelle);
     const auto& eintrag = Werkstoffkatalog[static_cast<std::size_t>(index)];
     Arbeitstabelle t;
     LadeTabelle(t, 0);
     LadeTabelle(t, index);
-    const Zeilenpaar p = BerechneWert(t, *SpalteVon(eintrag, f.ein), *SpalteVon(eintrag, f.aus),
-                                      f.x, f.ein, f.aus, Komma)
+    const Zeilenpaar p = BerechneWert(t, *SpalteVon(eintrag, f.Ein), *SpalteVon(eintrag, f.Aus),
+                                      f.X, f.Ein, f.Aus, Komma)
                              .Paar;
-    EXPECT_EQ(p.Zeile, (std::array{f.zeile, f.zeile == 0 ? 0 : f.zeile + 1}));
-    EXPECT_EQ(p.Ein, (std::array{f.ein0, f.ein1}));
-    EXPECT_EQ(p.Aus, (std::array{f.aus0, f.aus1}));
-    EXPECT_EQ(p.Abgeleitet(), f.abgeleitet);
+    EXPECT_EQ(p.Zeile, (std::array{f.Zeile, f.Zeile == 0 ? 0 : f.Zeile + 1}));
+    EXPECT_EQ(p.Ein, (std::array{f.Ein0, f.Ein1}));
+    EXPECT_EQ(p.Aus, (std::array{f.Aus0, f.Aus1}));
+    EXPECT_EQ(p.Abgeleitet(), f.Abgeleitet);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,12 +10,12 @@ namespace morvalen {
 namespace {
 
 struct Herkunftsfall {
-    const char* name;
-    const char* tabelle;
-    const char* ein;
-    const char* aus;
-    float x;
-    const char* zeile;
+    const char* Name;
+    const char* Tabelle;
+    const char* Ein;
+    const char* Aus;
+    float X;
+    const char* Zeile;
 };
 
 class HerkunftTest : public testing::TestWithParam<Herkunftsfall> {};
@@ -23,13 +23,13 @@ class HerkunftTest : public testing::TestWithParam<Herkunftsfall> {};
 TEST_P(HerkunftTest, Zeile)
 {
     const Herkunftsfall& f = GetParam();
-    const int index = *WerkstoffZuTabelle(f.tabelle);
+    const int index = *WerkstoffZuTabelle(f.Tabelle);
     const auto& eintrag = Werkstoffkatalog[static_cast<std::size_t>(index)];
     Arbeitstabelle t;
     LadeTabelle(t, index);
-    const Suchergebnis r = BerechneWert(t, *SpalteVon(eintrag, f.ein), *SpalteVon(eintrag, f.aus),
-                                        f.x, f.ein, f.aus, Komma);
-    EXPECT_EQ(Herkunftszeile(r.Paar, t.TabellenName, f.ein, f.aus, Komma), f.zeile);
+    const Suchergebnis r = BerechneWert(t, *SpalteVon(eintrag, f.Ein), *SpalteVon(eintrag, f.Aus),
+                                        f.X, f.Ein, f.Aus, Komma);
+    EXPECT_EQ(Herkunftszeile(r.Paar, t.TabellenName, f.Ein, f.Aus, Komma), f.Zeile);
 }
 
 INSTANTIATE_TEST_SUITE_P(
