@@ -27,7 +27,8 @@ struct Quelltabelle {
     {
         if (zeile < 0 || zeile >= Zeilen || spalte < 0 || spalte >= Spalten)
             return false;
-        return (Abgeleitet[static_cast<std::size_t>(zeile)] >> spalte & 1u) != 0;
+        const unsigned maske = Abgeleitet[static_cast<std::size_t>(zeile)];
+        return (maske >> static_cast<unsigned>(spalte) & 1u) != 0;
     }
 };
 
