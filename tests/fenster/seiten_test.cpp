@@ -11,8 +11,9 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include "anzeigetexte.h"
 #include "hilfen.h"
-#include "seitentexte.h"
+#include "texte.h"
 
 using namespace fenstertest;
 using namespace Qt::StringLiterals;
@@ -39,7 +40,7 @@ QRgb Schluesselfarbe(const QImage& bild)
 class SeitenTest : public QObject {
     Q_OBJECT
 
-  private:
+private:
     std::unique_ptr<Testfenster> t;
 
     QPlainTextEdit* Memo(const QString& name) const
@@ -67,7 +68,7 @@ class SeitenTest : public QObject {
                               << "SpeedButtonInfo";
     }
 
-  private slots:
+private slots:
     void init()
     {
         t = std::make_unique<Testfenster>();
@@ -147,12 +148,12 @@ class SeitenTest : public QObject {
     {
         ZeigeSeite(QStringLiteral("SpeedButtonInfo"));
         const QString titel = t->Teil<QGroupBox>("GroupBoxNutzung")->title();
-        QCOMPARE(titel, morvalen::seiten::InfoUeberschrift());
+        QCOMPARE(titel, morvalen::AlsText(morvalen::anzeige::InfoUeberschrift()));
         QVERIFY(titel.size() > 2 && titel.startsWith(QLatin1Char(' ')) &&
                 titel.endsWith(QLatin1Char(' ')));
 
         const QStringList zeilen = Zeilen(Memo(QStringLiteral("MemoInfo")));
-        QCOMPARE(zeilen, morvalen::seiten::InfoZeilen());
+        QCOMPARE(zeilen, morvalen::AlsZeilen(morvalen::anzeige::InfoZeilen()));
         const QString text = zeilen.join(QLatin1Char('\n'));
         for (const char* muss : {"1.0.0", "EN ISO 18265", "A.1", "B.2", "B.3", "B.4", "C.2", "D.2",
                                  "E.2", "Hartmetall", "Anhaltswerte", "MIT-Lizenz"})
