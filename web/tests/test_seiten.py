@@ -2,9 +2,13 @@
 screenshot of every page (docs/screenshots/web-*.png)."""
 
 import pytest
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
 
 from conftest import WURZEL, element
+from test_umwertung import ergebnis_der_seite, tippe_messwert
 
 BILDSCHIRMFOTOS = WURZEL / "docs" / "screenshots"
 
@@ -97,9 +101,29 @@ def test_bildschirmfotos(seite):
     element(seite, "SpeedButtonUmwertung").click()
     # The converter page as after the Overview's example.
     seite.find_element(By.CSS_SELECTOR, "input[name=Werkstoff][value='2']").click()
-    from test_umwertung import ergebnis_der_seite
     ergebnis_der_seite(seite, 2, "HRC", "HV", ["45"], mit="Start")
     for knopf, panel, datei in SEITEN:
         element(seite, knopf).click()
         assert vorn(seite, panel)
         element(seite, "Formular1").screenshot(str(BILDSCHIRMFOTOS / datei))
+
+
+def test_tabulatorreihenfolge(seite):
+    reihe = []
+    for _ in range(9):
+        ActionChains(seite).send_keys(Keys.TAB).perform()
+        reihe.append(seite.execute_script("return document.activeElement.id"))
+    # No scale box and no picture button is a tab stop.
+    assert reihe == ["Edit1", "Edit2", "Edit3", "EditResult", "MemoHilfe", "MemoVickers",
+                     "MemoBrinell", "MemoRockwell", "MemoInfo"]
+
+
+def test_feldtext_nach_wechsel_des_dezimalzeichens(seite):
+    # "1,5" accepted with the comma no longer converts with the point: Start
+    # reports it and leaves the result field alone.
+    tippe_messwert(seite, element(seite, "Edit1"), "1,5")
+    Select(element(seite, "Dezimalwahl")).select_by_value(".")
+    element(seite, "SpeedButtonStart").click()
+    assert element(seite, "Fehlermeldung").get_attribute("open") is not None
+    assert element(seite, "FehlermeldungText").text == '"1,5" ist kein gültiger Gleitkommawert.'
+    assert element(seite, "EditResult").get_attribute("value") == "?"
