@@ -16,8 +16,9 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
 WURZEL = Path(__file__).resolve().parents[2]
-SEITE = Path(os.environ.get("MORVALEN_SEITE", WURZEL / "build-web" / "morvalen.html"))
-UMWERTEN = Path(os.environ.get("MORVALEN_UMWERTEN", WURZEL / "build" / "cli" / "morvalen-umwerten"))
+SEITE = Path(os.environ.get("MORVALEN_SEITE", WURZEL / "build-web" / "morvalen.html")).resolve()
+UMWERTEN = Path(os.environ.get("MORVALEN_UMWERTEN",
+                     WURZEL / "build" / "cli" / "morvalen-umwerten")).resolve()
 
 # As root and without a network Chromium hangs or retries unless told to
 # leave the network alone.
