@@ -6,6 +6,7 @@ import { LadeEngine } from './engine.js';
 import { LadeBilder, BildSatz } from './bilder.js';
 import { WendeDezimalAn } from './dezimal.js';
 import { NeueFelder } from './felder.js';
+import { ZeigeFehler } from './meldung.js';
 import { RichteStapelEin } from './stapel.js';
 
 const $ = (id) => document.getElementById(id);
@@ -87,12 +88,6 @@ function zeigeBilder(bilder) {
   }
 }
 
-function zeigeFehler(text) {
-  $('FehlermeldungText').textContent = text;
-  const dialog = $('Fehlermeldung');
-  if (typeof dialog.showModal === 'function' && !dialog.open) dialog.showModal();
-}
-
 function richteSeitenleisteEin() {
   const knoepfe = [...document.querySelectorAll('.bildknopf')];
   for (const knopf of knoepfe) {
@@ -158,7 +153,7 @@ async function starte() {
   function SpeedButtonStartClick() {
     const antwort = sitzung.Start(zugriff, wahl.ein.selectedIndex, wahl.aus.selectedIndex,
       wahl.einheitEin, wahl.einheitAus);
-    if (antwort.art === 'Fehler') zeigeFehler(antwort.text);
+    if (antwort.art === 'Fehler') ZeigeFehler(antwort.text);
     else ergebnis.value = antwort.text;
   }
 
@@ -202,5 +197,5 @@ async function starte() {
 
 starte().catch((fehler) => {
   document.documentElement.dataset.bereit = 'fehler';
-  zeigeFehler(`Morvalen konnte nicht starten: ${fehler.message}`);
+  ZeigeFehler(`Morvalen konnte nicht starten: ${fehler.message}`);
 });

@@ -2,6 +2,8 @@
 // engine function as the command line's --csv, offered as a download. The
 // bytes go in and come out unchanged: the engine alone reads and writes them.
 
+import { ZeigeFehler } from './meldung.js';
+
 const $ = (id) => document.getElementById(id);
 
 function ergebnisName(name) {
@@ -19,8 +21,17 @@ export function RichteStapelEin(engine, sitzung) {
   let adresse = null;
 
   async function umwerten(datei) {
-    const eingabe = new Uint8Array(await datei.arrayBuffer());
-    const ausgabe = engine.UmwerteStapeltext(eingabe, sitzung.Dezimal());
+    let ausgabe;
+    try {
+      const eingabe = new Uint8Array(await datei.arrayBuffer());
+      ausgabe = engine.UmwerteStapeltext(eingabe, sitzung.Dezimal());
+    } catch (fehler) {
+      // Too large for the browser's memory, or unreadable: the command line
+      // reads any length.
+      ZeigeFehler(`„${datei.name}“ lässt sich im Browser nicht umwerten (${fehler.message}). `
+        + 'Bitte die Seite neu laden oder morvalen-umwerten --csv verwenden.');
+      return;
+    }
     if (adresse) URL.revokeObjectURL(adresse);
     adresse = URL.createObjectURL(new Blob([ausgabe], { type: 'text/csv' }));
     link.href = adresse;
