@@ -223,21 +223,16 @@ std::string FormatiereFest(float wert, int dezimalen, const Dezimalzeichen& dezi
     return mitTrenner(std::move(ziffern), wert < 0 && !null, dezimalen, dezimal);
 }
 
-std::string FormatiereKurz(float wert, const Dezimalzeichen& dezimal)
+namespace {
+
+// The shortest fixed text of a single that is not whole (or beyond 2^24):
+// in fixed notation the fewest decimals make the shortest text, and of the
+// texts with that many the nearest is the one that reads back, if any does.
+std::string kurzerBruch(float wert, const Dezimalzeichen& dezimal)
 {
-    if (std::isnan(wert))
-        return "NAN";
-    if (std::isinf(wert))
-        return wert < 0 ? "-INF" : "INF";
-    // Whole values, the common case, are their digits; below 2^24 every
-    // whole single is exact in an int32.
-    constexpr float Ganzzahlig = 16777216.0f;
+#if defined(__cpp_lib_to_chars)
     char puffer[64];
-    std::to_chars_result ende{};
-    if (std::fabs(wert) < Ganzzahlig && std::trunc(wert) == wert)
-        ende = std::to_chars(puffer, puffer + sizeof puffer, static_cast<std::int32_t>(wert));
-    else
-        ende = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed);
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed);
     std::string text;
     text.reserve(static_cast<std::size_t>(ende.ptr - puffer) + 3);
     for (const char* z = puffer; z != ende.ptr; ++z) {
@@ -247,6 +242,52 @@ std::string FormatiereKurz(float wert, const Dezimalzeichen& dezimal)
             text.push_back(*z);
     }
     return text;
+#else
+    // Not every standard library has the floating-point to_chars; at 149
+    // decimals every single is exact, so the search ends.
+    const auto liestZurueck = [&](const std::string& text) {
+        const Zahl zurueck = LiesZahl(text, dezimal);
+        return zurueck && zurueck.Wert == wert;
+    };
+    std::string bruch = exaktFest(std::fabs(wert), 0);
+    bruch.erase(0, bruch.find('.') + 1);
+    bruch.erase(bruch.find_last_not_of('0') + 1);
+    for (int dezimalen = 0;; ++dezimalen) {
+        std::string text = FormatiereFest(wert, dezimalen, dezimal);
+        if (!liestZurueck(text))
+            continue;
+        // Exactly halfway between two texts, to_chars takes the even last
+        // digit; rounding away from zero made it odd, so one less is even.
+        const bool mitte =
+            bruch.size() == static_cast<std::size_t>(dezimalen) + 1 && bruch.back() == '5';
+        if (mitte && (text.back() - '0') % 2 == 1) {
+            std::string gerade = text;
+            --gerade.back();
+            if (liestZurueck(gerade))
+                return gerade;
+        }
+        return text;
+    }
+#endif
+}
+
+}  // namespace
+
+std::string FormatiereKurz(float wert, const Dezimalzeichen& dezimal)
+{
+    if (std::isnan(wert))
+        return "NAN";
+    if (std::isinf(wert))
+        return wert < 0 ? "-INF" : "INF";
+    // Whole values, the common case, are their digits; below 2^24 every
+    // whole single is exact in an int32.
+    constexpr float Ganzzahlig = 16777216.0f;
+    if (!(std::fabs(wert) < Ganzzahlig && std::trunc(wert) == wert))
+        return kurzerBruch(wert, dezimal);
+    char puffer[16];
+    const auto ende =
+        std::to_chars(puffer, puffer + sizeof puffer, static_cast<std::int32_t>(wert)).ptr;
+    return std::string(puffer, ende);
 }
 
 std::string FormatiereZelle(float wert, const Dezimalzeichen& dezimal)
