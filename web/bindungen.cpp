@@ -10,6 +10,7 @@
 #include "anzeigetexte.h"
 #include "dezimalzeichen.h"
 #include "eingabefelder.h"
+#include "stapeltext.h"
 #include "tabelle.h"
 #include "umwertung.h"
 #include "werkstoffkatalog.h"
@@ -168,6 +169,23 @@ val Seitentexte()
     return texte;
 }
 
+// The batch form on a file's bytes: {ausgabe: Uint8Array, satz}, the output
+// exactly as morvalen-umwerten --csv writes it and the sentence it reports
+// about bad lines ("" when there are none). Bytes, not strings, both ways:
+// the engine alone reads and writes the text.
+val Stapel(const std::string& eingabe, const std::string& zeichen)
+{
+    const Dezimalzeichen dezimal = Dezimalzeichen::ausText(zeichen).value_or(Punkt);
+    const Stapeltext ergebnis = UmwerteStapeltext(eingabe, dezimal);
+    const val ansicht =
+        val(emscripten::typed_memory_view(ergebnis.Ausgabe.size(), ergebnis.Ausgabe.data()));
+    val antwort = val::object();
+    // A copy: the view into the engine's memory ends with this function.
+    antwort.set("ausgabe", ansicht.call<val>("slice"));
+    antwort.set("satz", AlsText(Bilanzsatz(ergebnis.Bilanz)));
+    return antwort;
+}
+
 }  // namespace
 }  // namespace morvalen::web
 
@@ -186,4 +204,5 @@ EMSCRIPTEN_BINDINGS(morvalen)
         .function("Zustand", &Sitzung::Zustand);
     emscripten::function("Katalog", &Katalog);
     emscripten::function("Seitentexte", &Seitentexte);
+    emscripten::function("UmwerteStapeltext", &Stapel);
 }

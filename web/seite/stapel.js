@@ -22,9 +22,10 @@ export function RichteStapelEin(engine, sitzung) {
 
   async function umwerten(datei) {
     let ausgabe;
+    let satz;
     try {
       const eingabe = new Uint8Array(await datei.arrayBuffer());
-      ausgabe = engine.UmwerteStapeltext(eingabe, sitzung.Dezimal());
+      ({ ausgabe, satz } = engine.UmwerteStapeltext(eingabe, sitzung.Dezimal()));
     } catch (fehler) {
       // Too large for the browser's memory, or unreadable: the command line
       // reads any length.
@@ -36,7 +37,8 @@ export function RichteStapelEin(engine, sitzung) {
     adresse = URL.createObjectURL(new Blob([ausgabe], { type: 'text/csv' }));
     link.href = adresse;
     link.download = ergebnisName(datei.name);
-    link.textContent = `Ergebnis herunterladen: ${link.download} (${ausgabe.length} Bytes)`;
+    link.textContent = `Ergebnis herunterladen: ${link.download} (${ausgabe.length} Bytes)`
+      + (satz ? ` – ${satz}` : '');
     link.hidden = false;
   }
 
