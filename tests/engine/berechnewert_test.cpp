@@ -16,7 +16,7 @@ struct Suchfall {
     const char* aus;
     float x;
     Suchcode code;
-    float wert;          // exact result for Wert
+    float wert;           // exact result for Wert
     const char* gezeigt;  // the value as the result line shows it, or the sentence
 };
 
@@ -80,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Kein Ergebnis für HRC gefunden !"},
         Suchfall{"RueckwaertsVerlaengert", "A.1", "HV", "HRC", 237, W, 19.7f, "19,7"},
         // The empty cell after the run's end is no reading of 0: rows 41 and 42.
-        Suchfall{"EingabelaufEndetVorDerLetztenZeile", "C.2", "HB", "HV", 595, W, 614.444458f, "614"},
+        Suchfall{"EingabelaufEndetVorDerLetztenZeile", "C.2", "HB", "HV", 595, W, 614.444458f,
+                 "614"},
         Suchfall{"EingabelaufEndetHRB", "A.1", "HRB", "HV", 104.8f, W, 288.000031f, "288"},
         Suchfall{"EingabelaufEndeGenau", "C.2", "HB", "HV", 600, W, 620, "620"},
         Suchfall{"ErgebnisNichtPositiv", "B.3", "HV", "HR45N", 165, W, -0.79999965f, ""},
@@ -127,10 +128,18 @@ TEST(BerechneWert, ZwischenwerteAlsSingleUndDouble)
 
 TEST(BerechneWert, SpaltenAusserhalbDerTabelle)
 {
+    // B.3 has 12 columns, A.1 loaded over it 11: B.3's MPa column stays
+    // behind in column 11, and must not be read.
     Arbeitstabelle t;
-    LadeTabelle(t, 0);
-    for (auto [a, b] : {std::pair{-1, 0}, {0, 12}, {12, 0}, {0, -5}})
-        EXPECT_EQ(BerechneWert(t, a, b, 100, "HV", "HB", Komma).Code, Suchcode::KeinErgebnis);
+    LadeTabelle(t, *WerkstoffZuTabelle("B.3"));
+    LadeTabelle(t, *WerkstoffZuTabelle("A.1"));
+    for (auto [a, b] : {std::pair{-1, 0}, {0, 12}, {12, 0}, {0, -5}, {0, 11}, {11, 0}}) {
+        SCOPED_TRACE(testing::Message() << a << " -> " << b);
+        const Suchergebnis r = BerechneWert(t, a, b, 100, "HV", "HB", Komma);
+        EXPECT_EQ(r.Code, Suchcode::KeinErgebnis);
+        EXPECT_EQ(r.Wert, -30.0f);
+        EXPECT_EQ(r.Meldung, "Kein Ergebnis für HB gefunden !");
+    }
 }
 
 }  // namespace

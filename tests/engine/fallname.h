@@ -5,8 +5,7 @@
 
 // Names each row of a case table after its `name` field.
 struct Fallname {
-    template <class Fall>
-    std::string operator()(const testing::TestParamInfo<Fall>& zeile) const
+    template <class Fall> std::string operator()(const testing::TestParamInfo<Fall>& zeile) const
     {
         return zeile.param.name;
     }

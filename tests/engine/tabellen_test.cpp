@@ -93,6 +93,7 @@ struct Lauf {
 
 TEST(Quelltabellen, LaeufeJederSpalte)
 {
+    // clang-format off
     const Lauf laeufe[] = {
         {"A.1", "HV", 1, 97, 80, 940},         {"A.1", "HB", 1, 80, 76, 618},
         {"A.1", "HRA", 33, 97, 60.7f, 85.6f},  {"A.1", "HRB", 2, 43, 41, 105},
@@ -127,6 +128,7 @@ TEST(Quelltabellen, LaeufeJederSpalte)
         {"D.2", "HR30N", 1, 35, 71.7f, 83.4f}, {"D.2", "HR45N", 1, 35, 58.8f, 74.2f},
         {"E.2", "HV50", 1, 50, 780, 1760},     {"E.2", "HRA", 1, 50, 82.5f, 93.2f},
     };
+    // clang-format on
     int geprueft[AnzahlWerkstoffe] = {};
     for (const Lauf& l : laeufe) {
         SCOPED_TRACE(std::string(l.tabelle) + " " + std::string(l.skala));
@@ -153,6 +155,7 @@ struct VolleZeile {
 
 TEST(Quelltabellen, ZeilenImGanzen)
 {
+    // clang-format off
     const VolleZeile zeilen[] = {
         {"A.1", 1, {80, 76, 0, 0, 0, 0, 0, 0, 0, 0, 255}},
         {"A.1", 3, {90, 85.5f, 0, 48, 0, 0, 82.6f, 0, 0, 0, 285}},
@@ -192,6 +195,7 @@ TEST(Quelltabellen, ZeilenImGanzen)
         {"E.2", 31, {1380, 89.9f}},
         {"E.2", 50, {1760, 93.2f}},
     };
+    // clang-format on
     for (const auto& z : zeilen) {
         SCOPED_TRACE(std::string(z.tabelle) + " row " + std::to_string(z.zeile));
         const auto& t = eintrag(z.tabelle).Tabelle;
@@ -205,7 +209,7 @@ TEST(Quelltabellen, ErsteSpalteInSchritten)
 {
     const auto& a1 = eintrag("A.1").Tabelle;
     for (int r = 1; r <= 97; ++r) {
-        const float hv = r <= 45 ? 80.0f + 5.0f * static_cast<float>(r - 1)
+        const float hv = r <= 45   ? 80.0f + 5.0f * static_cast<float>(r - 1)
                          : r <= 85 ? 300.0f + 10.0f * static_cast<float>(r - 45)
                                    : 700.0f + 20.0f * static_cast<float>(r - 85);
         EXPECT_EQ(a1.Zelle(r - 1, 0), hv) << "row " << r;
@@ -214,9 +218,9 @@ TEST(Quelltabellen, ErsteSpalteInSchritten)
         std::string_view tabelle;
         float start, schritt;
     };
-    for (const Schritt& s : {Schritt{"B.3", 150, 10}, Schritt{"B.2", 210, 10},
-                             Schritt{"B.4", 580, 10}, Schritt{"C.2", 210, 10},
-                             Schritt{"D.2", 580, 10}, Schritt{"E.2", 780, 20}}) {
+    for (const Schritt& s :
+         {Schritt{"B.3", 150, 10}, Schritt{"B.2", 210, 10}, Schritt{"B.4", 580, 10},
+          Schritt{"C.2", 210, 10}, Schritt{"D.2", 580, 10}, Schritt{"E.2", 780, 20}}) {
         const auto& t = eintrag(s.tabelle).Tabelle;
         for (int r = 0; r < t.Zeilen; ++r)
             EXPECT_EQ(t.Zelle(r, 0), s.start + s.schritt * static_cast<float>(r))

@@ -58,6 +58,7 @@ private slots:
         QTest::addColumn<QString>("aus");
         QTest::addColumn<QString>("tabelle");
         QTest::addColumn<int>("zeilen");
+        // clang-format off
         QTest::newRow("B.3") << 1
                              << " Vergütungsstahl im weichgeglühten und normalisierten Zustand "
                              << "HV" << "HB" << "B.3" << 18;
@@ -68,6 +69,7 @@ private slots:
         QTest::newRow("C.2") << 4 << " Kaltarbeitsstahl " << "HV" << "HB" << "C.2" << 64;
         QTest::newRow("D.2") << 5 << " Schnellarbeitsstahl " << "HV" << "HRA" << "D.2" << 35;
         QTest::newRow("E.2") << 6 << " Hartmetall " << "HV50" << "HRA" << "E.2" << 50;
+        // clang-format on
     }
     void werkstoff()
     {

@@ -83,6 +83,7 @@ private slots:
         QTest::addColumn<QString>("tasten");
         QTest::addColumn<QString>("text");
         QTest::addColumn<float>("wert");
+        // clang-format off
         QTest::newRow("Komma") << "," << "1,5" << "1,5" << 1.5f;
         QTest::newRow("Punkt bei Komma verworfen") << "," << "1.5" << "15" << 15.0f;
         QTest::newRow("Komma vorne") << "," << ",5" << ",5" << 0.5f;
@@ -101,6 +102,7 @@ private slots:
         QTest::newRow("sechstes Zeichen") << "," << "123456" << "12345" << 12345.0f;
         QTest::newRow("Punkt") << "." << "1.5" << "1.5" << 1.5f;
         QTest::newRow("Komma bei Punkt verworfen") << "." << "1,5" << "15" << 15.0f;
+        // clang-format on
     }
     void tippen()
     {
@@ -204,10 +206,12 @@ private slots:
     {
         QTest::addColumn<QString>("ablage");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("passt ganz") << "345" << "12345";
         QTest::newRow("nur die ersten drei") << "345678" << "12345";
         QTest::newRow("Buchstaben") << "abcdefg" << "12";
         QTest::newRow("Komma") << ",5" << "12,5";
+        // clang-format on
     }
     void einfuegen()
     {

@@ -99,8 +99,8 @@ private slots:
     // Right-aligned labels that size themselves keep their right edge by the field.
     void labelsRechtsbuendig()
     {
-        const std::pair<const char*, int> labels[] = {{"Label4", 135}, {"Label5", 235},
-                                                      {"Label6", 335}};
+        const std::pair<const char*, int> labels[] = {
+            {"Label4", 135}, {"Label5", 235}, {"Label6", 335}};
         for (const auto& [name, rechts] : labels) {
             const QLabel* label = t->Teil<QLabel>(name);
             QCOMPARE(label->geometry().right() + 1, rechts);
@@ -138,12 +138,14 @@ private slots:
     {
         QTest::addColumn<QString>("knopf");
         QTest::addColumn<QString>("seite");
+        // clang-format off
         QTest::newRow("Vickers") << "SpeedButtonInfo2" << "PanelHV";
         QTest::newRow("Brinell") << "SpeedButtonInfo3" << "PanelHB";
         QTest::newRow("Rockwell") << "SpeedButtonInfo4" << "PanelHR";
         QTest::newRow("Hilfe") << "SpeedButtonHilfe" << "PanelHilfe";
         QTest::newRow("Info") << "SpeedButtonInfo" << "PanelInfo";
         QTest::newRow("Umwerten") << "SpeedButtonUmwertung" << "PanelUmwerten";
+        // clang-format on
     }
     // A page button brings its page to the front and stays down, also when
     // clicked again; the focus stays where it was, even on a covered page.
@@ -225,8 +227,10 @@ private slots:
     {
         QTest::addColumn<QString>("knopf");
         QTest::addColumn<QString>("memo");
+        // clang-format off
         QTest::newRow("Hilfe") << "SpeedButtonHilfe" << "MemoHilfe";
         QTest::newRow("Info") << "SpeedButtonInfo" << "MemoInfo";
+        // clang-format on
     }
     void textseitenBeginnenOben()
     {

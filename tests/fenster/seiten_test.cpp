@@ -13,6 +13,7 @@
 
 #include "anzeigetexte.h"
 #include "hilfen.h"
+#include "morvalen/version.h"
 #include "texte.h"
 
 using namespace fenstertest;
@@ -155,8 +156,8 @@ private slots:
         const QStringList zeilen = Zeilen(Memo(QStringLiteral("MemoInfo")));
         QCOMPARE(zeilen, morvalen::AlsZeilen(morvalen::anzeige::InfoZeilen()));
         const QString text = zeilen.join(QLatin1Char('\n'));
-        for (const char* muss : {"1.0.0", "EN ISO 18265", "A.1", "B.2", "B.3", "B.4", "C.2", "D.2",
-                                 "E.2", "Hartmetall", "Anhaltswerte", "MIT-Lizenz"})
+        for (const char* muss : {MORVALEN_VERSION, "EN ISO 18265", "A.1", "B.2", "B.3", "B.4",
+                                 "C.2", "D.2", "E.2", "Hartmetall", "Anhaltswerte", "MIT-Lizenz"})
             QVERIFY2(text.contains(QLatin1String(muss)), muss);
         // The values that no copy of the standard prints are named.
         for (const char* abgeleitet : {"A.1, HRB bei 105", "HRF bei 95", "B.2, HR15T bei 270",

@@ -50,6 +50,7 @@ private slots:
         // The input side is judged by the mean: neither the fields rewritten
         // to "0" nor the order of typing makes it approximate.
         const QString regulaer = QStringLiteral("Umwertung ISO 18265 - 440 HV - B.2 - HRC");
+        // clang-format off
         QTest::newRow("andere zeigen 0") << "45" << "0" << "0" << regulaer << "0";
         QTest::newRow("leeres Feld") << "45" << "" << "0" << regulaer << "0";
         QTest::newRow("negativer Wert zählt nicht") << "45" << "-5" << "0" << regulaer << "0";
@@ -61,6 +62,7 @@ private slots:
         QTest::newRow("nichts Positives") << "0" << "" << "-3" << "Nichts zu berechnen !" << "0";
         QTest::newRow("unter der Spalte") << "10" << "0" << "0"
                                           << "Eingabe muss mindestens 15,3 HRC betragen !" << "0";
+        // clang-format on
     }
     void felderUndMittelwert()
     {

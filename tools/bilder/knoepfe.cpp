@@ -13,7 +13,7 @@ namespace {
 
 // Pixel art: no smoothing, whole pixels, the 16 colours only.
 class Pixelmaler {
-  public:
+public:
     explicit Pixelmaler(QImage& bild) : p_(&bild)
     {
         p_.setRenderHint(QPainter::Antialiasing, false);
@@ -75,7 +75,7 @@ class Pixelmaler {
     }
     QPainter& Maler() { return p_; }
 
-  private:
+private:
     QPainter p_;
 };
 
