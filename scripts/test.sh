@@ -12,6 +12,6 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVALEN_WERROR="$werror
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
-bash scripts/web_bauen.sh
+MORVALEN_WERROR="$werror" bash scripts/web_bauen.sh
 MORVALEN_SEITE=build-web/morvalen.html MORVALEN_UMWERTEN=build/cli/morvalen-umwerten \
     /usr/bin/python3 -m pytest -q -p no:cacheprovider web/tests

@@ -9,6 +9,7 @@ cd "$(dirname "$0")/.."
 # need (acorn) come from Debian's node packages.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
-emcmake cmake -S web -B build-web/wasm -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
-cmake --build build-web/wasm -j"$(nproc)"
-/usr/bin/python3 web/buendeln.py --wasm build-web/wasm --ziel build-web
+emcmake cmake -S . -B build-web/wasm -DCMAKE_BUILD_TYPE=MinSizeRel -DMORVALEN_GUI=OFF \
+    -DBUILD_TESTING=OFF -DMORVALEN_WERROR="${MORVALEN_WERROR:-OFF}" >/dev/null
+cmake --build build-web/wasm -j"$(nproc)" --target morvalen_web
+/usr/bin/python3 web/buendeln.py --wasm build-web/wasm/web --ziel build-web

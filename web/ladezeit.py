@@ -51,7 +51,7 @@ def main():
                 warm.extend(lade(browser) for _ in range(3))
             finally:
                 browser.quit()
-    wasm = SEITE.parent / "wasm" / "morvalen.wasm"
+    wasm = SEITE.parent / "wasm" / "web" / "morvalen.wasm"
     print(f"morvalen.html: {SEITE.stat().st_size} Bytes, morvalen.wasm: {wasm.stat().st_size} Bytes")
     print(f"bereit nach (ms), kalt: Median {statistics.median(kalt):.0f}, "
           f"min {min(kalt):.0f}, max {max(kalt):.0f} ({laeufe} Läufe)")
