@@ -102,6 +102,8 @@ def test_bildschirmfotos(seite):
     # The converter page as after the Overview's example.
     seite.find_element(By.CSS_SELECTOR, "input[name=Werkstoff][value='2']").click()
     ergebnis_der_seite(seite, 2, "HRC", "HV", ["45"], mit="Start")
+    # No blinking caret: the same page gives the same picture.
+    seite.execute_script("document.activeElement.blur()")
     for knopf, panel, datei in SEITEN:
         element(seite, knopf).click()
         assert vorn(seite, panel)
