@@ -2,6 +2,7 @@
 """Load time of the single file in headless Chromium: from navigation start
 to the moment the page can convert (performance mark "morvalen-bereit"),
 for a fresh browser each run (cold) and for reloads in one browser (warm).
+As a baseline in the same run, an empty page's load event the same way.
 Prints the sizes of the file and of the wasm as well.
 
   /usr/bin/python3 web/ladezeit.py [RUNS]
@@ -20,6 +21,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent / "tests"))
 from conftest import CHROMIUM_SCHALTER, SEITE  # noqa: E402
 
 BEREIT = "return performance.getEntriesByName('morvalen-bereit')[0]?.startTime"
+GELADEN = "const n = performance.getEntriesByType('navigation')[0]; return n?.loadEventEnd || null"
 
 
 def neuer_browser(profil):
@@ -30,10 +32,10 @@ def neuer_browser(profil):
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=optionen)
 
 
-def lade(browser):
-    browser.get(SEITE.as_uri())
+def lade(browser, seite=SEITE, marke=BEREIT):
+    browser.get(seite.as_uri())
     for _ in range(2000):
-        zeit = browser.execute_script(BEREIT)
+        zeit = browser.execute_script(marke)
         if zeit is not None:
             return zeit
         time.sleep(0.01)
@@ -42,21 +44,27 @@ def lade(browser):
 
 def main():
     laeufe = int(sys.argv[1]) if len(sys.argv) > 1 else 5
-    kalt, warm = [], []
-    for _ in range(laeufe):
-        with tempfile.TemporaryDirectory() as profil:
-            browser = neuer_browser(profil)
-            try:
-                kalt.append(lade(browser))
-                warm.extend(lade(browser) for _ in range(3))
-            finally:
-                browser.quit()
+    kalt, warm, leer_kalt, leer_warm = [], [], [], []
+    with tempfile.TemporaryDirectory() as ordner:
+        leer = Path(ordner) / "leer.html"
+        leer.write_text("<!DOCTYPE html><title>leer</title>", encoding="utf-8")
+        for _ in range(laeufe):
+            for ziel, k, w, marke in ((leer, leer_kalt, leer_warm, GELADEN),
+                                      (SEITE, kalt, warm, BEREIT)):
+                with tempfile.TemporaryDirectory() as profil:
+                    browser = neuer_browser(profil)
+                    try:
+                        k.append(lade(browser, ziel, marke))
+                        w.extend(lade(browser, ziel, marke) for _ in range(3))
+                    finally:
+                        browser.quit()
     wasm = SEITE.parent / "wasm" / "web" / "morvalen.wasm"
     print(f"morvalen.html: {SEITE.stat().st_size} Bytes, morvalen.wasm: {wasm.stat().st_size} Bytes")
-    print(f"bereit nach (ms), kalt: Median {statistics.median(kalt):.0f}, "
-          f"min {min(kalt):.0f}, max {max(kalt):.0f} ({laeufe} Läufe)")
-    print(f"bereit nach (ms), neu geladen: Median {statistics.median(warm):.0f}, "
-          f"min {min(warm):.0f}, max {max(warm):.0f} ({len(warm)} Läufe)")
+    for name, werte, basis in (("kalt", kalt, leer_kalt), ("neu geladen", warm, leer_warm)):
+        m, b = statistics.median(werte), statistics.median(basis)
+        print(f"bereit nach (ms), {name}: Median {m:.0f} (min {min(werte):.0f}, "
+              f"max {max(werte):.0f}, {len(werte)} Läufe); leere Seite {b:.0f}, "
+              f"Verhältnis {m / b:.1f}")
 
 
 if __name__ == "__main__":
