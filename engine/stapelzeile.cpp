@@ -81,16 +81,16 @@ const Wahl& Wahlspeicher::Waehle(std::string_view schluessel, std::string_view t
     for (char c : schluessel)
         streuwert = (streuwert ^ static_cast<unsigned char>(c)) * 16777619u;
     Platz& platz = plaetze_[streuwert % plaetze_.size()];
-    if (!platz.belegt || std::string_view(platz.schluessel.data(), platz.laenge) != schluessel) {
-        platz.wahl = WaehleSkalen(tabelle, ein, aus);
+    if (!platz.Belegt || std::string_view(platz.Schluessel.data(), platz.Laenge) != schluessel) {
+        platz.Inhalt = WaehleSkalen(tabelle, ein, aus);
         // Longer keys are looked up every time: no table or scale name is that long.
-        platz.belegt = schluessel.size() <= platz.schluessel.size();
-        if (platz.belegt) {
-            std::memcpy(platz.schluessel.data(), schluessel.data(), schluessel.size());
-            platz.laenge = schluessel.size();
+        platz.Belegt = schluessel.size() <= platz.Schluessel.size();
+        if (platz.Belegt) {
+            std::memcpy(platz.Schluessel.data(), schluessel.data(), schluessel.size());
+            platz.Laenge = schluessel.size();
         }
     }
-    return platz.wahl;
+    return platz.Inhalt;
 }
 
 Zeilenumwertung::Zeilenumwertung(const Dezimalzeichen& dezimal)

@@ -14,7 +14,7 @@ using namespace morvalen;
 
 namespace {
 
-bool passtZurGrammatik(const std::string& text, char d)
+bool PasstZurGrammatik(const std::string& text, char d)
 {
     const std::string dd = d == '.' ? "\\." : std::string(1, d);
     static const std::regex komma("^ *[+-]?([0-9]*,?[0-9]*)([eE][+-]?[0-9]*)? *$");
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::string text(reinterpret_cast<const char*>(daten + 1), groesse - 1);
 
     const Zahl z = LiesZahl(text, d);
-    if (passtZurGrammatik(text, trenner) != (z.Fehler != Zahlfehler::KeineZahl))
+    if (PasstZurGrammatik(text, trenner) != (z.Fehler != Zahlfehler::KeineZahl))
         std::abort();
     if (!z)
         return 0;

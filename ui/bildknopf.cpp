@@ -9,8 +9,8 @@ namespace morvalen {
 
 Bildknopf::Bildknopf(const QString& bildpfad, int bilder, const QString& text, int abstand,
                      QWidget* eltern)
-    : QAbstractButton(eltern), Streifen(TransparentesBild(bildpfad)), Bilder(bilder),
-      Abstand(abstand)
+    : QAbstractButton(eltern), streifen_(TransparentesBild(bildpfad)), bilder_(bilder),
+      abstand_(abstand)
 {
     setText(text);
     setFocusPolicy(Qt::NoFocus);
@@ -18,8 +18,8 @@ Bildknopf::Bildknopf(const QString& bildpfad, int bilder, const QString& text, i
 
 QSize Bildknopf::sizeHint() const
 {
-    const int breite = Bilder > 0 ? Streifen.width() / Bilder : 0;
-    return {breite + 8, Streifen.height() + Abstand + fontMetrics().height() + 8};
+    const int breite = bilder_ > 0 ? streifen_.width() / bilder_ : 0;
+    return {breite + 8, streifen_.height() + abstand_ + fontMetrics().height() + 8};
 }
 
 void Bildknopf::paintEvent(QPaintEvent*)
@@ -37,7 +37,7 @@ void Bildknopf::paintEvent(QPaintEvent*)
     style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &rahmen, &maler, this);
 
     int zustand = 0;
-    if (Bilder == 4) {
+    if (bilder_ == 4) {
         if (!isEnabled())
             zustand = 1;
         else if (isChecked())
@@ -45,17 +45,17 @@ void Bildknopf::paintEvent(QPaintEvent*)
         else if (isDown())
             zustand = 2;
     }
-    const int bildBreite = Bilder > 0 ? Streifen.width() / Bilder : 0;
-    const int bildHoehe = Streifen.height();
+    const int bildBreite = bilder_ > 0 ? streifen_.width() / bilder_ : 0;
+    const int bildHoehe = streifen_.height();
     const int textHoehe = fontMetrics().height();
     const int versatz = gesunken ? 1 : 0;
-    const int oben = (height() - bildHoehe - Abstand - textHoehe) / 2 + versatz;
+    const int oben = (height() - bildHoehe - abstand_ - textHoehe) / 2 + versatz;
     const int links = (width() - bildBreite) / 2 + versatz;
 
-    maler.drawPixmap(links, oben, Streifen, zustand * bildBreite, 0, bildBreite, bildHoehe);
+    maler.drawPixmap(links, oben, streifen_, zustand * bildBreite, 0, bildBreite, bildHoehe);
     maler.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    maler.drawText(QRect(versatz, oben + bildHoehe + Abstand, width(), textHoehe),
+    maler.drawText(QRect(versatz, oben + bildHoehe + abstand_, width(), textHoehe),
                    Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, text());
 }
 

@@ -21,9 +21,9 @@ protected:
     void paintEvent(QPaintEvent* ereignis) override;
 
 private:
-    QPixmap Streifen;
-    int Bilder;
-    int Abstand;
+    QPixmap streifen_;
+    int bilder_;
+    int abstand_;
 };
 
 }  // namespace morvalen

@@ -91,33 +91,33 @@ TEST(Feldaenderung, AbgelehnterGuterTextNachTrennerwechsel)
 
 // One conversion on fields that already hold their texts.
 struct Anfrage {
-    const char* tabelle;
-    const char* ein;
-    const char* aus;
-    Dezimalzeichen d = Komma;
+    const char* Tabelle;
+    const char* Ein;
+    const char* Aus;
+    Dezimalzeichen Dezimal = Komma;
 };
 
-Umwertungsergebnis starte(Eingabe& f, const Anfrage& a, Arbeitstabelle* tabelle = nullptr)
+Umwertungsergebnis Starte(Eingabe& f, const Anfrage& a, Arbeitstabelle* tabelle = nullptr)
 {
     Arbeitstabelle eigene;
     Arbeitstabelle& t = tabelle ? *tabelle : eigene;
-    const int index = *WerkstoffZuTabelle(a.tabelle);
+    const int index = *WerkstoffZuTabelle(a.Tabelle);
     LadeTabelle(t, index);
     const auto& w = Werkstoffkatalog[static_cast<std::size_t>(index)];
-    const Umwertungsanfrage anfrage{t,  *SpalteVon(w, a.ein), *SpalteVon(w, a.aus), a.ein, a.aus,
-                                    a.d};
+    const Umwertungsanfrage anfrage{
+        t, *SpalteVon(w, a.Ein), *SpalteVon(w, a.Aus), a.Ein, a.Aus, a.Dezimal};
     Umwertungsergebnis e = Umwertung(anfrage, f.felder);
     f.felder.ZeigeErgebnis(e);
     return e;
 }
 
 struct Fall {
-    const char* name;
-    Anfrage anfrage;
+    const char* Name;
+    Anfrage Auftrag;
     // typed into Nr. 1, 2, 3 in this order (nullptr: "0" stays)
-    std::array<const char*, 3> getippt;
-    const char* ergebnis;
-    std::array<const char*, 3> felderDanach;
+    std::array<const char*, 3> Getippt;
+    const char* Ergebnis;
+    std::array<const char*, 3> FelderDanach;
 };
 
 class UmwertungTest : public testing::TestWithParam<Fall> {};
@@ -125,15 +125,15 @@ class UmwertungTest : public testing::TestWithParam<Fall> {};
 TEST_P(UmwertungTest, Ergebnisfeld)
 {
     const Fall& fall = GetParam();
-    Eingabe f(fall.anfrage.d);
+    Eingabe f(fall.Auftrag.Dezimal);
     for (int i = 0; i < 3; ++i) {
-        if (fall.getippt[static_cast<std::size_t>(i)])
-            f.felder.SetzeText(i, fall.getippt[static_cast<std::size_t>(i)]);
+        if (fall.Getippt[static_cast<std::size_t>(i)])
+            f.felder.SetzeText(i, fall.Getippt[static_cast<std::size_t>(i)]);
     }
-    starte(f, fall.anfrage);
-    EXPECT_EQ(f.felder.Ergebnis(), fall.ergebnis);
+    Starte(f, fall.Auftrag);
+    EXPECT_EQ(f.felder.Ergebnis(), fall.Ergebnis);
     for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(f.felder.Inhalt(static_cast<int>(i)), fall.felderDanach[i]) << "field " << i + 1;
+        EXPECT_EQ(f.felder.Inhalt(static_cast<int>(i)), fall.FelderDanach[i]) << "field " << i + 1;
 }
 
 // clang-format off
@@ -179,23 +179,23 @@ TEST(Umwertung, MittelwertEntscheidetDieEingabeseite)
 {
     Eingabe schon(Komma);
     schon.felder.SetzeText(0, "45");
-    const auto regulaer = starte(schon, {"B.2", "HRC", "HV"});
+    const auto regulaer = Starte(schon, {"B.2", "HRC", "HV"});
     EXPECT_FALSE(regulaer.Naeherungswert);
     EXPECT_EQ(regulaer.Text, "Umwertung ISO 18265 - 440 HV - B.2 - HRC");
 
     Eingabe leer(Komma);
     leer.felder.SetzeText(1, "");
     leer.felder.SetzeText(0, "45");
-    const auto e = starte(leer, {"B.2", "HRC", "HV"});
+    const auto e = Starte(leer, {"B.2", "HRC", "HV"});
     EXPECT_EQ(leer.zustand.LetzterWert, 0.0f);  // the rewrite of Nr. 2 to "0"
     EXPECT_EQ(e.Text, regulaer.Text);
-    EXPECT_EQ(starte(leer, {"B.2", "HRC", "HV"}).Text, e.Text);  // pressed twice
+    EXPECT_EQ(Starte(leer, {"B.2", "HRC", "HV"}).Text, e.Text);  // pressed twice
 
     // Mean 19 lies below HRC's 20 although the last reading typed is 28.
     Eingabe ausserhalb(Komma);
     ausserhalb.felder.SetzeText(0, "10");
     ausserhalb.felder.SetzeText(1, "28");
-    const auto unter = starte(ausserhalb, {"B.2", "HRC", "HV"});
+    const auto unter = Starte(ausserhalb, {"B.2", "HRC", "HV"});
     EXPECT_FLOAT_EQ(unter.Mittelwert, 19.0f);
     EXPECT_TRUE(unter.Naeherungswert);
     EXPECT_TRUE(unter.Text.starts_with("Näherungswert - ")) << unter.Text;
@@ -204,7 +204,7 @@ TEST(Umwertung, MittelwertEntscheidetDieEingabeseite)
     Eingabe innen(Komma);
     innen.felder.SetzeText(0, "25");
     innen.felder.SetzeText(1, "18");
-    EXPECT_FALSE(starte(innen, {"B.2", "HRC", "HV"}).Naeherungswert);
+    EXPECT_FALSE(Starte(innen, {"B.2", "HRC", "HV"}).Naeherungswert);
 }
 
 TEST(Umwertung, KnappUnterHundertMitEinerDezimale)
@@ -229,7 +229,7 @@ TEST(Umwertung, SummeUeberDemSingleBereichIstEinFehler)
     Eingabe f;
     f.felder.SetzeText(0, "3E38");
     f.felder.SetzeText(1, "2E38");
-    const auto e = starte(f, {"A.1", "HV", "HB"});
+    const auto e = Starte(f, {"A.1", "HV", "HB"});
     EXPECT_EQ(e.Art, Umwertungsart::Fehler);
     EXPECT_EQ(e.Fehler, Umwertungsfehler::SummeUeberlauf);
     EXPECT_EQ(f.felder.Ergebnis(), "?");  // nothing more written
@@ -237,7 +237,7 @@ TEST(Umwertung, SummeUeberDemSingleBereichIstEinFehler)
 
     Eingabe einzeln;
     einzeln.felder.SetzeText(0, "3E38");
-    EXPECT_EQ(starte(einzeln, {"A.1", "HV", "HB"}).Text,
+    EXPECT_EQ(Starte(einzeln, {"A.1", "HV", "HB"}).Text,
               "Eingabe darf maximal 940,0 HV betragen !");
 }
 
@@ -247,7 +247,7 @@ TEST(Umwertung, FeldtextNachTrennerwechselIstEinFehler)
     f.felder.SetzeText(0, "500");
     f.felder.SetzeText(1, "1,5");
     f.felder.SetzeText(2, "");
-    const auto e = starte(f, {"A.1", "HV", "HB", Punkt});
+    const auto e = Starte(f, {"A.1", "HV", "HB", Punkt});
     EXPECT_EQ(e.Art, Umwertungsart::Fehler);
     EXPECT_EQ(e.Fehler, Umwertungsfehler::FeldtextKeineZahl);
     EXPECT_EQ(e.Feld, 1);
@@ -259,8 +259,8 @@ TEST(Umwertung, FeldtextNachTrennerwechselIstEinFehler)
 TEST(Umwertung, Rockwellbereiche)
 {
     struct Grenze {
-        const char* skala;
-        float unten, oben;
+        const char* Skala;
+        float Unten, Oben;
     };
     // clang-format off
     const Grenze grenzen[] = {{"HRA", 60, 88},   {"HRB", 35, 100},  {"HRC", 20, 70},
@@ -269,11 +269,11 @@ TEST(Umwertung, Rockwellbereiche)
                               {"HR45T", 0, 75}};
     // clang-format on
     for (const Grenze g : grenzen) {
-        SCOPED_TRACE(g.skala);
-        EXPECT_FALSE(AusserhalbBereich(g.skala, g.unten));
-        EXPECT_FALSE(AusserhalbBereich(g.skala, g.oben));
-        EXPECT_TRUE(AusserhalbBereich(g.skala, std::nextafter(g.unten, -1.0f)));
-        EXPECT_TRUE(AusserhalbBereich(g.skala, std::nextafter(g.oben, 1000.0f)));
+        SCOPED_TRACE(g.Skala);
+        EXPECT_FALSE(AusserhalbBereich(g.Skala, g.Unten));
+        EXPECT_FALSE(AusserhalbBereich(g.Skala, g.Oben));
+        EXPECT_TRUE(AusserhalbBereich(g.Skala, std::nextafter(g.Unten, -1.0f)));
+        EXPECT_TRUE(AusserhalbBereich(g.Skala, std::nextafter(g.Oben, 1000.0f)));
     }
     for (const char* ohne : {"HV", "HB", "HRD", "HV50", "MPa"}) {
         EXPECT_FALSE(AusserhalbBereich(ohne, 0));

@@ -11,11 +11,11 @@ namespace morvalen {
 namespace {
 
 struct Lesefall {
-    const char* name;
-    const char* text;
-    Dezimalzeichen d;
-    Zahlfehler fehler;
-    float wert;  // only when accepted
+    const char* Name;
+    const char* Text;
+    Dezimalzeichen Dezimal;
+    Zahlfehler Fehler;
+    float Wert;  // only when accepted
 };
 
 class LiesZahlTest : public testing::TestWithParam<Lesefall> {};
@@ -23,10 +23,10 @@ class LiesZahlTest : public testing::TestWithParam<Lesefall> {};
 TEST_P(LiesZahlTest, WieDieRegelnSagen)
 {
     const Lesefall& f = GetParam();
-    const Zahl z = LiesZahl(f.text, f.d);
-    EXPECT_EQ(z.Fehler, f.fehler);
-    if (f.fehler == Zahlfehler::Keiner) {
-        EXPECT_EQ(z.Wert, f.wert);
+    const Zahl z = LiesZahl(f.Text, f.Dezimal);
+    EXPECT_EQ(z.Fehler, f.Fehler);
+    if (f.Fehler == Zahlfehler::Keiner) {
+        EXPECT_EQ(z.Wert, f.Wert);
     }
 }
 
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LiesZahl, MehrbyteDezimalzeichen)
 {
-    const auto d = Dezimalzeichen::ausText("\u066B");  // Arabic decimal separator
+    const auto d = Dezimalzeichen::AusText("\u066B");  // Arabic decimal separator
     ASSERT_TRUE(d);
     EXPECT_EQ(LiesZahl("1\u066B5", *d).Wert, 1.5f);
     EXPECT_FALSE(LiesZahl("1,5", *d));
@@ -94,19 +94,19 @@ TEST(LiesZahl, MehrbyteDezimalzeichen)
 
 TEST(Dezimalzeichen, ErstesZeichenEinesTextes)
 {
-    EXPECT_EQ(Dezimalzeichen::ausText(",")->Text(), ",");
-    EXPECT_EQ(Dezimalzeichen::ausText(".x")->Text(), ".");
-    EXPECT_EQ(Dezimalzeichen::ausText("\u066Bx")->Text(), "\u066B");
+    EXPECT_EQ(Dezimalzeichen::AusText(",")->Text(), ",");
+    EXPECT_EQ(Dezimalzeichen::AusText(".x")->Text(), ".");
+    EXPECT_EQ(Dezimalzeichen::AusText("\u066Bx")->Text(), "\u066B");
     for (const char* schlecht : {"", "5", "-", "+", " ", "E", "e", "\xC3", "\x80", "\n"})
-        EXPECT_FALSE(Dezimalzeichen::ausText(schlecht)) << schlecht;
+        EXPECT_FALSE(Dezimalzeichen::AusText(schlecht)) << schlecht;
 }
 
 struct Formatfall {
-    const char* name;
-    float wert;
-    int dezimalen;
-    const char* komma;
-    const char* punkt;
+    const char* Name;
+    float Wert;
+    int Dezimalen;
+    const char* Komma;
+    const char* Punkt;
 };
 
 class FormatiereFestTest : public testing::TestWithParam<Formatfall> {};
@@ -114,8 +114,8 @@ class FormatiereFestTest : public testing::TestWithParam<Formatfall> {};
 TEST_P(FormatiereFestTest, HalbWegVonNullAufDemExaktenWert)
 {
     const Formatfall& f = GetParam();
-    EXPECT_EQ(FormatiereFest(f.wert, f.dezimalen, Komma), f.komma);
-    EXPECT_EQ(FormatiereFest(f.wert, f.dezimalen, Punkt), f.punkt);
+    EXPECT_EQ(FormatiereFest(f.Wert, f.Dezimalen, Komma), f.Komma);
+    EXPECT_EQ(FormatiereFest(f.Wert, f.Dezimalen, Punkt), f.Punkt);
 }
 
 // clang-format off

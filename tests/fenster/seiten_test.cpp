@@ -42,15 +42,15 @@ class SeitenTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Testfenster> t;
+    std::unique_ptr<Testfenster> t_;
 
     QPlainTextEdit* Memo(const QString& name) const
     {
-        return t->Teil<QPlainTextEdit>(qPrintable(name));
+        return t_->Teil<QPlainTextEdit>(qPrintable(name));
     }
     void ZeigeSeite(const QString& knopf) const
     {
-        t->Klick(t->Teil<QAbstractButton>(qPrintable(knopf)));
+        t_->Klick(t_->Teil<QAbstractButton>(qPrintable(knopf)));
     }
 
     static void MemoZeilen()
@@ -72,10 +72,10 @@ private:
 private slots:
     void init()
     {
-        t = std::make_unique<Testfenster>();
-        QVERIFY(t->Zeigen());
+        t_ = std::make_unique<Testfenster>();
+        QVERIFY(t_->Zeigen());
     }
-    void cleanup() { t.reset(); }
+    void cleanup() { t_.reset(); }
 
     void memotexte_data()
     {
@@ -148,7 +148,7 @@ private slots:
     void infoseite()
     {
         ZeigeSeite(QStringLiteral("SpeedButtonInfo"));
-        const QString titel = t->Teil<QGroupBox>("GroupBoxNutzung")->title();
+        const QString titel = t_->Teil<QGroupBox>("GroupBoxNutzung")->title();
         QCOMPARE(titel, morvalen::AlsText(morvalen::anzeige::InfoUeberschrift()));
         QVERIFY(titel.size() > 2 && titel.startsWith(QLatin1Char(' ')) &&
                 titel.endsWith(QLatin1Char(' ')));
@@ -192,7 +192,7 @@ private slots:
         ZeigeSeite(knopf);
         QPlainTextEdit* m = Memo(memo);
         const QString vorher = m->toPlainText();
-        t->Klick(m->viewport(), {20, 8});
+        t_->Klick(m->viewport(), {20, 8});
         QCOMPARE(QApplication::focusWidget(), m);
 
         QApplication::clipboard()->setText(QStringLiteral("eingefügt"));
@@ -255,12 +255,12 @@ private slots:
         for (int y = 0; y < vorlage.height(); ++y)
             QVERIFY(vorlage.pixel(0, y) == schluessel &&
                     vorlage.pixel(vorlage.width() - 1, y) == schluessel);
-        QLabel* bild = t->Teil<QLabel>(qPrintable(image));
+        QLabel* bild = t_->Teil<QLabel>(qPrintable(image));
         QCOMPARE(bild->size(), QSize(91, 199));
 
         // As shown, with the white rectangle behind it: the background is
         // white, the drawing keeps its colours.
-        const QImage gezeigt = t->Teil(qPrintable(gruppe))
+        const QImage gezeigt = t_->Teil(qPrintable(gruppe))
                                    ->grab(bild->geometry())
                                    .toImage()
                                    .convertToFormat(QImage::Format_RGB32);
@@ -327,11 +327,11 @@ private slots:
         if (knopf.isEmpty())
             return;
         // On the button the key colour never shows, whatever state.
-        QAbstractButton* b = t->Teil<QAbstractButton>(qPrintable(knopf));
+        QAbstractButton* b = t_->Teil<QAbstractButton>(qPrintable(knopf));
         const QRgb schluessel = Schluesselfarbe(bild);
         for (bool unten : {false, true}) {
             if (unten)
-                t->Klick(b);
+                t_->Klick(b);
             const QImage gezeigt = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
             for (int y = 0; y < gezeigt.height(); ++y)
                 for (int x = 0; x < gezeigt.width(); ++x)
@@ -359,7 +359,7 @@ private slots:
             ZeigeSeite(QString::fromLatin1(knopf));
             const QString datei =
                 ziel + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
-            QVERIFY2(t->Fenster().grab().save(datei), qPrintable(datei));
+            QVERIFY2(t_->Fenster().grab().save(datei), qPrintable(datei));
         }
     }
 };

@@ -17,9 +17,9 @@ namespace {
 using namespace bilder;
 
 struct Auftrag {
-    const char* name;
-    std::function<QImage()> zeichne;
-    bool methode;  // smoothed greys on white instead of pixel art
+    const char* Name;
+    std::function<QImage()> Zeichne;
+    bool Methode;  // smoothed greys on white instead of pixel art
 };
 
 }  // namespace
@@ -66,10 +66,10 @@ int main(int argc, char** argv)
 
     int fehler = 0;
     for (const Auftrag& a : auftraege) {
-        QImage bild = Indiziert(a.zeichne(), a.methode ? grau : alle, Qt::white);
-        if (a.methode)
+        QImage bild = Indiziert(a.Zeichne(), a.Methode ? grau : alle, Qt::white);
+        if (a.Methode)
             RandFreistellen(bild);
-        const QString datei = ziel.filePath(QString::fromLatin1(a.name) + QStringLiteral(".png"));
+        const QString datei = ziel.filePath(QString::fromLatin1(a.Name) + QStringLiteral(".png"));
         if (!bild.save(datei, "PNG")) {
             std::fprintf(stderr, "%s nicht geschrieben\n", qPrintable(datei));
             ++fehler;

@@ -15,19 +15,19 @@
 namespace bilder {
 
 struct Kasten {
-    int breite = 0;
-    int ueber = 0;  // pixels above the baseline
-    int unter = 0;  // pixels below it
-    std::function<void(QPainter&, int x, int grundlinie)> zeichne;
+    int Breite = 0;
+    int Ueber = 0;  // pixels above the baseline
+    int Unter = 0;  // pixels below it
+    std::function<void(QPainter&, int x, int grundlinie)> Zeichne;
 };
 
 using KastenPtr = std::shared_ptr<const Kasten>;
 
 // Fonts of the formulas: the main size and the size of indices.
 struct Schrift {
-    QFont haupt;
-    QFont index;
-    int achse = 3;  // height of fraction bars and the cross above the baseline
+    QFont Haupt;
+    QFont Index;
+    int Achse = 3;  // height of fraction bars and the cross above the baseline
 };
 
 Schrift FormelSchrift(int pixel, int indexPixel);
