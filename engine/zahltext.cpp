@@ -64,7 +64,7 @@ std::optional<std::string> FestSchnell(float wert, int dezimalen, const Dezimalz
 // m * 2^e with m < 2^24; for e < 0 that is m * 5^-e / 10^-e, so its digits
 // are those of an integer. Written out by hand: not every standard library
 // has the floating-point to_chars.
-std::string exaktFest(float betrag, std::size_t nachkomma)
+std::string ExaktFest(float betrag, std::size_t nachkomma)
 {
     int e = 0;
     const float bruch = std::frexp(betrag, &e);
@@ -202,7 +202,7 @@ std::string FormatiereFest(float wert, int dezimalen, const Dezimalzeichen& dezi
     // The exact decimal value of a single has at most 149 decimals; with
     // them all written, rounding is ours alone.
     constexpr std::size_t Alle = 149;
-    const std::string exakt = exaktFest(std::fabs(wert), Alle);
+    const std::string exakt = ExaktFest(std::fabs(wert), Alle);
     const std::size_t punkt = exakt.find('.');
     // All kept digits in one string, the separator left out until the end.
     const auto behalten = static_cast<std::size_t>(dezimalen);
@@ -228,7 +228,7 @@ namespace {
 // The shortest fixed text of a single that is not whole (or beyond 2^24):
 // in fixed notation the fewest decimals make the shortest text, and of the
 // texts with that many the nearest is the one that reads back, if any does.
-std::string kurzerBruch(float wert, const Dezimalzeichen& dezimal)
+std::string KurzerBruch(float wert, const Dezimalzeichen& dezimal)
 {
 #if defined(__cpp_lib_to_chars)
     char puffer[64];
@@ -249,7 +249,7 @@ std::string kurzerBruch(float wert, const Dezimalzeichen& dezimal)
         const Zahl zurueck = LiesZahl(text, dezimal);
         return zurueck && zurueck.Wert == wert;
     };
-    std::string bruch = exaktFest(std::fabs(wert), 0);
+    std::string bruch = ExaktFest(std::fabs(wert), 0);
     bruch.erase(0, bruch.find('.') + 1);
     bruch.erase(bruch.find_last_not_of('0') + 1);
     for (int dezimalen = 0;; ++dezimalen) {
@@ -283,7 +283,7 @@ std::string FormatiereKurz(float wert, const Dezimalzeichen& dezimal)
     // whole single is exact in an int32.
     constexpr float Ganzzahlig = 16777216.0f;
     if (!(std::fabs(wert) < Ganzzahlig && std::trunc(wert) == wert))
-        return kurzerBruch(wert, dezimal);
+        return KurzerBruch(wert, dezimal);
     char puffer[16];
     const auto ende =
         std::to_chars(puffer, puffer + sizeof puffer, static_cast<std::int32_t>(wert)).ptr;
