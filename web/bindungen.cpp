@@ -60,7 +60,7 @@ public:
     // False, and the separator unchanged, when `zeichen` cannot separate decimals.
     bool SetzeDezimal(const std::string& zeichen)
     {
-        const auto neu = Dezimalzeichen::ausText(zeichen);
+        const auto neu = Dezimalzeichen::AusText(zeichen);
         if (!neu)
             return false;
         dezimal_ = *neu;
@@ -175,7 +175,7 @@ val Seitentexte()
 // the engine alone reads and writes the text.
 val Stapel(const std::string& eingabe, const std::string& zeichen)
 {
-    const Dezimalzeichen dezimal = Dezimalzeichen::ausText(zeichen).value_or(Punkt);
+    const Dezimalzeichen dezimal = Dezimalzeichen::AusText(zeichen).value_or(Punkt);
     const Stapeltext ergebnis = UmwerteStapeltext(eingabe, dezimal);
     const val ansicht =
         val(emscripten::typed_memory_view(ergebnis.Ausgabe.size(), ergebnis.Ausgabe.data()));
