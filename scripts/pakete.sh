@@ -9,6 +9,7 @@ MORVALEN_PAKETE=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     desktop-file-utils appstream dpkg-dev file groff-base
+    python3
 )
 
 # The browser edition and its tests (large: Chromium); test.sh installs them.
