@@ -4,9 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
-#include <system_error>
 
 namespace morvalen {
 namespace {
@@ -57,6 +57,45 @@ std::optional<std::string> FestSchnell(float wert, int dezimalen, const Dezimalz
     const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, zahl);
     (void)fehler;
     return MitTrenner(std::string(puffer, ende), wert < 0 && zahl != 0, dezimalen, dezimal);
+}
+
+// The exact decimal value of a finite, non-negative single, as "I.F" with
+// `nachkomma` decimals (at least all it has: 149 suffice). A single is
+// m * 2^e with m < 2^24; for e < 0 that is m * 5^-e / 10^-e, so its digits
+// are those of an integer. Written out by hand: not every standard library
+// has the floating-point to_chars.
+std::string ExaktFest(float betrag, std::size_t nachkomma)
+{
+    int e = 0;
+    const float bruch = std::frexp(betrag, &e);
+    auto m = static_cast<std::uint32_t>(std::ldexp(bruch, 24));
+    e -= 24;
+    std::string ziffern;  // least significant first
+    for (; m > 0; m /= 10)
+        ziffern.push_back(static_cast<char>('0' + m % 10));
+    const auto mal = [&ziffern](unsigned faktor) {
+        unsigned uebertrag = 0;
+        for (char& z : ziffern) {
+            const unsigned p = static_cast<unsigned>(z - '0') * faktor + uebertrag;
+            z = static_cast<char>('0' + p % 10);
+            uebertrag = p / 10;
+        }
+        for (; uebertrag > 0; uebertrag /= 10)
+            ziffern.push_back(static_cast<char>('0' + uebertrag % 10));
+    };
+    std::size_t eigene = 0;  // decimals of the exact value
+    for (; e > 0; --e)
+        mal(2);
+    for (; e < 0; ++e, ++eigene)
+        mal(5);
+    if (ziffern.size() <= eigene)
+        ziffern.append(eigene + 1 - ziffern.size(), '0');
+    std::reverse(ziffern.begin(), ziffern.end());
+    std::string text = ziffern.substr(0, ziffern.size() - eigene);
+    text.push_back('.');
+    text.append(ziffern, ziffern.size() - eigene, eigene);
+    text.append(nachkomma - std::min(nachkomma, eigene), '0');
+    return text;
 }
 
 }  // namespace
@@ -128,6 +167,9 @@ Zahl LiesZahl(std::string_view text, const Dezimalzeichen& dezimal)
     if (stellen + exponent < -50)
         return {negativ ? -0.0f : 0.0f, Zahlfehler::Keiner};
 
+    // Digits and a power of ten, no separator: strtof reads this alike in
+    // every locale, rounded to the nearest single (not every standard
+    // library has the floating-point from_chars).
     std::string normiert = std::move(ziffern);
     normiert.push_back('e');
     {
@@ -136,17 +178,11 @@ Zahl LiesZahl(std::string_view text, const Dezimalzeichen& dezimal)
         (void)fehler;
         normiert.append(puffer, ende);
     }
-    float wert = 0.0f;
-    const auto [zeiger, fehler] = std::from_chars(
-        normiert.data(), normiert.data() + normiert.size(), wert, std::chars_format::scientific);
-    (void)zeiger;
-    if (fehler == std::errc::result_out_of_range) {
-        if (stellen + exponent > 0)
-            return {0.0f, Zahlfehler::Ueberlauf};
-        wert = 0.0f;  // too small even for a subnormal
-    } else if (fehler != std::errc{}) {
+    char* gelesen = nullptr;
+    const float wert = std::strtof(normiert.c_str(), &gelesen);
+    if (gelesen != normiert.c_str() + normiert.size())
         return {0.0f, Zahlfehler::KeineZahl};
-    }
+    // Out of range below is no error: strtof gives the nearest single, down to 0.
     if (std::isinf(wert))
         return {0.0f, Zahlfehler::Ueberlauf};
     return {negativ ? -wert : wert, Zahlfehler::Keiner};
@@ -165,18 +201,13 @@ std::string FormatiereFest(float wert, int dezimalen, const Dezimalzeichen& dezi
 
     // The exact decimal value of a single has at most 149 decimals; with
     // them all written, rounding is ours alone.
-    constexpr int Alle = 149;
-    char puffer[48 + Alle];
-    const float betrag = std::fabs(wert);
-    const auto [ende, fehler] =
-        std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::fixed, Alle);
-    (void)fehler;
-    std::string_view exakt(puffer, static_cast<std::size_t>(ende - puffer));
+    constexpr std::size_t Alle = 149;
+    const std::string exakt = ExaktFest(std::fabs(wert), Alle);
     const std::size_t punkt = exakt.find('.');
     // All kept digits in one string, the separator left out until the end.
     const auto behalten = static_cast<std::size_t>(dezimalen);
     std::string ziffern(exakt.substr(0, punkt));
-    const std::string_view bruch = exakt.substr(punkt + 1);
+    const std::string_view bruch = std::string_view(exakt).substr(punkt + 1);
     ziffern.append(bruch.substr(0, behalten));
     ziffern.append(behalten - std::min(behalten, bruch.size()), '0');
     if (behalten < bruch.size() && bruch[behalten] >= '5') {  // half away from zero
@@ -192,21 +223,16 @@ std::string FormatiereFest(float wert, int dezimalen, const Dezimalzeichen& dezi
     return MitTrenner(std::move(ziffern), wert < 0 && !null, dezimalen, dezimal);
 }
 
-std::string FormatiereKurz(float wert, const Dezimalzeichen& dezimal)
+namespace {
+
+// The shortest fixed text of a single that is not whole (or beyond 2^24):
+// in fixed notation the fewest decimals make the shortest text, and of the
+// texts with that many the nearest is the one that reads back, if any does.
+std::string KurzerBruch(float wert, const Dezimalzeichen& dezimal)
 {
-    if (std::isnan(wert))
-        return "NAN";
-    if (std::isinf(wert))
-        return wert < 0 ? "-INF" : "INF";
-    // Whole values, the common case, are their digits; below 2^24 every
-    // whole single is exact in an int32.
-    constexpr float Ganzzahlig = 16777216.0f;
+#if defined(__cpp_lib_to_chars)
     char puffer[64];
-    std::to_chars_result ende{};
-    if (std::fabs(wert) < Ganzzahlig && std::trunc(wert) == wert)
-        ende = std::to_chars(puffer, puffer + sizeof puffer, static_cast<std::int32_t>(wert));
-    else
-        ende = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed);
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed);
     std::string text;
     text.reserve(static_cast<std::size_t>(ende.ptr - puffer) + 3);
     for (const char* z = puffer; z != ende.ptr; ++z) {
@@ -216,6 +242,52 @@ std::string FormatiereKurz(float wert, const Dezimalzeichen& dezimal)
             text.push_back(*z);
     }
     return text;
+#else
+    // Not every standard library has the floating-point to_chars; at 149
+    // decimals every single is exact, so the search ends.
+    const auto liestZurueck = [&](const std::string& text) {
+        const Zahl zurueck = LiesZahl(text, dezimal);
+        return zurueck && zurueck.Wert == wert;
+    };
+    std::string bruch = ExaktFest(std::fabs(wert), 0);
+    bruch.erase(0, bruch.find('.') + 1);
+    bruch.erase(bruch.find_last_not_of('0') + 1);
+    for (int dezimalen = 0;; ++dezimalen) {
+        std::string text = FormatiereFest(wert, dezimalen, dezimal);
+        if (!liestZurueck(text))
+            continue;
+        // Exactly halfway between two texts, to_chars takes the even last
+        // digit; rounding away from zero made it odd, so one less is even.
+        const bool mitte =
+            bruch.size() == static_cast<std::size_t>(dezimalen) + 1 && bruch.back() == '5';
+        if (mitte && (text.back() - '0') % 2 == 1) {
+            std::string gerade = text;
+            --gerade.back();
+            if (liestZurueck(gerade))
+                return gerade;
+        }
+        return text;
+    }
+#endif
+}
+
+}  // namespace
+
+std::string FormatiereKurz(float wert, const Dezimalzeichen& dezimal)
+{
+    if (std::isnan(wert))
+        return "NAN";
+    if (std::isinf(wert))
+        return wert < 0 ? "-INF" : "INF";
+    // Whole values, the common case, are their digits; below 2^24 every
+    // whole single is exact in an int32.
+    constexpr float Ganzzahlig = 16777216.0f;
+    if (!(std::fabs(wert) < Ganzzahlig && std::trunc(wert) == wert))
+        return KurzerBruch(wert, dezimal);
+    char puffer[16];
+    const auto ende =
+        std::to_chars(puffer, puffer + sizeof puffer, static_cast<std::int32_t>(wert)).ptr;
+    return std::string(puffer, ende);
 }
 
 std::string FormatiereZelle(float wert, const Dezimalzeichen& dezimal)

@@ -1,7 +1,8 @@
 #pragma once
 // Number texts: text to single-precision number by the entry-field grammar,
-// and number to fixed-point text. No printf, strtod, iostreams or locale:
-// the separator comes in as a parameter.
+// and number to fixed-point text. No printf, iostreams or locale: the
+// separator comes in as a parameter, and strtof only ever sees digits and
+// an exponent.
 
 #include <cstdint>
 #include <string>

@@ -12,10 +12,17 @@ MORVALEN_PAKETE=(
     python3
 )
 
+# The browser edition and its tests (large: Chromium); test.sh installs them.
+MORVALEN_WEB_PAKETE=(
+    emscripten node-acorn
+    chromium chromium-driver python3-selenium python3-pytest
+)
+
+# Arguments: more packages to install with the common ones.
 morvalen_pakete_installieren() {
     local fehlend=()
     local p
-    for p in "${MORVALEN_PAKETE[@]}"; do
+    for p in "${MORVALEN_PAKETE[@]}" "$@"; do
         if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
             fehlend+=("$p")
         fi

@@ -1,0 +1,208 @@
+// What the page calls: the catalogue and the page texts, and one Sitzung
+// holding the window's working state (table, entry state, separator). The
+// page shows and forwards; every decision is the engine's.
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+
+#include "anzeigetexte.h"
+#include "dezimalzeichen.h"
+#include "eingabefelder.h"
+#include "stapeltext.h"
+#include "tabelle.h"
+#include "umwertung.h"
+#include "werkstoffkatalog.h"
+
+using emscripten::val;
+
+namespace morvalen::web {
+namespace {
+
+val AlsText(std::string_view text)
+{
+    return val(std::string(text));
+}
+
+val AlsZeilen(std::span<const std::string_view> zeilen)
+{
+    val liste = val::array();
+    for (std::string_view zeile : zeilen)
+        liste.call<void>("push", AlsText(zeile));
+    return liste;
+}
+
+// Fields the page implements in JavaScript: an object with Text(feld),
+// SetzeText(feld, text), SetzeCursor(feld, position), ErgebnisVeraltet().
+// SetzeText must keep the engine's rule: write only a differing text, then
+// run the change handling of that field at once.
+class JsFelder final : public Feldzugriff {
+public:
+    explicit JsFelder(val felder) : felder_(std::move(felder)) {}
+    std::string Text(int feld) const override { return felder_.call<std::string>("Text", feld); }
+    void SetzeText(int feld, const std::string& text) override
+    {
+        felder_.call<void>("SetzeText", feld, text);
+    }
+    void SetzeCursor(int feld, int position) override
+    {
+        felder_.call<void>("SetzeCursor", feld, position);
+    }
+    void ErgebnisVeraltet() override { felder_.call<void>("ErgebnisVeraltet"); }
+
+private:
+    val felder_;
+};
+
+class Sitzung {
+public:
+    // False, and the separator unchanged, when `zeichen` cannot separate decimals.
+    bool SetzeDezimal(const std::string& zeichen)
+    {
+        const auto neu = Dezimalzeichen::AusText(zeichen);
+        if (!neu)
+            return false;
+        dezimal_ = *neu;
+        return true;
+    }
+    std::string Dezimal() const { return std::string(dezimal_.Text()); }
+
+    void LadeTabelle(int werkstoff) { morvalen::LadeTabelle(tabelle_, werkstoff); }
+    std::string TabellenName() const { return tabelle_.TabellenName; }
+
+    void Feldaenderung(val felder, int feld)
+    {
+        JsFelder zugriff(std::move(felder));
+        morvalen::Feldaenderung(eingabe_, zugriff, feld, dezimal_);
+    }
+
+    void MerkeCursor(int feld, int position)
+    {
+        if (feld >= 0 && feld < AnzahlFelder)
+            eingabe_.CursorPos[static_cast<std::size_t>(feld)] = position;
+    }
+
+    // {art: "Ergebniszeile" | "Meldung" | "Fehler", text}; for a Fehler the
+    // text is the error report and the result field stays as it is.
+    val Start(val felder, int spalteEin, int spalteAus, const std::string& einheitEin,
+              const std::string& einheitAus)
+    {
+        JsFelder zugriff(std::move(felder));
+        const Umwertungsanfrage anfrage{tabelle_,   spalteEin,  spalteAus,
+                                        einheitEin, einheitAus, dezimal_};
+        const Umwertungsergebnis ergebnis = Umwertung(anfrage, zugriff);
+        val antwort = val::object();
+        switch (ergebnis.Art) {
+        case Umwertungsart::Ergebniszeile:
+            antwort.set("art", "Ergebniszeile");
+            antwort.set("text", AlsText(ergebnis.Text));
+            break;
+        case Umwertungsart::Meldung:
+            antwort.set("art", "Meldung");
+            antwort.set("text", AlsText(ergebnis.Text));
+            break;
+        case Umwertungsart::Fehler:
+            antwort.set("art", "Fehler");
+            antwort.set("text", AlsText(Fehlertext(ergebnis)));
+            break;
+        }
+        return antwort;
+    }
+
+    // The entry state, for the tests.
+    val Zustand() const
+    {
+        val zustand = val::object();
+        val gut = val::array();
+        val cursor = val::array();
+        for (std::size_t f = 0; f < AnzahlFelder; ++f) {
+            gut.call<void>("push", AlsText(eingabe_.GuterText[f]));
+            cursor.call<void>("push", eingabe_.CursorPos[f]);
+        }
+        zustand.set("GuterText", gut);
+        zustand.set("CursorPos", cursor);
+        zustand.set("LetzterWert", eingabe_.LetzterWert);
+        zustand.set("TabellenName", AlsText(tabelle_.TabellenName));
+        return zustand;
+    }
+
+private:
+    Arbeitstabelle tabelle_;
+    Eingabezustand eingabe_;
+    Dezimalzeichen dezimal_ = Punkt;
+};
+
+// [{tabelle, text, skalen: [...], standardEin, standardAus}, ...] in the
+// order of the material items.
+val Katalog()
+{
+    val liste = val::array();
+    for (int i = 0; i < AnzahlWerkstoffe; ++i) {
+        const Werkstoffeintrag& eintrag = Werkstoffkatalog[static_cast<std::size_t>(i)];
+        val werkstoff = val::object();
+        werkstoff.set("tabelle", AlsText(eintrag.TabellenName));
+        werkstoff.set("text", AlsText(anzeige::Werkstofftext(i)));
+        werkstoff.set("skalen", AlsZeilen(eintrag.Skalen));
+        werkstoff.set("standardEin", eintrag.StandardEin);
+        werkstoff.set("standardAus", eintrag.StandardAus);
+        liste.call<void>("push", werkstoff);
+    }
+    return liste;
+}
+
+// {Hilfe: {ueberschrift, zeilen}, Vickers: ..., Brinell, Rockwell, Info}
+val Seitentexte()
+{
+    const auto seite = [](std::string_view ueberschrift, std::span<const std::string_view> zeilen) {
+        val s = val::object();
+        s.set("ueberschrift", AlsText(ueberschrift));
+        s.set("zeilen", AlsZeilen(zeilen));
+        return s;
+    };
+    val texte = val::object();
+    texte.set("Hilfe", seite(anzeige::HilfeUeberschrift(), anzeige::HilfeZeilen()));
+    texte.set("Vickers", seite(anzeige::VickersUeberschrift(), anzeige::VickersZeilen()));
+    texte.set("Brinell", seite(anzeige::BrinellUeberschrift(), anzeige::BrinellZeilen()));
+    texte.set("Rockwell", seite(anzeige::RockwellUeberschrift(), anzeige::RockwellZeilen()));
+    texte.set("Info", seite(anzeige::InfoUeberschrift(), anzeige::InfoZeilen()));
+    return texte;
+}
+
+// The batch form on a file's bytes: {ausgabe: Uint8Array, satz}, the output
+// exactly as morvalen-umwerten --csv writes it and the sentence it reports
+// about bad lines ("" when there are none). Bytes, not strings, both ways:
+// the engine alone reads and writes the text.
+val Stapel(const std::string& eingabe, const std::string& zeichen)
+{
+    const Dezimalzeichen dezimal = Dezimalzeichen::AusText(zeichen).value_or(Punkt);
+    const Stapeltext ergebnis = UmwerteStapeltext(eingabe, dezimal);
+    const val ansicht =
+        val(emscripten::typed_memory_view(ergebnis.Ausgabe.size(), ergebnis.Ausgabe.data()));
+    val antwort = val::object();
+    // A copy: the view into the engine's memory ends with this function.
+    antwort.set("ausgabe", ansicht.call<val>("slice"));
+    antwort.set("satz", AlsText(Bilanzsatz(ergebnis.Bilanz)));
+    return antwort;
+}
+
+}  // namespace
+}  // namespace morvalen::web
+
+EMSCRIPTEN_BINDINGS(morvalen)
+{
+    using namespace morvalen::web;
+    emscripten::class_<Sitzung>("Sitzung")
+        .constructor<>()
+        .function("SetzeDezimal", &Sitzung::SetzeDezimal)
+        .function("Dezimal", &Sitzung::Dezimal)
+        .function("LadeTabelle", &Sitzung::LadeTabelle)
+        .function("TabellenName", &Sitzung::TabellenName)
+        .function("Feldaenderung", &Sitzung::Feldaenderung)
+        .function("MerkeCursor", &Sitzung::MerkeCursor)
+        .function("Start", &Sitzung::Start)
+        .function("Zustand", &Sitzung::Zustand);
+    emscripten::function("Katalog", &Katalog);
+    emscripten::function("Seitentexte", &Seitentexte);
+    emscripten::function("UmwerteStapeltext", &Stapel);
+}

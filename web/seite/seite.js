@@ -1,0 +1,201 @@
+// The window in the page: page bar, material and scale choice, entry
+// fields and Start. It shows what the engine answers and forwards what the
+// user does; the engine keeps the working state (table, entry state).
+
+import { LadeEngine } from './engine.js';
+import { LadeBilder, BildSatz } from './bilder.js';
+import { WendeDezimalAn } from './dezimal.js';
+import { NeueFelder } from './felder.js';
+import { ZeigeFehler } from './meldung.js';
+import { RichteStapelEin } from './stapel.js';
+
+const $ = (id) => document.getElementById(id);
+
+// Stacking as the window's raise(): the last raised lies in front.
+let oberste = 1;
+function nachVorn(element) {
+  element.style.zIndex = String(++oberste);
+}
+
+function baueWerkstoffe(katalog) {
+  const gruppe = $('Werkstoff');
+  katalog.forEach((w, i) => {
+    const punkt = document.createElement('label');
+    punkt.className = 'werkstoffpunkt';
+    punkt.style.top = `${18 + i * 18}px`;
+    const knopf = document.createElement('input');
+    knopf.type = 'radio';
+    knopf.name = 'Werkstoff';
+    knopf.value = String(i);
+    knopf.checked = i === 0;
+    punkt.append(knopf, document.createTextNode(w.text));
+    gruppe.append(punkt);
+  });
+}
+
+// Seven input and seven output boxes at one place each, created in the
+// window's order; the pair of the chosen material lies in front.
+function baueSkalen(katalog) {
+  const boxen = { ein: [], aus: [] };
+  const neu = (w, id, bezeichnung, standard) => {
+    const box = document.createElement('select');
+    box.id = id;
+    box.className = 'skala';
+    box.tabIndex = -1;
+    box.setAttribute('aria-label', bezeichnung);
+    for (const skala of w.skalen) box.add(new Option(skala, skala));
+    box.selectedIndex = standard;
+    return box;
+  };
+  for (const m of [0, 6, 5, 4, 3, 2, 1]) {
+    boxen.ein[m] = neu(katalog[m], `ComboBox${m + 1}`, 'Gemessene Skala', katalog[m].standardEin);
+    $('SkalenEin').append(boxen.ein[m]);
+  }
+  for (const m of [1, 2, 3, 4, 5, 6, 0]) {
+    boxen.aus[m] = neu(katalog[m], `ComboBox${m + 1}a`, 'Gesuchte Skala', katalog[m].standardAus);
+    $('SkalenAus').append(boxen.aus[m]);
+  }
+  return boxen;
+}
+
+function fuelleTexte(texte) {
+  const seiten = [
+    ['GroupBoxHelp1', 'MemoHilfe', texte.Hilfe],
+    ['GroupBoxVickers', 'MemoVickers', texte.Vickers],
+    ['GroupBoxBrinell', 'MemoBrinell', texte.Brinell],
+    ['GroupBoxRockwell', 'MemoRockwell', texte.Rockwell],
+    ['GroupBoxNutzung', 'MemoInfo', texte.Info],
+  ];
+  for (const [gruppe, memo, text] of seiten) {
+    $(gruppe).querySelector('legend').textContent = text.ueberschrift;
+    $(memo).value = text.zeilen.join('\n');
+    $(memo).setAttribute('aria-label', text.ueberschrift.trim());
+  }
+}
+
+function zeigeBilder(bilder) {
+  for (const knopf of document.querySelectorAll('.bildknopf[data-bild]')) {
+    const bild = bilder[knopf.dataset.bild];
+    if (!bild) continue;
+    knopf.style.setProperty('--bild', BildSatz(bild));
+    if (knopf.dataset.bilder === '4') knopf.style.setProperty('--streifenbreite', '128px');
+  }
+  for (const img of document.querySelectorAll('img.methode')) {
+    const bild = bilder[img.dataset.bild];
+    if (!bild) continue;
+    img.src = bild.x1;
+    if (bild.x2) img.srcset = `${bild.x1} 1x, ${bild.x2} 2x`;
+  }
+}
+
+function richteSeitenleisteEin() {
+  const knoepfe = [...document.querySelectorAll('.bildknopf')];
+  for (const knopf of knoepfe) {
+    // Picture buttons never take the focus: it stays where it was.
+    knopf.addEventListener('mousedown', (e) => e.preventDefault());
+    knopf.addEventListener('pointerdown', () => knopf.classList.add('gedrueckt'));
+    for (const ende of ['pointerup', 'pointerleave', 'pointercancel']) {
+      knopf.addEventListener(ende, () => knopf.classList.remove('gedrueckt'));
+    }
+  }
+  const seitenknoepfe = knoepfe.filter((k) => k.dataset.seite);
+  for (const knopf of seitenknoepfe) {
+    knopf.addEventListener('click', () => {
+      for (const k of seitenknoepfe) {
+        k.classList.toggle('unten', k === knopf);
+        k.setAttribute('aria-pressed', String(k === knopf));
+      }
+      nachVorn($(knopf.dataset.seite));
+      // Help and information open at their first line on every click.
+      if (knopf.id === 'SpeedButtonHilfe') $('MemoHilfe').scrollTop = 0;
+      if (knopf.id === 'SpeedButtonInfo') $('MemoInfo').scrollTop = 0;
+    });
+  }
+  // A page cannot close its tab unless a script opened it; then nothing happens.
+  $('SpeedButtonEnde').addEventListener('click', () => window.close());
+}
+
+async function starte() {
+  const [engine, bilder] = await Promise.all([LadeEngine(), LadeBilder()]);
+  const sitzung = new engine.Sitzung();
+  const katalog = engine.Katalog();
+
+  baueWerkstoffe(katalog);
+  const boxen = baueSkalen(katalog);
+  fuelleTexte(engine.Seitentexte());
+  zeigeBilder(bilder);
+  richteSeitenleisteEin();
+  const { zugriff, felder, ergebnis } = NeueFelder(sitzung);
+
+  const wahl = { ein: null, aus: null, einheitEin: '', einheitAus: '' };
+  const werkstoff = () => Number(document.querySelector('input[name=Werkstoff]:checked')?.value);
+
+  function Anzeige() {
+    const m = werkstoff();
+    if (m >= 0 && m < katalog.length) {
+      nachVorn(boxen.ein[m]);
+      nachVorn(boxen.aus[m]);
+      wahl.ein = boxen.ein[m];
+      wahl.aus = boxen.aus[m];
+      sitzung.LadeTabelle(m);
+    }
+    wahl.einheitEin = wahl.ein.value;
+    wahl.einheitAus = wahl.aus.value;
+    ergebnis.value = '?';
+  }
+
+  // After a change of material or scale the next reading replaces Edit1's text.
+  function ZumErstenFeld() {
+    felder[0].focus();
+    felder[0].select();
+  }
+
+  function SpeedButtonStartClick() {
+    const antwort = sitzung.Start(zugriff, wahl.ein.selectedIndex, wahl.aus.selectedIndex,
+      wahl.einheitEin, wahl.einheitAus);
+    if (antwort.art === 'Fehler') ZeigeFehler(antwort.text);
+    else ergebnis.value = antwort.text;
+  }
+
+  for (const knopf of document.querySelectorAll('input[name=Werkstoff]')) {
+    knopf.addEventListener('change', () => {
+      Anzeige();
+      ZumErstenFeld();
+    });
+  }
+  for (const box of [...boxen.ein, ...boxen.aus]) {
+    box.addEventListener('change', () => {
+      Anzeige();
+      ZumErstenFeld();
+    });
+  }
+  $('SpeedButtonStart').addEventListener('click', SpeedButtonStartClick);
+  for (const f of felder) {
+    f.addEventListener('keydown', (e) => {
+      if (e.key === 'Enter') {
+        e.preventDefault();
+        SpeedButtonStartClick();
+      }
+    });
+  }
+
+  const dezimalwahl = $('Dezimalwahl');
+  WendeDezimalAn(sitzung, dezimalwahl.value);
+  dezimalwahl.addEventListener('change', () => WendeDezimalAn(sitzung, dezimalwahl.value));
+
+  RichteStapelEin(engine, sitzung);
+
+  Anzeige();
+  nachVorn($('PanelUmwerten'));
+  document.querySelector('input[name=Werkstoff]:checked').focus();
+
+  // For tests and users' own scripts: the engine's entry state.
+  globalThis.Morvalen = { Zustand: () => sitzung.Zustand() };
+  performance.mark('morvalen-bereit');
+  document.documentElement.dataset.bereit = '1';
+}
+
+starte().catch((fehler) => {
+  document.documentElement.dataset.bereit = 'fehler';
+  ZeigeFehler(`Morvalen konnte nicht starten: ${fehler.message}`);
+});

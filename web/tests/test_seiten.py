@@ -1,0 +1,131 @@
+"""The page as a whole: the controls' ids, the page bar, no network, and a
+screenshot of every page (docs/screenshots/web-*.png)."""
+
+import pytest
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
+
+from conftest import WURZEL, element
+from test_umwertung import ergebnis_der_seite, tippe_messwert
+
+BILDSCHIRMFOTOS = WURZEL / "docs" / "screenshots"
+
+# page button, page, screenshot
+SEITEN = [
+    ("SpeedButtonUmwertung", "PanelUmwerten", "web-umwerten.png"),
+    ("SpeedButtonInfo2", "PanelHV", "web-vickers.png"),
+    ("SpeedButtonInfo3", "PanelHB", "web-brinell.png"),
+    ("SpeedButtonInfo4", "PanelHR", "web-rockwell.png"),
+    ("SpeedButtonHilfe", "PanelHilfe", "web-hilfe.png"),
+    ("SpeedButtonInfo", "PanelInfo", "web-info.png"),
+]
+
+
+def vorn(seite, ident):
+    """Is the page `ident` the one the user sees (on top at its centre)?"""
+    return seite.execute_script("""
+        const r = document.getElementById(arguments[0]).getBoundingClientRect();
+        return document.elementFromPoint(r.x + r.width / 2, r.y + 140).closest('.seite').id;
+        """, ident) == ident
+
+
+def test_die_ids_der_steuerelemente(seite):
+    art = lambda ident: seite.execute_script(  # noqa: E731
+        "const e = document.getElementById(arguments[0]);"
+        "return e ? e.tagName.toLowerCase() + (e.type ? ':' + e.type : '') : null", ident)
+    for ident in ["Edit1", "Edit2", "Edit3"]:
+        assert art(ident) == "input:text"
+    assert art("EditResult") == "input:text"
+    assert element(seite, "EditResult").get_attribute("readonly") is not None
+    assert art("SpeedButtonStart") == "button:button"
+    for m in range(1, 8):
+        assert art(f"ComboBox{m}") == "select:select-one"
+        assert art(f"ComboBox{m}a") == "select:select-one"
+    werte = [k.get_attribute("value")
+             for k in seite.find_elements(By.CSS_SELECTOR, "input[type=radio][name=Werkstoff]")]
+    assert werte == [str(i) for i in range(7)]
+    assert seite.find_element(By.CSS_SELECTOR, "input[name=Werkstoff][value='6']").find_element(
+        By.XPATH, "..").text.strip() == "Hartmetall"
+    assert [o.text for o in element(seite, "ComboBox6a").find_elements(By.TAG_NAME, "option")] == \
+        ["HV", "HRA", "HRC", "HR15N", "HR30N", "HR45N"]
+
+
+def test_das_fenster_hat_seine_groesse(seite):
+    groesse = element(seite, "Formular1").size
+    assert (groesse["width"], groesse["height"]) == (478, 339)
+
+
+def test_kein_netz_nach_dem_laden(seite):
+    # Everything came with the file: no resource was fetched from anywhere.
+    geholt = seite.execute_script(
+        "return performance.getEntriesByType('resource').map(e => e.name)"
+        ".filter(n => !n.startsWith('data:') && !n.startsWith('blob:'))")
+    assert geholt == []
+    assert seite.execute_script("return document.cookie") == ""
+
+
+def test_seitenleiste_und_fokus(seite):
+    assert seite.execute_script("return document.activeElement.name") == "Werkstoff"
+    for knopf, panel, _ in SEITEN:
+        element(seite, knopf).click()
+        assert vorn(seite, panel)
+        assert element(seite, knopf).get_attribute("aria-pressed") == "true"
+        gedrueckt = seite.find_elements(By.CSS_SELECTOR, ".seitenknopf[aria-pressed=true]")
+        assert [k.get_attribute("id") for k in gedrueckt] == [knopf]
+    # A page button takes no focus.
+    assert seite.execute_script("return document.activeElement.name") == "Werkstoff"
+
+
+@pytest.mark.parametrize("knopf, memo", [("SpeedButtonHilfe", "MemoHilfe"),
+                                         ("SpeedButtonInfo", "MemoInfo")])
+def test_hilfe_und_info_oeffnen_oben(seite, knopf, memo):
+    element(seite, knopf).click()
+    seite.execute_script("arguments[0].scrollTop = 100000", element(seite, memo))
+    element(seite, "SpeedButtonInfo2").click()
+    element(seite, knopf).click()
+    assert seite.execute_script("return arguments[0].scrollTop", element(seite, memo)) == 0
+
+
+def test_hilfetext_zeile_fuer_zeile(seite):
+    zeilen = element(seite, "MemoHilfe").get_attribute("value").split("\n")
+    assert len(zeilen) == 87
+    assert zeilen[5] == "folgenden Tabellen:    "
+    assert zeilen[36] == 'Beispiel "Umwertung ISO 18265 - 57,3 HRC - A.1 - HV" bedeutet:'
+
+
+def test_bildschirmfotos(seite):
+    BILDSCHIRMFOTOS.mkdir(parents=True, exist_ok=True)
+    element(seite, "SpeedButtonInfo3").click()
+    element(seite, "SpeedButtonUmwertung").click()
+    # The converter page as after the Overview's example.
+    seite.find_element(By.CSS_SELECTOR, "input[name=Werkstoff][value='2']").click()
+    ergebnis_der_seite(seite, 2, "HRC", "HV", ["45"], mit="Start")
+    # No blinking caret: the same page gives the same picture.
+    seite.execute_script("document.activeElement.blur()")
+    for knopf, panel, datei in SEITEN:
+        element(seite, knopf).click()
+        assert vorn(seite, panel)
+        element(seite, "Formular1").screenshot(str(BILDSCHIRMFOTOS / datei))
+
+
+def test_tabulatorreihenfolge(seite):
+    reihe = []
+    for _ in range(9):
+        ActionChains(seite).send_keys(Keys.TAB).perform()
+        reihe.append(seite.execute_script("return document.activeElement.id"))
+    # No scale box and no picture button is a tab stop.
+    assert reihe == ["Edit1", "Edit2", "Edit3", "EditResult", "MemoHilfe", "MemoVickers",
+                     "MemoBrinell", "MemoRockwell", "MemoInfo"]
+
+
+def test_feldtext_nach_wechsel_des_dezimalzeichens(seite):
+    # "1,5" accepted with the comma no longer converts with the point: Start
+    # reports it and leaves the result field alone.
+    tippe_messwert(seite, element(seite, "Edit1"), "1,5")
+    Select(element(seite, "Dezimalwahl")).select_by_value(".")
+    element(seite, "SpeedButtonStart").click()
+    assert element(seite, "Fehlermeldung").get_attribute("open") is not None
+    assert element(seite, "FehlermeldungText").text == '"1,5" ist kein gültiger Gleitkommawert.'
+    assert element(seite, "EditResult").get_attribute("value") == "?"
