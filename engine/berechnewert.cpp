@@ -30,7 +30,9 @@ Suchergebnis BerechneWert(const Arbeitstabelle& tabelle, int a, int b, float x,
                           std::string_view einheitEin, std::string_view einheitAus,
                           const Dezimalzeichen& dezimal)
 {
-    if (a < 0 || a >= MaxSpalten || b < 0 || b >= MaxSpalten)
+    // Beyond the loaded columns lie cells of an earlier, wider table.
+    const int spalten = std::clamp(tabelle.Spalten, 0, MaxSpalten);
+    if (a < 0 || a >= spalten || b < 0 || b >= spalten)
         return {-30.0f, Suchcode::KeinErgebnis, KeinErgebnisMeldung(einheitAus)};
     // Rows 0 to 2 always exist (row 0 stays 0), so even an empty working
     // table is read inside its bounds.

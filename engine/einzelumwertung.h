@@ -54,7 +54,13 @@ const Arbeitstabelle& GeladeneTabelle(int werkstoff);
 struct Einzelergebnis {
     int AbgelehntesFeld = -1;  // the reading the change handling refused, if any
     Umwertungsergebnis Ergebnis;
-    std::string Ergebnisfeld;  // what the result field shows after Start
+
+    // What the result field shows after Start. The fields were fresh, so a
+    // Fehler leaves it at the "?" of the typed readings.
+    std::string_view Ergebnisfeld() const
+    {
+        return Ergebnisfeldtext(Ergebnis).value_or(VeraltetesErgebnis);
+    }
 };
 
 // Converts one set of readings after another, each from fresh fields; the

@@ -1,6 +1,7 @@
 // The number-text parser against an independent reading of its grammar:
 // a text is a number (possibly too large) exactly when the pattern matches,
-// and every accepted value survives formatting and reading back.
+// and every accepted value survives formatting and reading back, in each
+// of the number texts' forms.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -43,10 +44,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         std::abort();
 
     // Printed with all the decimals a single can need, the text reads back
-    // as the same single.
-    const std::string gedruckt = FormatiereFest(z.Wert, 60, d);
-    const Zahl zurueck = LiesZahl(gedruckt, d);
-    if (!zurueck || zurueck.Wert != z.Wert)
+    // as the same single; so does the shortest text.
+    for (const std::string& gedruckt : {FormatiereFest(z.Wert, 60, d), FormatiereKurz(z.Wert, d)}) {
+        const Zahl zurueck = LiesZahl(gedruckt, d);
+        if (!zurueck || zurueck.Wert != z.Wert)
+            std::abort();
+    }
+    // A cell text is the one-decimal text, a trailing zero decimal dropped.
+    const std::string zelle = FormatiereZelle(z.Wert, d);
+    const std::string eineDezimale = FormatiereFest(z.Wert, 1, d);
+    if (z.Wert == 0.0f
+            ? !zelle.empty()
+            : zelle != eineDezimale && zelle + std::string(d.Text()) + "0" != eineDezimale)
+        std::abort();
+    if (!zelle.empty() && LiesZahl(zelle, d).Wert != LiesZahl(eineDezimale, d).Wert)
         std::abort();
     return 0;
 }

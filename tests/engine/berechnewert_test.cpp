@@ -128,10 +128,18 @@ TEST(BerechneWert, ZwischenwerteAlsSingleUndDouble)
 
 TEST(BerechneWert, SpaltenAusserhalbDerTabelle)
 {
+    // B.3 has 12 columns, A.1 loaded over it 11: B.3's MPa column stays
+    // behind in column 11, and must not be read.
     Arbeitstabelle t;
-    LadeTabelle(t, 0);
-    for (auto [a, b] : {std::pair{-1, 0}, {0, 12}, {12, 0}, {0, -5}})
-        EXPECT_EQ(BerechneWert(t, a, b, 100, "HV", "HB", Komma).Code, Suchcode::KeinErgebnis);
+    LadeTabelle(t, *WerkstoffZuTabelle("B.3"));
+    LadeTabelle(t, *WerkstoffZuTabelle("A.1"));
+    for (auto [a, b] : {std::pair{-1, 0}, {0, 12}, {12, 0}, {0, -5}, {0, 11}, {11, 0}}) {
+        SCOPED_TRACE(testing::Message() << a << " -> " << b);
+        const Suchergebnis r = BerechneWert(t, a, b, 100, "HV", "HB", Komma);
+        EXPECT_EQ(r.Code, Suchcode::KeinErgebnis);
+        EXPECT_EQ(r.Wert, -30.0f);
+        EXPECT_EQ(r.Meldung, "Kein Ergebnis für HB gefunden !");
+    }
 }
 
 }  // namespace

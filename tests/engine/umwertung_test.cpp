@@ -4,63 +4,89 @@
 
 #include <cmath>
 
-#include "felder_fake.h"
+#include "textfelder.h"
 #include "umwertung.h"
 #include "werkstoffkatalog.h"
 
 namespace morvalen {
 namespace {
 
+// Fields with their own entry state, as the window has them.
+struct Eingabe {
+    explicit Eingabe(Dezimalzeichen d = Komma) : Felder(Zustand, d) {}
+    Eingabezustand Zustand;
+    Textfelder Felder;
+};
+
+// What the window does on key release: it remembers every field's caret.
+void TasteLos(Eingabe& e)
+{
+    for (int f = 0; f < AnzahlFelder; ++f)
+        e.Zustand.CursorPos[static_cast<std::size_t>(f)] = e.Felder.Cursor(f);
+}
+
+// What the user does: type a text at the caret, then release the key.
+void Tippe(Eingabe& e, int feld, const std::string& zeichen)
+{
+    std::string neu = e.Felder.Text(feld);
+    const auto pos = static_cast<std::size_t>(e.Felder.Cursor(feld));
+    neu.insert(pos, zeichen);
+    e.Felder.SetzeText(feld, neu);
+    if (e.Felder.Text(feld) == neu)
+        e.Felder.SetzeCursor(feld, static_cast<int>(pos + zeichen.size()));
+    TasteLos(e);
+}
+
 TEST(Feldaenderung, AnnehmenUndZuruecknehmen)
 {
-    FelderFake f;
-    f.Tippe(0, "5");  // behind the start text "0"
-    EXPECT_EQ(f.texte[0], "05");
-    EXPECT_EQ(f.zustand.GuterText[0], "05");
-    EXPECT_EQ(f.zustand.LetzterWert, 5.0f);
-    EXPECT_EQ(f.ergebnis, "?");
+    Eingabe f;
+    Tippe(f, 0, "5");  // behind the start text "0"
+    EXPECT_EQ(f.Felder.Inhalt(0), "05");
+    EXPECT_EQ(f.Zustand.GuterText[0], "05");
+    EXPECT_EQ(f.Zustand.LetzterWert, 5.0f);
+    EXPECT_EQ(f.Felder.Ergebnis(), "?");
 
-    f.Tippe(1, "x");  // nothing accepted yet in Nr. 2: it falls back to empty
-    EXPECT_EQ(f.texte[1], "");
-    EXPECT_EQ(f.zustand.GuterText[1], "");
-    EXPECT_EQ(f.zustand.LetzterWert, 5.0f);
+    Tippe(f, 1, "x");  // nothing accepted yet in Nr. 2: it falls back to empty
+    EXPECT_EQ(f.Felder.Inhalt(1), "");
+    EXPECT_EQ(f.Zustand.GuterText[1], "");
+    EXPECT_EQ(f.Zustand.LetzterWert, 5.0f);
 
-    f.SetzeText(2, "12");
-    f.cursor[2] = 1;
-    f.TasteLos();
-    f.Tippe(0, "7");  // another field edited in between
-    EXPECT_EQ(f.zustand.LetzterWert, 57.0f);
-    f.cursor[2] = 1;
-    f.ergebnis = "Umwertung";
-    f.Tippe(2, "x");
-    EXPECT_EQ(f.texte[2], "12");
-    EXPECT_EQ(f.cursor[2], 1);  // where it stood before the keystroke
-    EXPECT_EQ(f.zustand.LetzterWert, 12.0f);
-    EXPECT_EQ(f.ergebnis, "?");
+    f.Felder.SetzeText(2, "12");
+    f.Felder.SetzeCursor(2, 1);
+    TasteLos(f);
+    Tippe(f, 0, "7");  // another field edited in between
+    EXPECT_EQ(f.Zustand.LetzterWert, 57.0f);
+    f.Felder.SetzeCursor(2, 1);
+    f.Felder.SetzeErgebnis("Umwertung");
+    Tippe(f, 2, "x");
+    EXPECT_EQ(f.Felder.Inhalt(2), "12");
+    EXPECT_EQ(f.Felder.Cursor(2), 1);  // where it stood before the keystroke
+    EXPECT_EQ(f.Zustand.LetzterWert, 12.0f);
+    EXPECT_EQ(f.Felder.Ergebnis(), "?");
 }
 
 TEST(Feldaenderung, LeerenBehaeltDenGutenText)
 {
-    FelderFake f;
-    f.SetzeText(0, "12");
-    f.SetzeText(0, "");
-    EXPECT_EQ(f.zustand.GuterText[0], "12");
-    EXPECT_EQ(f.zustand.LetzterWert, 12.0f);
-    f.cursor[0] = 0;
-    f.Tippe(0, "a");
-    EXPECT_EQ(f.texte[0], "12");
+    Eingabe f;
+    f.Felder.SetzeText(0, "12");
+    f.Felder.SetzeText(0, "");
+    EXPECT_EQ(f.Zustand.GuterText[0], "12");
+    EXPECT_EQ(f.Zustand.LetzterWert, 12.0f);
+    f.Felder.SetzeCursor(0, 0);
+    Tippe(f, 0, "a");
+    EXPECT_EQ(f.Felder.Inhalt(0), "12");
 }
 
 TEST(Feldaenderung, AbgelehnterGuterTextNachTrennerwechsel)
 {
-    FelderFake f;
-    f.SetzeText(0, "1,5");
-    f.dezimal = Punkt;
-    f.cursor[0] = 3;
-    f.TasteLos();
-    f.Tippe(0, "x");  // the restored "1,5" is refused too; it stays without looping
-    EXPECT_EQ(f.texte[0], "1,5");
-    EXPECT_EQ(f.zustand.LetzterWert, 1.5f);
+    Eingabe f;
+    f.Felder.SetzeText(0, "1,5");
+    f.Felder.SetzeDezimal(Punkt);
+    f.Felder.SetzeCursor(0, 3);
+    TasteLos(f);
+    Tippe(f, 0, "x");  // the restored "1,5" is refused too; it stays without looping
+    EXPECT_EQ(f.Felder.Inhalt(0), "1,5");
+    EXPECT_EQ(f.Zustand.LetzterWert, 1.5f);
 }
 
 // One conversion on fields that already hold their texts.
@@ -71,7 +97,7 @@ struct Anfrage {
     Dezimalzeichen Dezimal = Komma;
 };
 
-Umwertungsergebnis Starte(FelderFake& f, const Anfrage& a, Arbeitstabelle* tabelle = nullptr)
+Umwertungsergebnis Starte(Eingabe& f, const Anfrage& a, Arbeitstabelle* tabelle = nullptr)
 {
     Arbeitstabelle eigene;
     Arbeitstabelle& t = tabelle ? *tabelle : eigene;
@@ -81,9 +107,8 @@ Umwertungsergebnis Starte(FelderFake& f, const Anfrage& a, Arbeitstabelle* tabel
     const int ein = *SpalteVon(w, a.Ein);
     const int aus = *SpalteVon(w, a.Aus);
     const Umwertungsanfrage anfrage{t, ein, aus, a.Ein, a.Aus, a.Dezimal};
-    Umwertungsergebnis e = Umwertung(anfrage, f);
-    if (e.Art == Umwertungsart::Ergebniszeile || e.Art == Umwertungsart::Meldung)
-        f.ergebnis = e.Text;
+    Umwertungsergebnis e = Umwertung(anfrage, f.Felder);
+    f.Felder.ZeigeErgebnis(e);
     return e;
 }
 
@@ -101,15 +126,15 @@ class UmwertungTest : public testing::TestWithParam<Fall> {};
 TEST_P(UmwertungTest, Ergebnisfeld)
 {
     const Fall& fall = GetParam();
-    FelderFake f(fall.Auftrag.Dezimal);
+    Eingabe f(fall.Auftrag.Dezimal);
     for (int i = 0; i < 3; ++i) {
         if (fall.Getippt[static_cast<std::size_t>(i)])
-            f.SetzeText(i, fall.Getippt[static_cast<std::size_t>(i)]);
+            f.Felder.SetzeText(i, fall.Getippt[static_cast<std::size_t>(i)]);
     }
     Starte(f, fall.Auftrag);
-    EXPECT_EQ(f.ergebnis, fall.Ergebnis);
+    EXPECT_EQ(f.Felder.Ergebnis(), fall.Ergebnis);
     for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(f.texte[i], fall.FelderDanach[i]) << "field " << i + 1;
+        EXPECT_EQ(f.Felder.Inhalt(static_cast<int>(i)), fall.FelderDanach[i]) << "field " << i + 1;
 }
 
 // clang-format off
@@ -153,33 +178,33 @@ INSTANTIATE_TEST_SUITE_P(
 // emptied field nor the order of typing changes the verdict.
 TEST(Umwertung, MittelwertEntscheidetDieEingabeseite)
 {
-    FelderFake schon(Komma);
-    schon.SetzeText(0, "45");
+    Eingabe schon(Komma);
+    schon.Felder.SetzeText(0, "45");
     const auto regulaer = Starte(schon, {"B.2", "HRC", "HV"});
     EXPECT_FALSE(regulaer.Naeherungswert);
     EXPECT_EQ(regulaer.Text, "Umwertung ISO 18265 - 440 HV - B.2 - HRC");
 
-    FelderFake leer(Komma);
-    leer.SetzeText(1, "");
-    leer.SetzeText(0, "45");
+    Eingabe leer(Komma);
+    leer.Felder.SetzeText(1, "");
+    leer.Felder.SetzeText(0, "45");
     const auto e = Starte(leer, {"B.2", "HRC", "HV"});
-    EXPECT_EQ(leer.zustand.LetzterWert, 0.0f);  // the rewrite of Nr. 2 to "0"
+    EXPECT_EQ(leer.Zustand.LetzterWert, 0.0f);  // the rewrite of Nr. 2 to "0"
     EXPECT_EQ(e.Text, regulaer.Text);
     EXPECT_EQ(Starte(leer, {"B.2", "HRC", "HV"}).Text, e.Text);  // pressed twice
 
     // Mean 19 lies below HRC's 20 although the last reading typed is 28.
-    FelderFake ausserhalb(Komma);
-    ausserhalb.SetzeText(0, "10");
-    ausserhalb.SetzeText(1, "28");
+    Eingabe ausserhalb(Komma);
+    ausserhalb.Felder.SetzeText(0, "10");
+    ausserhalb.Felder.SetzeText(1, "28");
     const auto unter = Starte(ausserhalb, {"B.2", "HRC", "HV"});
     EXPECT_FLOAT_EQ(unter.Mittelwert, 19.0f);
     EXPECT_TRUE(unter.Naeherungswert);
     EXPECT_TRUE(unter.Text.starts_with("Näherungswert - ")) << unter.Text;
 
     // Mean 21.5 lies inside although the last reading typed, 18, does not.
-    FelderFake innen(Komma);
-    innen.SetzeText(0, "25");
-    innen.SetzeText(1, "18");
+    Eingabe innen(Komma);
+    innen.Felder.SetzeText(0, "25");
+    innen.Felder.SetzeText(1, "18");
     EXPECT_FALSE(Starte(innen, {"B.2", "HRC", "HV"}).Naeherungswert);
 }
 
@@ -192,44 +217,44 @@ TEST(Umwertung, KnappUnterHundertMitEinerDezimale)
     t.Spalten = 2;
     t.Tabelle[1] = {10, 99.950005f};
     t.Tabelle[2] = {20, 200};
-    FelderFake f;
-    f.SetzeText(0, "10");
-    const auto e = Umwertung({t, 0, 1, "HV", "HB", Komma}, f);
+    Eingabe f;
+    f.Felder.SetzeText(0, "10");
+    const auto e = Umwertung({t, 0, 1, "HV", "HB", Komma}, f.Felder);
     EXPECT_EQ(e.WertText, "100,0");
     t.Tabelle[1][1] = 99.95f;  // the single below 99.95
-    EXPECT_EQ(Umwertung({t, 0, 1, "HV", "HB", Komma}, f).WertText, "99,9");
+    EXPECT_EQ(Umwertung({t, 0, 1, "HV", "HB", Komma}, f.Felder).WertText, "99,9");
 }
 
 TEST(Umwertung, SummeUeberDemSingleBereichIstEinFehler)
 {
-    FelderFake f;
-    f.SetzeText(0, "3E38");
-    f.SetzeText(1, "2E38");
+    Eingabe f;
+    f.Felder.SetzeText(0, "3E38");
+    f.Felder.SetzeText(1, "2E38");
     const auto e = Starte(f, {"A.1", "HV", "HB"});
     EXPECT_EQ(e.Art, Umwertungsart::Fehler);
     EXPECT_EQ(e.Fehler, Umwertungsfehler::SummeUeberlauf);
-    EXPECT_EQ(f.ergebnis, "?");  // nothing more written
+    EXPECT_EQ(f.Felder.Ergebnis(), "?");  // nothing more written
     EXPECT_FALSE(Fehlertext(e).empty());
 
-    FelderFake einzeln;
-    einzeln.SetzeText(0, "3E38");
+    Eingabe einzeln;
+    einzeln.Felder.SetzeText(0, "3E38");
     EXPECT_EQ(Starte(einzeln, {"A.1", "HV", "HB"}).Text,
               "Eingabe darf maximal 940,0 HV betragen !");
 }
 
 TEST(Umwertung, FeldtextNachTrennerwechselIstEinFehler)
 {
-    FelderFake f(Komma);
-    f.SetzeText(0, "500");
-    f.SetzeText(1, "1,5");
-    f.SetzeText(2, "");
+    Eingabe f(Komma);
+    f.Felder.SetzeText(0, "500");
+    f.Felder.SetzeText(1, "1,5");
+    f.Felder.SetzeText(2, "");
     const auto e = Starte(f, {"A.1", "HV", "HB", Punkt});
     EXPECT_EQ(e.Art, Umwertungsart::Fehler);
     EXPECT_EQ(e.Fehler, Umwertungsfehler::FeldtextKeineZahl);
     EXPECT_EQ(e.Feld, 1);
     EXPECT_EQ(e.Feldtext, "1,5");
     EXPECT_EQ(Fehlertext(e), "\"1,5\" ist kein gültiger Gleitkommawert.");
-    EXPECT_EQ(f.texte[2], "0");  // the empty field was set before the stop
+    EXPECT_EQ(f.Felder.Inhalt(2), "0");  // the empty field was set before the stop
 }
 
 TEST(Umwertung, Rockwellbereiche)

@@ -157,6 +157,46 @@ TEST(FormatiereFest, NichtEndlicheWerte)
     EXPECT_EQ(FormatiereFest(std::numeric_limits<float>::infinity(), 1, Komma), "INF");
     EXPECT_EQ(FormatiereFest(-std::numeric_limits<float>::infinity(), 1, Komma), "-INF");
     EXPECT_EQ(FormatiereFest(std::nanf(""), 1, Komma), "NAN");
+    EXPECT_EQ(FormatiereKurz(-std::numeric_limits<float>::infinity(), Komma), "-INF");
+    EXPECT_EQ(FormatiereKurz(std::nanf(""), Komma), "NAN");
+}
+
+struct Kurzfall {
+    const char* name;
+    float wert;
+    const char* kurz;   // FormatiereKurz, separator ","
+    const char* zelle;  // FormatiereZelle
+};
+
+class KurzUndZelleTest : public testing::TestWithParam<Kurzfall> {};
+
+TEST_P(KurzUndZelleTest, Texte)
+{
+    const Kurzfall& f = GetParam();
+    EXPECT_EQ(FormatiereKurz(f.wert, Komma), f.kurz);
+    EXPECT_EQ(FormatiereZelle(f.wert, Komma), f.zelle);
+    EXPECT_EQ(LiesZahl(f.kurz, Komma).Wert, f.wert);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formen, KurzUndZelleTest,
+    testing::Values(Kurzfall{"Ganz", 45.0f, "45", "45"},
+                    Kurzfall{"EineDezimale", 45.65f, "45,65", "45,7"},
+                    Kurzfall{"ZelleOhneNullDezimale", 20.3f, "20,3", "20,3"},
+                    Kurzfall{"ZelleRundetAufGanze", 99.96f, "99,96", "100"},
+                    Kurzfall{"LeereZelle", 0.0f, "0", ""},
+                    Kurzfall{"Negativ", -12.5f, "-12,5", "-12,5"},
+                    Kurzfall{"GrosseGanzeExakt", 3e38f, "300000000549775575777803994281145270272",
+                             "300000000549775575777803994281145270272"},
+                    // Above 2^24 a whole single is no longer taken as an int32.
+                    Kurzfall{"UeberZweiHoch24", 16777218.0f, "16777218", "16777218"},
+                    Kurzfall{"SehrKlein", 1e-7f, "0,0000001", "0"}),
+    Fallname{});
+
+TEST(FormatiereGanz, Ziffern)
+{
+    EXPECT_EQ(FormatiereGanz(0), "0");
+    EXPECT_EQ(FormatiereGanz(18446744073709551615u), "18446744073709551615");
 }
 
 }  // namespace
