@@ -37,7 +37,7 @@ struct Wahl {
 
 Wahl WaehleSkalen(std::string_view tabelle, std::string_view ein, std::string_view aus);
 
-// The catalogue's table names in order, "A.1, B.2 ... und E.2"; `bindewort`
+// The catalogue's table names sorted, "A.1, B.2 ... und E.2"; `bindewort`
 // joins the last two.
 std::string Tabellennamen(std::string_view bindewort);
 

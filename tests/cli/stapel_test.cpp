@@ -207,6 +207,16 @@ TEST(Stapelform, EchoUndSaetzeBleibenLesbaresCsv)
                                 "49\"\"1 HRC - A.1 - HV\"\n");
 }
 
+// The manual page is written by hand; it must name the limit the program has.
+TEST(Stapelform, HandbuchNenntDieZeilengrenze)
+{
+    std::ifstream ein(MORVALEN_HANDBUCH);
+    std::stringstream handbuch;
+    handbuch << ein.rdbuf();
+    EXPECT_NE(handbuch.str().find("mehr als " + std::to_string(morvalen::MaxZeilenlaenge) + "\n"),
+              std::string::npos);
+}
+
 TEST(Stapelform, LiestEineDatei)
 {
     const std::string datei = Temporaerdatei("reihe.csv");

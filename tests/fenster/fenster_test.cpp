@@ -180,7 +180,7 @@ private slots:
 
     void tabReihenfolge()
     {
-        const QList<QWidget*> kette{ErsterWerkstoff(),       t_->Feld("Edit1"),
+        const QList<QWidget*> kette{ErsterWerkstoff(),        t_->Feld("Edit1"),
                                     t_->Feld("Edit2"),        t_->Feld("Edit3"),
                                     t_->Feld("EditResult"),   t_->Teil("MemoHilfe"),
                                     t_->Teil("MemoVickers"),  t_->Teil("MemoBrinell"),
