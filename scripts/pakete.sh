@@ -9,6 +9,7 @@ MORVALEN_PAKETE=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     desktop-file-utils appstream dpkg-dev file groff-base
+    python3
 )
 
 morvalen_pakete_installieren() {
