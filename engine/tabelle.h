@@ -33,7 +33,7 @@ struct Arbeitstabelle {
         if (zeile < 1 || zeile > Zeilen || spalte < 0 || spalte >= Spalten ||
             static_cast<std::size_t>(zeile) > Abgeleitet.size())
             return false;
-        return (Abgeleitet[static_cast<std::size_t>(zeile - 1)] >> spalte & 1u) != 0;
+        return ((Abgeleitet[static_cast<std::size_t>(zeile - 1)] >> spalte) & 1) != 0;
     }
 };
 

@@ -27,7 +27,7 @@ struct Quelltabelle {
     {
         if (zeile < 0 || zeile >= Zeilen || spalte < 0 || spalte >= Spalten)
             return false;
-        return (Abgeleitet[static_cast<std::size_t>(zeile)] >> spalte & 1u) != 0;
+        return ((Abgeleitet[static_cast<std::size_t>(zeile)] >> spalte) & 1) != 0;
     }
 };
 
