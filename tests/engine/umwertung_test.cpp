@@ -13,27 +13,27 @@ namespace {
 
 // Fields with their own entry state, as the window has them.
 struct Eingabe {
-    explicit Eingabe(Dezimalzeichen d = Komma) : felder(zustand, d) {}
-    Eingabezustand zustand;
-    Textfelder felder;
+    explicit Eingabe(Dezimalzeichen d = Komma) : Felder(Zustand, d) {}
+    Eingabezustand Zustand;
+    Textfelder Felder;
 };
 
 // What the window does on key release: it remembers every field's caret.
 void TasteLos(Eingabe& e)
 {
     for (int f = 0; f < AnzahlFelder; ++f)
-        e.zustand.CursorPos[static_cast<std::size_t>(f)] = e.felder.Cursor(f);
+        e.Zustand.CursorPos[static_cast<std::size_t>(f)] = e.Felder.Cursor(f);
 }
 
 // What the user does: type a text at the caret, then release the key.
 void Tippe(Eingabe& e, int feld, const std::string& zeichen)
 {
-    std::string neu = e.felder.Text(feld);
-    const auto pos = static_cast<std::size_t>(e.felder.Cursor(feld));
+    std::string neu = e.Felder.Text(feld);
+    const auto pos = static_cast<std::size_t>(e.Felder.Cursor(feld));
     neu.insert(pos, zeichen);
-    e.felder.SetzeText(feld, neu);
-    if (e.felder.Text(feld) == neu)
-        e.felder.SetzeCursor(feld, static_cast<int>(pos + zeichen.size()));
+    e.Felder.SetzeText(feld, neu);
+    if (e.Felder.Text(feld) == neu)
+        e.Felder.SetzeCursor(feld, static_cast<int>(pos + zeichen.size()));
     TasteLos(e);
 }
 
@@ -41,52 +41,52 @@ TEST(Feldaenderung, AnnehmenUndZuruecknehmen)
 {
     Eingabe f;
     Tippe(f, 0, "5");  // behind the start text "0"
-    EXPECT_EQ(f.felder.Inhalt(0), "05");
-    EXPECT_EQ(f.zustand.GuterText[0], "05");
-    EXPECT_EQ(f.zustand.LetzterWert, 5.0f);
-    EXPECT_EQ(f.felder.Ergebnis(), "?");
+    EXPECT_EQ(f.Felder.Inhalt(0), "05");
+    EXPECT_EQ(f.Zustand.GuterText[0], "05");
+    EXPECT_EQ(f.Zustand.LetzterWert, 5.0f);
+    EXPECT_EQ(f.Felder.Ergebnis(), "?");
 
     Tippe(f, 1, "x");  // nothing accepted yet in Nr. 2: it falls back to empty
-    EXPECT_EQ(f.felder.Inhalt(1), "");
-    EXPECT_EQ(f.zustand.GuterText[1], "");
-    EXPECT_EQ(f.zustand.LetzterWert, 5.0f);
+    EXPECT_EQ(f.Felder.Inhalt(1), "");
+    EXPECT_EQ(f.Zustand.GuterText[1], "");
+    EXPECT_EQ(f.Zustand.LetzterWert, 5.0f);
 
-    f.felder.SetzeText(2, "12");
-    f.felder.SetzeCursor(2, 1);
+    f.Felder.SetzeText(2, "12");
+    f.Felder.SetzeCursor(2, 1);
     TasteLos(f);
     Tippe(f, 0, "7");  // another field edited in between
-    EXPECT_EQ(f.zustand.LetzterWert, 57.0f);
-    f.felder.SetzeCursor(2, 1);
-    f.felder.SetzeErgebnis("Umwertung");
+    EXPECT_EQ(f.Zustand.LetzterWert, 57.0f);
+    f.Felder.SetzeCursor(2, 1);
+    f.Felder.SetzeErgebnis("Umwertung");
     Tippe(f, 2, "x");
-    EXPECT_EQ(f.felder.Inhalt(2), "12");
-    EXPECT_EQ(f.felder.Cursor(2), 1);  // where it stood before the keystroke
-    EXPECT_EQ(f.zustand.LetzterWert, 12.0f);
-    EXPECT_EQ(f.felder.Ergebnis(), "?");
+    EXPECT_EQ(f.Felder.Inhalt(2), "12");
+    EXPECT_EQ(f.Felder.Cursor(2), 1);  // where it stood before the keystroke
+    EXPECT_EQ(f.Zustand.LetzterWert, 12.0f);
+    EXPECT_EQ(f.Felder.Ergebnis(), "?");
 }
 
 TEST(Feldaenderung, LeerenBehaeltDenGutenText)
 {
     Eingabe f;
-    f.felder.SetzeText(0, "12");
-    f.felder.SetzeText(0, "");
-    EXPECT_EQ(f.zustand.GuterText[0], "12");
-    EXPECT_EQ(f.zustand.LetzterWert, 12.0f);
-    f.felder.SetzeCursor(0, 0);
+    f.Felder.SetzeText(0, "12");
+    f.Felder.SetzeText(0, "");
+    EXPECT_EQ(f.Zustand.GuterText[0], "12");
+    EXPECT_EQ(f.Zustand.LetzterWert, 12.0f);
+    f.Felder.SetzeCursor(0, 0);
     Tippe(f, 0, "a");
-    EXPECT_EQ(f.felder.Inhalt(0), "12");
+    EXPECT_EQ(f.Felder.Inhalt(0), "12");
 }
 
 TEST(Feldaenderung, AbgelehnterGuterTextNachTrennerwechsel)
 {
     Eingabe f;
-    f.felder.SetzeText(0, "1,5");
-    f.felder.SetzeDezimal(Punkt);
-    f.felder.SetzeCursor(0, 3);
+    f.Felder.SetzeText(0, "1,5");
+    f.Felder.SetzeDezimal(Punkt);
+    f.Felder.SetzeCursor(0, 3);
     TasteLos(f);
     Tippe(f, 0, "x");  // the restored "1,5" is refused too; it stays without looping
-    EXPECT_EQ(f.felder.Inhalt(0), "1,5");
-    EXPECT_EQ(f.zustand.LetzterWert, 1.5f);
+    EXPECT_EQ(f.Felder.Inhalt(0), "1,5");
+    EXPECT_EQ(f.Zustand.LetzterWert, 1.5f);
 }
 
 // One conversion on fields that already hold their texts.
@@ -104,10 +104,11 @@ Umwertungsergebnis Starte(Eingabe& f, const Anfrage& a, Arbeitstabelle* tabelle 
     const int index = *WerkstoffZuTabelle(a.Tabelle);
     LadeTabelle(t, index);
     const auto& w = Werkstoffkatalog[static_cast<std::size_t>(index)];
-    const Umwertungsanfrage anfrage{
-        t, *SpalteVon(w, a.Ein), *SpalteVon(w, a.Aus), a.Ein, a.Aus, a.Dezimal};
-    Umwertungsergebnis e = Umwertung(anfrage, f.felder);
-    f.felder.ZeigeErgebnis(e);
+    const int ein = *SpalteVon(w, a.Ein);
+    const int aus = *SpalteVon(w, a.Aus);
+    const Umwertungsanfrage anfrage{t, ein, aus, a.Ein, a.Aus, a.Dezimal};
+    Umwertungsergebnis e = Umwertung(anfrage, f.Felder);
+    f.Felder.ZeigeErgebnis(e);
     return e;
 }
 
@@ -128,12 +129,12 @@ TEST_P(UmwertungTest, Ergebnisfeld)
     Eingabe f(fall.Auftrag.Dezimal);
     for (int i = 0; i < 3; ++i) {
         if (fall.Getippt[static_cast<std::size_t>(i)])
-            f.felder.SetzeText(i, fall.Getippt[static_cast<std::size_t>(i)]);
+            f.Felder.SetzeText(i, fall.Getippt[static_cast<std::size_t>(i)]);
     }
     Starte(f, fall.Auftrag);
-    EXPECT_EQ(f.felder.Ergebnis(), fall.Ergebnis);
+    EXPECT_EQ(f.Felder.Ergebnis(), fall.Ergebnis);
     for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(f.felder.Inhalt(static_cast<int>(i)), fall.FelderDanach[i]) << "field " << i + 1;
+        EXPECT_EQ(f.Felder.Inhalt(static_cast<int>(i)), fall.FelderDanach[i]) << "field " << i + 1;
 }
 
 // clang-format off
@@ -178,23 +179,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Umwertung, MittelwertEntscheidetDieEingabeseite)
 {
     Eingabe schon(Komma);
-    schon.felder.SetzeText(0, "45");
+    schon.Felder.SetzeText(0, "45");
     const auto regulaer = Starte(schon, {"B.2", "HRC", "HV"});
     EXPECT_FALSE(regulaer.Naeherungswert);
     EXPECT_EQ(regulaer.Text, "Umwertung ISO 18265 - 440 HV - B.2 - HRC");
 
     Eingabe leer(Komma);
-    leer.felder.SetzeText(1, "");
-    leer.felder.SetzeText(0, "45");
+    leer.Felder.SetzeText(1, "");
+    leer.Felder.SetzeText(0, "45");
     const auto e = Starte(leer, {"B.2", "HRC", "HV"});
-    EXPECT_EQ(leer.zustand.LetzterWert, 0.0f);  // the rewrite of Nr. 2 to "0"
+    EXPECT_EQ(leer.Zustand.LetzterWert, 0.0f);  // the rewrite of Nr. 2 to "0"
     EXPECT_EQ(e.Text, regulaer.Text);
     EXPECT_EQ(Starte(leer, {"B.2", "HRC", "HV"}).Text, e.Text);  // pressed twice
 
     // Mean 19 lies below HRC's 20 although the last reading typed is 28.
     Eingabe ausserhalb(Komma);
-    ausserhalb.felder.SetzeText(0, "10");
-    ausserhalb.felder.SetzeText(1, "28");
+    ausserhalb.Felder.SetzeText(0, "10");
+    ausserhalb.Felder.SetzeText(1, "28");
     const auto unter = Starte(ausserhalb, {"B.2", "HRC", "HV"});
     EXPECT_FLOAT_EQ(unter.Mittelwert, 19.0f);
     EXPECT_TRUE(unter.Naeherungswert);
@@ -202,8 +203,8 @@ TEST(Umwertung, MittelwertEntscheidetDieEingabeseite)
 
     // Mean 21.5 lies inside although the last reading typed, 18, does not.
     Eingabe innen(Komma);
-    innen.felder.SetzeText(0, "25");
-    innen.felder.SetzeText(1, "18");
+    innen.Felder.SetzeText(0, "25");
+    innen.Felder.SetzeText(1, "18");
     EXPECT_FALSE(Starte(innen, {"B.2", "HRC", "HV"}).Naeherungswert);
 }
 
@@ -217,26 +218,26 @@ TEST(Umwertung, KnappUnterHundertMitEinerDezimale)
     t.Tabelle[1] = {10, 99.950005f};
     t.Tabelle[2] = {20, 200};
     Eingabe f;
-    f.felder.SetzeText(0, "10");
-    const auto e = Umwertung({t, 0, 1, "HV", "HB", Komma}, f.felder);
+    f.Felder.SetzeText(0, "10");
+    const auto e = Umwertung({t, 0, 1, "HV", "HB", Komma}, f.Felder);
     EXPECT_EQ(e.WertText, "100,0");
     t.Tabelle[1][1] = 99.95f;  // the single below 99.95
-    EXPECT_EQ(Umwertung({t, 0, 1, "HV", "HB", Komma}, f.felder).WertText, "99,9");
+    EXPECT_EQ(Umwertung({t, 0, 1, "HV", "HB", Komma}, f.Felder).WertText, "99,9");
 }
 
 TEST(Umwertung, SummeUeberDemSingleBereichIstEinFehler)
 {
     Eingabe f;
-    f.felder.SetzeText(0, "3E38");
-    f.felder.SetzeText(1, "2E38");
+    f.Felder.SetzeText(0, "3E38");
+    f.Felder.SetzeText(1, "2E38");
     const auto e = Starte(f, {"A.1", "HV", "HB"});
     EXPECT_EQ(e.Art, Umwertungsart::Fehler);
     EXPECT_EQ(e.Fehler, Umwertungsfehler::SummeUeberlauf);
-    EXPECT_EQ(f.felder.Ergebnis(), "?");  // nothing more written
+    EXPECT_EQ(f.Felder.Ergebnis(), "?");  // nothing more written
     EXPECT_FALSE(Fehlertext(e).empty());
 
     Eingabe einzeln;
-    einzeln.felder.SetzeText(0, "3E38");
+    einzeln.Felder.SetzeText(0, "3E38");
     EXPECT_EQ(Starte(einzeln, {"A.1", "HV", "HB"}).Text,
               "Eingabe darf maximal 940,0 HV betragen !");
 }
@@ -244,16 +245,16 @@ TEST(Umwertung, SummeUeberDemSingleBereichIstEinFehler)
 TEST(Umwertung, FeldtextNachTrennerwechselIstEinFehler)
 {
     Eingabe f(Komma);
-    f.felder.SetzeText(0, "500");
-    f.felder.SetzeText(1, "1,5");
-    f.felder.SetzeText(2, "");
+    f.Felder.SetzeText(0, "500");
+    f.Felder.SetzeText(1, "1,5");
+    f.Felder.SetzeText(2, "");
     const auto e = Starte(f, {"A.1", "HV", "HB", Punkt});
     EXPECT_EQ(e.Art, Umwertungsart::Fehler);
     EXPECT_EQ(e.Fehler, Umwertungsfehler::FeldtextKeineZahl);
     EXPECT_EQ(e.Feld, 1);
     EXPECT_EQ(e.Feldtext, "1,5");
     EXPECT_EQ(Fehlertext(e), "\"1,5\" ist kein gültiger Gleitkommawert.");
-    EXPECT_EQ(f.felder.Inhalt(2), "0");  // the empty field was set before the stop
+    EXPECT_EQ(f.Felder.Inhalt(2), "0");  // the empty field was set before the stop
 }
 
 TEST(Umwertung, Rockwellbereiche)
