@@ -1,6 +1,7 @@
 // Draws every picture of the window and writes them as 16-colour PNGs into
-// the folder given as the only argument. The output is committed in
-// ui/bilder; run this again after changing a drawing.
+// the folder given as the first argument, each at 1x and, for high-DPI
+// screens, at 1.5x and 2x (name@1.5x.png, name@2x.png). The output is
+// committed in ui/bilder; run this again after changing a drawing.
 
 #include "bild16.h"
 #include "zeichnungen.h"
@@ -11,6 +12,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -18,7 +20,7 @@ using namespace bilder;
 
 struct Auftrag {
     const char* name;
-    std::function<QImage()> zeichne;
+    std::function<QImage(qreal)> zeichne;
     bool methode;  // smoothed greys on white instead of pixel art
 };
 
@@ -43,8 +45,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const auto mitStreifen = [](QImage (*motiv)(bool), bool gedruecktWieUnten) {
-        return [=] { return Streifen(motiv(false), motiv(gedruecktWieUnten), motiv(true)); };
+    const auto mitStreifen = [](QImage (*motiv)(bool, qreal), bool gedruecktWieUnten) {
+        return [=](qreal m) {
+            return Streifen(motiv(false, m), motiv(gedruecktWieUnten, m), motiv(true, m));
+        };
     };
     const Auftrag auftraege[] = {
         {"knopf_umwerten", mitStreifen(KnopfUmwerten, false), false},
@@ -64,15 +68,20 @@ int main(int argc, char** argv)
                             Grau,    Rot,       Gruen,       Gelb, Blau,   Tuerkis, Weiss};
     const QList<Farbe> grau{Schwarz, Grau, Silber, Weiss};
 
+    const std::pair<qreal, const char*> massstaebe[] = {{1.0, ""}, {1.5, "@1.5x"}, {2.0, "@2x"}};
+
     int fehler = 0;
     for (const Auftrag& a : auftraege) {
-        QImage bild = Indiziert(a.zeichne(), a.methode ? grau : alle, Qt::white);
-        if (a.methode)
-            RandFreistellen(bild);
-        const QString datei = ziel.filePath(QString::fromLatin1(a.name) + QStringLiteral(".png"));
-        if (!bild.save(datei, "PNG")) {
-            std::fprintf(stderr, "%s nicht geschrieben\n", qPrintable(datei));
-            ++fehler;
+        for (const auto& [massstab, endung] : massstaebe) {
+            QImage bild = Indiziert(a.zeichne(massstab), a.methode ? grau : alle, Qt::white);
+            if (a.methode)
+                RandFreistellen(bild);
+            const QString datei = ziel.filePath(
+                QString::fromLatin1(a.name) + QString::fromLatin1(endung) + QStringLiteral(".png"));
+            if (!bild.save(datei, "PNG")) {
+                std::fprintf(stderr, "%s nicht geschrieben\n", qPrintable(datei));
+                ++fehler;
+            }
         }
     }
     return fehler == 0 ? 0 : 1;

@@ -26,9 +26,9 @@ QFont FetteSchrift(int pixel)
     return f;
 }
 
-Schrift FormelSchrift(int pixel, int indexPixel)
+Schrift FormelSchrift(int pixel, int indexPixel, int exponentPixel)
 {
-    Schrift s{FetteSchrift(pixel), FetteSchrift(indexPixel), 3};
+    Schrift s{FetteSchrift(pixel), FetteSchrift(indexPixel), FetteSchrift(exponentPixel), 3};
     s.achse = (QFontMetrics(s.haupt).xHeight() + 1) / 2;
     return s;
 }
@@ -90,7 +90,7 @@ KastenPtr Tief(const Schrift& s, const QString& text)
 
 KastenPtr Hoch(const Schrift& s, const QString& text)
 {
-    const KastenPtr t = Text(s.index, text);
+    const KastenPtr t = Text(s.exponent, text);
     const int hebung = QFontMetrics(s.haupt).capHeight() - t->ueber + 1;
     auto k = std::make_shared<Kasten>();
     k->breite = t->breite;

@@ -13,7 +13,7 @@ namespace {
 
 // Pixel art: no smoothing, whole pixels, the 16 colours only.
 class Pixelmaler {
-  public:
+public:
     explicit Pixelmaler(QImage& bild) : p_(&bild)
     {
         p_.setRenderHint(QPainter::Antialiasing, false);
@@ -75,7 +75,7 @@ class Pixelmaler {
     }
     QPainter& Maler() { return p_; }
 
-  private:
+private:
     QPainter p_;
 };
 
@@ -139,9 +139,10 @@ void Kegel(Pixelmaler& m, int oben)
               Grau, Schwarz);
 }
 
-QImage Methodenknopf(const QString& kuerzel, void (*koerper)(Pixelmaler&, int), bool gedrueckt)
+QImage Methodenknopf(const QString& kuerzel, void (*koerper)(Pixelmaler&, int), bool gedrueckt,
+                     qreal massstab)
 {
-    QImage bild = Leinwand(32, 32);
+    QImage bild = Leinwand(32, 32, massstab);
     Pixelmaler m(bild);
     Kuerzel(m, kuerzel);
     Probe(m, 24);
@@ -244,7 +245,7 @@ void Gluehbirne(Pixelmaler& m, bool leuchtend)
 
 QImage Streifen(const QImage& oben, const QImage& gedrueckt, const QImage& unten)
 {
-    QImage streifen = Leinwand(128, 32);
+    QImage streifen = Leinwand(128, 32, oben.devicePixelRatio());
     QPainter p(&streifen);
     p.drawImage(0, 0, oben);
     p.drawImage(32, 0, Ausgegraut(oben));
@@ -253,24 +254,24 @@ QImage Streifen(const QImage& oben, const QImage& gedrueckt, const QImage& unten
     return streifen;
 }
 
-QImage KnopfVickers(bool gedrueckt)
+QImage KnopfVickers(bool gedrueckt, qreal massstab)
 {
-    return Methodenknopf(QStringLiteral("HV"), Pyramide, gedrueckt);
+    return Methodenknopf(QStringLiteral("HV"), Pyramide, gedrueckt, massstab);
 }
 
-QImage KnopfBrinell(bool gedrueckt)
+QImage KnopfBrinell(bool gedrueckt, qreal massstab)
 {
-    return Methodenknopf(QStringLiteral("HB"), Kugel, gedrueckt);
+    return Methodenknopf(QStringLiteral("HB"), Kugel, gedrueckt, massstab);
 }
 
-QImage KnopfRockwell(bool gedrueckt)
+QImage KnopfRockwell(bool gedrueckt, qreal massstab)
 {
-    return Methodenknopf(QStringLiteral("HR"), Kegel, gedrueckt);
+    return Methodenknopf(QStringLiteral("HR"), Kegel, gedrueckt, massstab);
 }
 
-QImage KnopfUmwerten(bool unten)
+QImage KnopfUmwerten(bool unten, qreal massstab)
 {
-    QImage bild = Leinwand(32, 32);
+    QImage bild = Leinwand(32, 32, massstab);
     Pixelmaler m(bild);
     Sockel(m);
     if (unten) {
@@ -285,9 +286,9 @@ QImage KnopfUmwerten(bool unten)
     return bild;
 }
 
-QImage KnopfHilfe(bool offen)
+QImage KnopfHilfe(bool offen, qreal massstab)
 {
-    QImage bild = Leinwand(32, 32);
+    QImage bild = Leinwand(32, 32, massstab);
     Pixelmaler m(bild);
     if (offen)
         OffenesBuch(m);
@@ -296,17 +297,17 @@ QImage KnopfHilfe(bool offen)
     return bild;
 }
 
-QImage KnopfInfo(bool leuchtend)
+QImage KnopfInfo(bool leuchtend, qreal massstab)
 {
-    QImage bild = Leinwand(32, 32);
+    QImage bild = Leinwand(32, 32, massstab);
     Pixelmaler m(bild);
     Gluehbirne(m, leuchtend);
     return bild;
 }
 
-QImage KnopfEnde()
+QImage KnopfEnde(qreal massstab)
 {
-    QImage bild = Leinwand(32, 32);
+    QImage bild = Leinwand(32, 32, massstab);
     Pixelmaler m(bild);
     // Door frame with the dark opening, the leaf swung open towards us.
     m.Kasten(11, 2, 14, 28, Schwarz, Grau);
@@ -323,9 +324,9 @@ QImage KnopfEnde()
     return bild;
 }
 
-QImage Taschenrechner()
+QImage Taschenrechner(qreal massstab)
 {
-    QImage bild = Leinwand(30, 18);
+    QImage bild = Leinwand(30, 18, massstab);
     Pixelmaler m(bild);
     m.Kasten(6, 0, 18, 18, Grau, Schwarz);
     m.Kasten(8, 2, 14, 4, Gruen, Schwarz);
@@ -338,9 +339,9 @@ QImage Taschenrechner()
     return bild;
 }
 
-QImage Programmsymbol()
+QImage Programmsymbol(qreal massstab)
 {
-    QImage bild = Leinwand(32, 32);
+    QImage bild = Leinwand(32, 32, massstab);
     Pixelmaler m(bild);
     m.Kasten(1, 1, 11, 11, Rot, Schwarz);
     m.Kasten(20, 1, 11, 11, Gelb, Schwarz);
