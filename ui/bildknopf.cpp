@@ -9,8 +9,7 @@ namespace morvalen {
 
 Bildknopf::Bildknopf(const QString& bildpfad, int bilder, const QString& text, int abstand,
                      QWidget* eltern)
-    : QAbstractButton(eltern), Streifen(TransparentesBild(bildpfad)), Bilder(bilder),
-      Abstand(abstand)
+    : QAbstractButton(eltern), Streifen(bildpfad), Bilder(bilder), Abstand(abstand)
 {
     setText(text);
     setFocusPolicy(Qt::NoFocus);
@@ -18,8 +17,9 @@ Bildknopf::Bildknopf(const QString& bildpfad, int bilder, const QString& text, i
 
 QSize Bildknopf::sizeHint() const
 {
-    const int breite = Bilder > 0 ? Streifen.width() / Bilder : 0;
-    return {breite + 8, Streifen.height() + Abstand + fontMetrics().height() + 8};
+    const QSize streifen = Streifen.Fuer(1).size();
+    const int breite = Bilder > 0 ? streifen.width() / Bilder : 0;
+    return {breite + 8, streifen.height() + Abstand + fontMetrics().height() + 8};
 }
 
 void Bildknopf::paintEvent(QPaintEvent*)
@@ -45,14 +45,19 @@ void Bildknopf::paintEvent(QPaintEvent*)
         else if (isDown())
             zustand = 2;
     }
-    const int bildBreite = Bilder > 0 ? Streifen.width() / Bilder : 0;
-    const int bildHoehe = Streifen.height();
+    const QPixmap streifen = Streifen.Fuer(devicePixelRatioF());
+    const qreal verhaeltnis = streifen.devicePixelRatio();
+    const int bildBreite = Bilder > 0 ? qRound(streifen.width() / verhaeltnis) / Bilder : 0;
+    const int bildHoehe = qRound(streifen.height() / verhaeltnis);
     const int textHoehe = fontMetrics().height();
     const int versatz = gesunken ? 1 : 0;
     const int oben = (height() - bildHoehe - Abstand - textHoehe) / 2 + versatz;
     const int links = (width() - bildBreite) / 2 + versatz;
 
-    maler.drawPixmap(links, oben, Streifen, zustand * bildBreite, 0, bildBreite, bildHoehe);
+    // The source rectangle is in the picture's own pixels.
+    maler.drawPixmap(QRectF(links, oben, bildBreite, bildHoehe), streifen,
+                     QRectF(zustand * bildBreite * verhaeltnis, 0, bildBreite * verhaeltnis,
+                            bildHoehe * verhaeltnis));
     maler.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     maler.drawText(QRect(versatz, oben + bildHoehe + Abstand, width(), textHoehe),

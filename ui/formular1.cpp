@@ -53,7 +53,7 @@ TFormular1::TFormular1(morvalen::Dezimalquelle dezimalquelle, QWidget* eltern)
 
     setObjectName(QStringLiteral("Formular1"));
     setWindowTitle(QStringLiteral("Morvalen"));
-    setWindowIcon(QIcon(morvalen::TransparentesBild(QStringLiteral(":/bilder/morvalen.png"))));
+    setWindowIcon(morvalen::Programmsymbol());
     setFixedSize(478, 339);
     setFont(morvalen::Schrift(11, false));
 
