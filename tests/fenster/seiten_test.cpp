@@ -39,7 +39,7 @@ QRgb Schluesselfarbe(const QImage& bild)
 class SeitenTest : public QObject {
     Q_OBJECT
 
-  private:
+private:
     std::unique_ptr<Testfenster> t;
 
     QPlainTextEdit* Memo(const QString& name) const
@@ -67,7 +67,7 @@ class SeitenTest : public QObject {
                               << "SpeedButtonInfo";
     }
 
-  private slots:
+private slots:
     void init()
     {
         t = std::make_unique<Testfenster>();
@@ -338,26 +338,6 @@ class SeitenTest : public QObject {
             if (knopf == QLatin1String("SpeedButtonEnde") ||
                 knopf == QLatin1String("SpeedButtonStart"))
                 break;  // Ende closes the window, Start is no page button
-        }
-    }
-
-    // Pictures of the five text pages, e.g. for the documentation:
-    // MORVALEN_BILDSCHIRMFOTOS=<folder> ./seiten_test bildschirmfotos
-    void bildschirmfotos()
-    {
-        const QString ziel = qEnvironmentVariable("MORVALEN_BILDSCHIRMFOTOS");
-        if (ziel.isEmpty())
-            QSKIP("MORVALEN_BILDSCHIRMFOTOS nicht gesetzt");
-        const char* seiten[][2] = {{"SpeedButtonHilfe", "hilfe"},
-                                   {"SpeedButtonInfo2", "vickers"},
-                                   {"SpeedButtonInfo3", "brinell"},
-                                   {"SpeedButtonInfo4", "rockwell"},
-                                   {"SpeedButtonInfo", "info"}};
-        for (const auto& [knopf, name] : seiten) {
-            ZeigeSeite(QString::fromLatin1(knopf));
-            const QString datei =
-                ziel + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
-            QVERIFY2(t->Fenster().grab().save(datei), qPrintable(datei));
         }
     }
 };
