@@ -7,13 +7,13 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::array SkalenA1{"HV"sv, "HB"sv, "HRA"sv, "HRB"sv, "HRC"sv, "HRD"sv,
+constexpr std::array SkalenA1{"HV"sv,  "HB"sv,    "HRA"sv,   "HRB"sv,   "HRC"sv, "HRD"sv,
                               "HRF"sv, "HR15N"sv, "HR30N"sv, "HR45N"sv, "MPa"sv};
 // B.3 and B.2 share their list.
-constexpr std::array SkalenB{"HV"sv, "HB"sv, "HRA"sv, "HRB"sv, "HRC"sv, "HR15N"sv,
+constexpr std::array SkalenB{"HV"sv,    "HB"sv,    "HRA"sv,   "HRB"sv,   "HRC"sv,   "HR15N"sv,
                              "HR30N"sv, "HR45N"sv, "HR15T"sv, "HR30T"sv, "HR45T"sv, "MPa"sv};
 constexpr std::array SkalenB4{"HV"sv, "HB"sv, "HRA"sv, "HRC"sv, "HR15N"sv, "HR30N"sv, "HR45N"sv};
-constexpr std::array SkalenC2{"HV"sv, "HB"sv, "HRA"sv, "HRB"sv, "HRC"sv, "HR15N"sv,
+constexpr std::array SkalenC2{"HV"sv,    "HB"sv,    "HRA"sv,   "HRB"sv,   "HRC"sv,  "HR15N"sv,
                               "HR30N"sv, "HR45N"sv, "HR15T"sv, "HR30T"sv, "HR45T"sv};
 constexpr std::array SkalenD2{"HV"sv, "HRA"sv, "HRC"sv, "HR15N"sv, "HR30N"sv, "HR45N"sv};
 constexpr std::array SkalenE2{"HV50"sv, "HRA"sv};
@@ -27,20 +27,13 @@ Quelltabelle quelle(const std::array<float, N>& werte, int zeilen, int spalten)
 }  // namespace
 
 const std::array<Werkstoffeintrag, AnzahlWerkstoffe> Werkstoffkatalog{{
-    {" Unlegierter und niedriglegierter Stahl und Stahlguß ", "A.1",
-     quelle(TabelleA_1, 97, 11), "ComboBox1", "ComboBox1a", SkalenA1, 0, 1},
-    {" Vergütungsstahl im weichgeglühten und normalisierten Zustand ", "B.3",
-     quelle(TabelleB_3, 18, 12), "ComboBox2", "ComboBox2a", SkalenB, 0, 1},
-    {" Vergütungsstahl im vergüteten Zustand ", "B.2",
-     quelle(TabelleB_2, 45, 12), "ComboBox3", "ComboBox3a", SkalenB, 0, 1},
-    {" Vergütungsstahl im gehärteten Zustand ", "B.4",
-     quelle(TabelleB_4, 15, 7), "ComboBox4", "ComboBox4a", SkalenB4, 0, 1},
-    {" Kaltarbeitsstahl ", "C.2", quelle(TabelleC_2, 64, 11), "ComboBox5", "ComboBox5a",
-     SkalenC2, 0, 1},
-    {" Schnellarbeitsstahl ", "D.2", quelle(TabelleD_2, 35, 6), "ComboBox6", "ComboBox6a",
-     SkalenD2, 0, 1},
-    {" Hartmetall ", "E.2", quelle(TabelleE_2, 50, 2), "ComboBox7", "ComboBox7a", SkalenE2,
-     0, 1},
+    {"A.1", quelle(TabelleA_1, 97, 11), SkalenA1, 0, 1},
+    {"B.3", quelle(TabelleB_3, 18, 12), SkalenB, 0, 1},
+    {"B.2", quelle(TabelleB_2, 45, 12), SkalenB, 0, 1},
+    {"B.4", quelle(TabelleB_4, 15, 7), SkalenB4, 0, 1},
+    {"C.2", quelle(TabelleC_2, 64, 11), SkalenC2, 0, 1},
+    {"D.2", quelle(TabelleD_2, 35, 6), SkalenD2, 0, 1},
+    {"E.2", quelle(TabelleE_2, 50, 2), SkalenE2, 0, 1},
 }};
 
 std::optional<int> WerkstoffZuTabelle(std::string_view tabellenName)

@@ -1,8 +1,9 @@
 #pragma once
 // The seven materials in the order of the material radio group: the entry's
-// index is the item index. Each entry names its table, the table's size, the
-// two scale combo boxes of the window and the scale list (column 0 first;
-// a combo box item index is a column index).
+// index is the item index. Each entry names its table, the table's size and
+// the scale list (column 0 first; a combo box item index is a column index).
+// What only a front-end shows of a material lives with that front-end or in
+// anzeigetexte.h.
 
 #include <array>
 #include <optional>
@@ -22,11 +23,8 @@ struct Quelltabelle {
 };
 
 struct Werkstoffeintrag {
-    std::string_view RadioText;     // with its leading and trailing blank
     std::string_view TabellenName;  // "A.1" ... "E.2"
     Quelltabelle Tabelle;
-    std::string_view ComboEinName;  // "ComboBox1" ...
-    std::string_view ComboAusName;  // "ComboBox1a" ...
     std::span<const std::string_view> Skalen;
     int StandardEin = 0;  // item selected at start in the input combo box
     int StandardAus = 1;  // ... and in the output combo box

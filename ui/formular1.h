@@ -10,10 +10,11 @@
 // field (Feldaenderung) and answers Start (Umwertung). The window lends it
 // the three fields and the result field through Feldzugriff.
 //
-// formular1.cpp   window, page bar, page switching
-// seite_umwerten.cpp  the converter page's controls
-// umwerten.cpp    material and scale choice, entry fields, Start
-// seiten_text.cpp the help, method and information pages
+// formular1.cpp            window, page bar, page switching
+// umwerten_aufbau.cpp      the converter page's controls
+// umwerten_ereignisse.cpp  material and scale choice, entry fields, Start
+// textseiten_aufbau.cpp    the help, method and information pages (their
+//                          texts are the engine's, anzeigetexte.h)
 
 #include <QWidget>
 #include <array>

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "anzeigetexte.h"
 #include "tabelle.h"
 #include "werkstoffkatalog.h"
 
@@ -21,34 +22,29 @@ TEST(Werkstoffkatalog, EintraegeInDerReihenfolgeDerRadioGruppe)
     struct Erwartet {
         std::string_view radio, tabelle;
         int zeilen, spalten;
-        std::string_view ein, aus, erste, letzte;
+        std::string_view erste, letzte;
     };
     const Erwartet erwartet[] = {
-        {" Unlegierter und niedriglegierter Stahl und Stahlguß ", "A.1", 97, 11, "ComboBox1",
-         "ComboBox1a", "HV", "MPa"},
-        {" Vergütungsstahl im weichgeglühten und normalisierten Zustand ", "B.3", 18, 12,
-         "ComboBox2", "ComboBox2a", "HV", "MPa"},
-        {" Vergütungsstahl im vergüteten Zustand ", "B.2", 45, 12, "ComboBox3", "ComboBox3a",
-         "HV", "MPa"},
-        {" Vergütungsstahl im gehärteten Zustand ", "B.4", 15, 7, "ComboBox4", "ComboBox4a", "HV",
-         "HR45N"},
-        {" Kaltarbeitsstahl ", "C.2", 64, 11, "ComboBox5", "ComboBox5a", "HV", "HR45T"},
-        {" Schnellarbeitsstahl ", "D.2", 35, 6, "ComboBox6", "ComboBox6a", "HV", "HR45N"},
-        {" Hartmetall ", "E.2", 50, 2, "ComboBox7", "ComboBox7a", "HV50", "HRA"},
+        {" Unlegierter und niedriglegierter Stahl und Stahlguß ", "A.1", 97, 11, "HV", "MPa"},
+        {" Vergütungsstahl im weichgeglühten und normalisierten Zustand ", "B.3", 18, 12, "HV",
+         "MPa"},
+        {" Vergütungsstahl im vergüteten Zustand ", "B.2", 45, 12, "HV", "MPa"},
+        {" Vergütungsstahl im gehärteten Zustand ", "B.4", 15, 7, "HV", "HR45N"},
+        {" Kaltarbeitsstahl ", "C.2", 64, 11, "HV", "HR45T"},
+        {" Schnellarbeitsstahl ", "D.2", 35, 6, "HV", "HR45N"},
+        {" Hartmetall ", "E.2", 50, 2, "HV50", "HRA"},
     };
     ASSERT_EQ(std::size(erwartet), Werkstoffkatalog.size());
     for (std::size_t i = 0; i < Werkstoffkatalog.size(); ++i) {
         const auto& w = Werkstoffkatalog[i];
         const auto& e = erwartet[i];
         SCOPED_TRACE(e.tabelle);
-        EXPECT_EQ(w.RadioText, e.radio);
+        EXPECT_EQ(anzeige::Werkstofftext(static_cast<int>(i)), e.radio);
         EXPECT_EQ(w.TabellenName, e.tabelle);
         EXPECT_EQ(w.Tabelle.Zeilen, e.zeilen);
         EXPECT_EQ(w.Tabelle.Spalten, e.spalten);
         EXPECT_EQ(w.Tabelle.Werte.size(), static_cast<std::size_t>(e.zeilen * e.spalten));
         EXPECT_EQ(w.Skalen.size(), static_cast<std::size_t>(e.spalten));
-        EXPECT_EQ(w.ComboEinName, e.ein);
-        EXPECT_EQ(w.ComboAusName, e.aus);
         EXPECT_EQ(w.Skalen.front(), e.erste);
         EXPECT_EQ(w.Skalen.back(), e.letzte);
         EXPECT_EQ(w.StandardEin, 0);

@@ -11,8 +11,9 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include "anzeigetexte.h"
 #include "hilfen.h"
-#include "seitentexte.h"
+#include "texte.h"
 
 using namespace fenstertest;
 using namespace Qt::StringLiterals;
@@ -147,12 +148,12 @@ private slots:
     {
         ZeigeSeite(QStringLiteral("SpeedButtonInfo"));
         const QString titel = t->Teil<QGroupBox>("GroupBoxNutzung")->title();
-        QCOMPARE(titel, morvalen::seiten::InfoUeberschrift());
+        QCOMPARE(titel, morvalen::AlsText(morvalen::anzeige::InfoUeberschrift()));
         QVERIFY(titel.size() > 2 && titel.startsWith(QLatin1Char(' ')) &&
                 titel.endsWith(QLatin1Char(' ')));
 
         const QStringList zeilen = Zeilen(Memo(QStringLiteral("MemoInfo")));
-        QCOMPARE(zeilen, morvalen::seiten::InfoZeilen());
+        QCOMPARE(zeilen, morvalen::AlsZeilen(morvalen::anzeige::InfoZeilen()));
         const QString text = zeilen.join(QLatin1Char('\n'));
         for (const char* muss : {"1.0.0", "EN ISO 18265", "A.1", "B.2", "B.3", "B.4", "C.2", "D.2",
                                  "E.2", "Hartmetall", "Anhaltswerte", "MIT-Lizenz"})

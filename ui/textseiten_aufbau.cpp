@@ -7,10 +7,11 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
+#include "anzeigetexte.h"
 #include "bild.h"
 #include "formular1.h"
 #include "schriften.h"
-#include "seitentexte.h"
+#include "texte.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ QGroupBox* NeueSeitengruppe(QWidget* seite, const char* name, const QString& tit
 }
 
 QPlainTextEdit* NeuesMemo(QGroupBox* gruppe, const char* name, QRect lage, bool mitRahmen,
-                          const QStringList& zeilen)
+                          std::span<const std::string_view> zeilen)
 {
     auto* memo = new QPlainTextEdit(gruppe);
     memo->setObjectName(QString::fromLatin1(name));
@@ -96,7 +97,7 @@ QPlainTextEdit* NeuesMemo(QGroupBox* gruppe, const char* name, QRect lage, bool 
     QPalette farben = memo->palette();
     farben.setColor(QPalette::Base, farben.color(QPalette::Button));
     memo->setPalette(farben);
-    memo->setPlainText(zeilen.join(QLatin1Char('\n')));
+    memo->setPlainText(morvalen::AlsZeilen(zeilen).join(QLatin1Char('\n')));
     return memo;
 }
 
@@ -130,37 +131,37 @@ void NeuerBildrahmen(QGroupBox* gruppe, QWidget*& shape, QLabel*& image, QFrame*
 
 void TFormular1::BaueTextseiten()
 {
-    namespace seiten = morvalen::seiten;
+    namespace anzeige = morvalen::anzeige;
     const QRect breitesMemo(8, 16, 441, 233);
     const QRect schmalesMemo(8, 24, 319, 225);
 
-    GroupBoxHelp1 =
-        NeueSeitengruppe(PanelHilfe, "GroupBoxHelp1", QStringLiteral(" Hilfehinweise "));
-    MemoHilfe = NeuesMemo(GroupBoxHelp1, "MemoHilfe", breitesMemo, true, seiten::HilfeZeilen());
+    GroupBoxHelp1 = NeueSeitengruppe(PanelHilfe, "GroupBoxHelp1",
+                                     morvalen::AlsText(anzeige::HilfeUeberschrift()));
+    MemoHilfe = NeuesMemo(GroupBoxHelp1, "MemoHilfe", breitesMemo, true, anzeige::HilfeZeilen());
     MemoHilfe->setFont(morvalen::Schrift(11, true));
 
-    GroupBoxVickers = NeueSeitengruppe(
-        PanelHV, "GroupBoxVickers", QStringLiteral(" Härteprüfung nach Vickers (ISO 6507) "), true);
+    GroupBoxVickers = NeueSeitengruppe(PanelHV, "GroupBoxVickers",
+                                       morvalen::AlsText(anzeige::VickersUeberschrift()), true);
     MemoVickers =
-        NeuesMemo(GroupBoxVickers, "MemoVickers", schmalesMemo, false, seiten::VickersZeilen());
+        NeuesMemo(GroupBoxVickers, "MemoVickers", schmalesMemo, false, anzeige::VickersZeilen());
     NeuerBildrahmen(GroupBoxVickers, Shape2, Image1, Bevel1, "Shape2", "Image1", "Bevel1",
                     "methode_vickers");
 
-    GroupBoxBrinell = NeueSeitengruppe(
-        PanelHB, "GroupBoxBrinell", QStringLiteral(" Härteprüfung nach Brinell (ISO 6506) "), true);
+    GroupBoxBrinell = NeueSeitengruppe(PanelHB, "GroupBoxBrinell",
+                                       morvalen::AlsText(anzeige::BrinellUeberschrift()), true);
     MemoBrinell =
-        NeuesMemo(GroupBoxBrinell, "MemoBrinell", schmalesMemo, false, seiten::BrinellZeilen());
+        NeuesMemo(GroupBoxBrinell, "MemoBrinell", schmalesMemo, false, anzeige::BrinellZeilen());
     NeuerBildrahmen(GroupBoxBrinell, Shape1, Image3, Bevel3, "Shape1", "Image3", "Bevel3",
                     "methode_brinell");
 
-    GroupBoxRockwell =
-        NeueSeitengruppe(PanelHR, "GroupBoxRockwell",
-                         QStringLiteral(" Härteprüfung nach Rockwell (ISO 6508) "), true);
+    GroupBoxRockwell = NeueSeitengruppe(PanelHR, "GroupBoxRockwell",
+                                        morvalen::AlsText(anzeige::RockwellUeberschrift()), true);
     MemoRockwell =
-        NeuesMemo(GroupBoxRockwell, "MemoRockwell", schmalesMemo, false, seiten::RockwellZeilen());
+        NeuesMemo(GroupBoxRockwell, "MemoRockwell", schmalesMemo, false, anzeige::RockwellZeilen());
     NeuerBildrahmen(GroupBoxRockwell, Shape3, Image2, Bevel2, "Shape3", "Image2", "Bevel2",
                     "methode_rockwell");
 
-    GroupBoxNutzung = NeueSeitengruppe(PanelInfo, "GroupBoxNutzung", seiten::InfoUeberschrift());
-    MemoInfo = NeuesMemo(GroupBoxNutzung, "MemoInfo", breitesMemo, true, seiten::InfoZeilen());
+    GroupBoxNutzung = NeueSeitengruppe(PanelInfo, "GroupBoxNutzung",
+                                       morvalen::AlsText(anzeige::InfoUeberschrift()));
+    MemoInfo = NeuesMemo(GroupBoxNutzung, "MemoInfo", breitesMemo, true, anzeige::InfoZeilen());
 }

@@ -1,4 +1,4 @@
-// The controls of the converter page; what they do is in umwerten.cpp.
+// The controls of the converter page; what they do is in umwerten_ereignisse.cpp.
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "anzeigetexte.h"
 #include "bildknopf.h"
 #include "eingabefeld.h"
 #include "formular1.h"
 #include "schriften.h"
+#include "texte.h"
 
 namespace {
 
@@ -61,11 +63,18 @@ QGroupBox* NeueGruppe(QWidget* eltern, const char* name, const char* titel, QRec
     return gruppe;
 }
 
+// "ComboBox1" ... "ComboBox7" for the input, the output twin with "a" appended;
+// numbered by material.
+QString ComboName(int werkstoff, const char* zusatz)
+{
+    return QStringLiteral("ComboBox%1%2").arg(werkstoff + 1).arg(QLatin1String(zusatz));
+}
+
 QComboBox* NeueSkalenbox(QWidget* eltern, const morvalen::Werkstoffeintrag& eintrag,
-                         std::string_view name, QRect lage)
+                         const QString& name, QRect lage)
 {
     auto* box = new QComboBox(eltern);
-    box->setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    box->setObjectName(name);
     for (std::string_view skala : eintrag.Skalen)
         box->addItem(QString::fromLatin1(skala.data(), static_cast<qsizetype>(skala.size())));
     box->setGeometry(lage);
@@ -122,9 +131,8 @@ void TFormular1::BaueSeiteUmwerten()
         const int zeilenhoehe = innen.height() / morvalen::AnzahlWerkstoffe;
         const int oben = innen.top() + (innen.height() % morvalen::AnzahlWerkstoffe) / 2;
         for (int i = 0; i < morvalen::AnzahlWerkstoffe; ++i) {
-            const std::string_view text = Werkstoffkatalog[static_cast<std::size_t>(i)].RadioText;
-            auto* knopf = new Werkstoffknopf(
-                QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), Werkstoff);
+            auto* knopf = new Werkstoffknopf(morvalen::AlsText(morvalen::anzeige::Werkstofftext(i)),
+                                             Werkstoff);
             knopf->setGeometry(8, oben + i * zeilenhoehe, Werkstoff->width() - 10, zeilenhoehe);
             WerkstoffGruppe->addButton(knopf, i);
         }
@@ -159,7 +167,7 @@ void TFormular1::BaueSeiteUmwerten()
     for (int m : {0, 6, 5, 4, 3, 2, 1}) {
         const auto& eintrag = Werkstoffkatalog[static_cast<std::size_t>(m)];
         ComboBoxEin[static_cast<std::size_t>(m)] =
-            NeueSkalenbox(seite, eintrag, eintrag.ComboEinName, {22, 177, 70, 24});
+            NeueSkalenbox(seite, eintrag, ComboName(m, ""), {22, 177, 70, 24});
     }
 
     GroupBoxResult =
@@ -167,7 +175,7 @@ void TFormular1::BaueSeiteUmwerten()
     for (int m : {1, 2, 3, 4, 5, 6, 0}) {
         const auto& eintrag = Werkstoffkatalog[static_cast<std::size_t>(m)];
         ComboBoxAus[static_cast<std::size_t>(m)] =
-            NeueSkalenbox(GroupBoxResult, eintrag, eintrag.ComboAusName, {12, 19, 70, 24});
+            NeueSkalenbox(GroupBoxResult, eintrag, ComboName(m, "a"), {12, 19, 70, 24});
     }
     for (QComboBox* box : ComboBoxEin)
         connect(box, &QComboBox::activated, this, &TFormular1::EingabeChange);

@@ -1,0 +1,288 @@
+#include "anzeigetexte.h"
+
+#include <array>
+
+// The source is UTF-8, as every text the front-ends show.
+
+namespace morvalen::anzeige {
+namespace {
+
+using namespace std::string_view_literals;
+
+// clang-format off
+constexpr std::array HilfeZeilenText{
+    "1.  Auswahl des Werkstoff"sv,
+    ""sv,
+    "Das Ergebnis der Umwertung wird primär vom vorhandenen "sv,
+    "Werkstoff bestimmt. \"Morvalen\" verwendet die in der "sv,
+    "EN ISO 18265 aufgeführten Umwertungsbeziehungen der"sv,
+    "folgenden Tabellen:    "sv,
+    ""sv,
+    "Tabelle A.1 für unlegierten und niedriglegierten Stahl oder Stahlguss"sv,
+    ""sv,
+    "Tabelle B.2, B.3 und B.4 für Vergütungsstahl"sv,
+    "z.B.: C25E ... C60R, 30CrMoV9, 30Mn5, 34Cr4, 37MnSi5, 37CrS4,"sv,
+    "41Cr4, 42CrMo4, 42MnV7, 51CrV4, 50MnSi4, 50CrMo4 ;"sv,
+    ""sv,
+    "Tabelle C.2 für Kaltarbeitsstahl"sv,
+    "z.B.: 85CrMo7, 90MnCrV8, 100Cr6, 125CrSi5, S6-5-3, X210Cr12,"sv,
+    "X210CrW12 ;"sv,
+    ""sv,
+    "Tabelle D.2 für Schellarbeitstahl"sv,
+    "z.B.: X79WCo18.5, X80WMo6.5, X82WMo6.5 ,X85WMoCo6.5.5,"sv,
+    "X90WMo6.5, X97WMo3.3, X100WMo6.5, X105WMoCo6.5.5 ;"sv,
+    ""sv,
+    "Tabelle E.2 für Hartmetall ."sv,
+    "___________________________________________________________"sv,
+    ""sv,
+    "2.  Auswahl des Prüfverfahren"sv,
+    ""sv,
+    "Je nach Werkstoff bzw. gewählter Umwertungstabelle stehen"sv,
+    "unterschiedliche Einheiten zur Verfügung:"sv,
+    "HV => Härteprüfung nach Vickers ;"sv,
+    "HB => Härteprüfung nach Brinell ;"sv,
+    "HRA ... HR45N => Härteprüfung nach Rockwell ;"sv,
+    "MPa => Zugfestigkeit Rm ."sv,
+    "___________________________________________________________"sv,
+    ""sv,
+    "3.1  Ergebnisangabe gemäß EN ISO 18265"sv,
+    ""sv,
+    "Beispiel \"Umwertung ISO 18265 - 57,3 HRC - A.1 - HV\" bedeutet:"sv,
+    "57,3 => durch Umwertung ermittelter Wert ;"sv,
+    "HRC => Härteverfahren in das umgewertet wurde ;"sv,
+    "A.1 => Tabelle nach der die Umwertung durchgeführt wurde ;"sv,
+    "HV => Härteverfahren aus dem umgewertet wurde."sv,
+    ""sv,
+    "Die in der EN ISO 18265 vorgesehene Ermittlung der Unsicherheit"sv,
+    "des Umwertungsergebnis wird in der vorliegenden Version des"sv,
+    "\"Morvalen\" nicht unterstützt."sv,
+    "___________________________________________________________"sv,
+    ""sv,
+    "3.2  Näherungswert"sv,
+    ""sv,
+    "Die Rockwellhärten sind nur in definierten Bereichen anwendbar"sv,
+    "(z.B. Rockwell C im Bereich von 20 bis 70 HRC). Die Umwertungs-"sv,
+    "tabellen der ISO 18265 enthalten jedoch eine Reihe von \"in"sv,
+    "Klammern gesetzten\" Härtewerte, die außerhalb des definierten"sv,
+    "Wertebereiches liegen. Diese Werte dienen in der Praxis oft als"sv,
+    "Näherungswerte. Steht dem Ergebnis anstatt \"Umwertung ISO 18265\""sv,
+    "der Text \"Näherungswert\" voran, dann liegt der Eingabe- und/oder"sv,
+    "der Ausgabewert der Berechnung außerhalb des definierten"sv,
+    "Wertebereiches der jeweiligen Rockwellskale."sv,
+    "___________________________________________________________"sv,
+    ""sv,
+    "3.3  Hinweis: \"Nichts zu berechnen !\""sv,
+    ""sv,
+    "=> Der Mittelwert der Eingabewerte ist kleiner oder gleich Null."sv,
+    "=> Eingabe und Ausgabe haben das gleiche Härteprüfverfahren."sv,
+    "___________________________________________________________"sv,
+    ""sv,
+    "3.4  Hinweis: \"Eingabe darf maximal ... betragen !\""sv,
+    ""sv,
+    "=> Der Mittelwert der Eingabewerte überschreitet den definierten"sv,
+    "Wertebereich der Umrechnungstabelle."sv,
+    "___________________________________________________________"sv,
+    ""sv,
+    "3.5  Hinweis: \"Eingabe muss mindestens ... betragen !\""sv,
+    ""sv,
+    "=> Der Mittelwert der Eingabewerte unterschreitet den definierten"sv,
+    "Wertebereich der Umrechnungstabelle."sv,
+    "___________________________________________________________"sv,
+    ""sv,
+    "3.6  Hinweis: \"Kein Ergebnis für ... gefunden !\""sv,
+    ""sv,
+    "=> Der Ausgabewert über- oder unterschreitet den Wertebereich"sv,
+    "der Umrechnungstabelle."sv,
+    "___________________________________________________________"sv,
+    ""sv,
+    "3.7  Hinweis: \"?\""sv,
+    ""sv,
+    "=> Die Eingaben wurden verändert. Bitte \"Start\" drücken."sv,
+};
+
+constexpr std::array VickersZeilenText{
+    "Ein Eindringkörper aus Diamant in Form einer geraden "sv,
+    "Pyramide mit einer quadratischen Grundfläche und "sv,
+    "einem Spitzenwinkel von 136° zwischen den "sv,
+    "gegenüberliegenden Flächen wird mit einer definierten "sv,
+    "Prüfkraft in die Oberfläche der Probe gedrückt. Die "sv,
+    "Einwirkdauer beträgt 10...15 s (Abweichungen von "sv,
+    "dieser Dauer können vereinbahrt werden)."sv,
+    "Im Anschluß werden die beiden Diagonalen d1 und d2 "sv,
+    "des Oberflächeneindruckes vermessen."sv,
+    ""sv,
+    "Die Vickershärte berechnet sich aus dem Quotienten "sv,
+    "der Prüfkraft F (kp) und der Oberfläche A (mm²) des "sv,
+    "Eindruckes. Bei Verwendung der Prüfkraft F in N ergibt "sv,
+    "sich die nebenstehende Formel."sv,
+};
+
+constexpr std::array BrinellZeilenText{
+    "Eine Kugel aus Hartmetall oder aus gehärtetem Stahl mit "sv,
+    "Durchmesser D wird mit einer definierten Prüfkraft F in "sv,
+    "die Oberfläche der Probe gedrückt. Die Einwirkdauer der "sv,
+    "Prüfkraft beträgt 10...15 s (Abweichungen von dieser "sv,
+    "Dauer können vereinbahrt werden)."sv,
+    "Im Anschluß wird der Durchmesser d1 und hierzu um 90° "sv,
+    "versetzt der Durchmesser d2 des "sv,
+    "Oberflächeneindruckes vermessen."sv,
+    ""sv,
+    "Die Brinellhärte errechnet sich aus dem Quotienten der "sv,
+    "Prüfkraft F (kp) und der Oberfläche A (mm²) des "sv,
+    "Eindruckes. Bei Verwendung der Prüfkraft F in N ergibt "sv,
+    "sich die nebenstehende Formel."sv,
+};
+
+constexpr std::array RockwellZeilenText{
+    "Ein Eindringkörper in Form eines Kegel aus Diamant "sv,
+    "(Verfahren HRA, HRC, HRN) oder in Form einer Kugel aus "sv,
+    "gehärtetem Stahl (Verfahren HRB, HRF, HRT) wird in zwei "sv,
+    "Stufen in die Oberfläche der Probe gedrückt. "sv,
+    "In der 1. Stufe wird die Prüfvorkraft F(0) aufgebracht. Die "sv,
+    "hierbei erreichte Eindringtiefe t(0) wird als Bezugsebene "sv,
+    "festgelegt. In der 2. Stufe wird die Prüfvorkraft F(0) um "sv,
+    "die Prüfkraft F(1) erhöht. Im Anschluß wird die Kraft "sv,
+    "wieder auf den Wert der Prüfvorkraft F(0) reduziert. Die "sv,
+    "nun verbliebende Eindringtiefe t(b) wird gemessen."sv,
+    ""sv,
+    "Die unterschiedlichen Rockwellhärten werden anhand "sv,
+    "der nebenstehenden Formeln ermittelt."sv,
+};
+
+constexpr std::array InfoZeilenText{
+    "Morvalen, Version 1.0.0"sv,
+    ""sv,
+    "Umwertung von Härtewerten und Zugfestigkeit nach den"sv,
+    "Umwertungstabellen der EN ISO 18265:"sv,
+    ""sv,
+    "A.1  unlegierter und niedriglegierter Stahl und Stahlguß"sv,
+    "B.2  Vergütungsstahl im vergüteten Zustand"sv,
+    "B.3  Vergütungsstahl im weichgeglühten und normalisierten Zustand"sv,
+    "B.4  Vergütungsstahl im gehärteten Zustand"sv,
+    "C.2  Kaltarbeitsstahl"sv,
+    "D.2  Schnellarbeitsstahl"sv,
+    "E.2  Hartmetall"sv,
+    ""sv,
+    "Skalen: HV, HB, HRA ... HR45T, Zugfestigkeit in MPa und"sv,
+    "HV50 für Hartmetall, je nach Tabelle."sv,
+    "___________________________________________________________"sv,
+    ""sv,
+    "Wichtiger Hinweis"sv,
+    ""sv,
+    "Umgewertete Werte sind nur Anhaltswerte. Eine Umwertung"sv,
+    "ersetzt nach EN ISO 18265 nicht die Prüfung mit dem"sv,
+    "geforderten Prüfverfahren. Wo ein Härtewert oder eine"sv,
+    "Zugfestigkeit verbindlich nachzuweisen ist, muss nach dem"sv,
+    "dafür vorgesehenen Verfahren gemessen werden."sv,
+    "___________________________________________________________"sv,
+    ""sv,
+    "Herkunft der Tabellenwerte"sv,
+    ""sv,
+    "Die Werte stammen aus öffentlich zugänglichen Abschriften"sv,
+    "der Norm und sind fest in das Programm eingebaut. Für"sv,
+    "Tabelle A.1 lagen mehrere unabhängige Abschriften vor, deren"sv,
+    "Werte für HB, HRC und MPa übereinstimmen; für die Tabellen"sv,
+    "B.2, B.3, B.4, C.2 und D.2 lag je eine Abschrift vor, für E.2"sv,
+    "nur drei veröffentlichte Zeilen. Drei Werte der Tabelle A.1"sv,
+    "folgen der früheren Ausgabe der Norm:"sv,
+    "255 HV = 62,1 HRA und 100,2 HRB; 295 HV = 64,9 HRA."sv,
+    "Im Zweifel gilt der Abdruck der Norm."sv,
+    "___________________________________________________________"sv,
+    ""sv,
+    "Abgeleitete Werte (in der Norm nicht abgedruckt)"sv,
+    ""sv,
+    "Diese Tabellenwerte sind berechnet und auf eine"sv,
+    "Nachkommastelle gerundet:"sv,
+    ""sv,
+    "=> A.1, HRB bei 105, 115 ... 195, 235, 245, 265, 275 und"sv,
+    "285 HV sowie HRF bei 95, 105, 115 ... 245 HV: Mittelwert"sv,
+    "der beiden benachbarten abgedruckten Werte ;"sv,
+    "=> B.2, HR15T bei 270, 280, 290 und 300 HV: Gerade zwischen"sv,
+    "den abgedruckten Werten bei 260 und 310 HV ;"sv,
+    "=> E.2, HRA in 47 der 50 Zeilen: Parabel durch die drei"sv,
+    "veröffentlichten Zeilen 780 HV50 = 82,5 HRA,"sv,
+    "1380 HV50 = 89,9 HRA und 1760 HV50 = 93,2 HRA. Diese Werte"sv,
+    "sind eine Schätzung des Programms, nicht der Abdruck der Norm."sv,
+    "___________________________________________________________"sv,
+    ""sv,
+    "Lizenz"sv,
+    ""sv,
+    "Copyright © 2026 Die Entwickler von Morvalen"sv,
+    ""sv,
+    "Morvalen ist freie Software unter der MIT-Lizenz: Sie darf"sv,
+    "benutzt, kopiert, verändert und weitergegeben werden, wenn"sv,
+    "der Urheberrechts- und Lizenzhinweis erhalten bleibt. Den"sv,
+    "vollständigen Lizenztext enthält die Datei LICENSE."sv,
+    "Die Software wird ohne jede Gewähr bereitgestellt, auch"sv,
+    "ohne Gewähr für die Richtigkeit der Ergebnisse."sv,
+};
+
+// clang-format on
+
+}  // namespace
+
+std::span<const std::string_view> HilfeZeilen()
+{
+    return HilfeZeilenText;
+}
+
+std::span<const std::string_view> VickersZeilen()
+{
+    return VickersZeilenText;
+}
+
+std::span<const std::string_view> BrinellZeilen()
+{
+    return BrinellZeilenText;
+}
+
+std::span<const std::string_view> RockwellZeilen()
+{
+    return RockwellZeilenText;
+}
+
+std::span<const std::string_view> InfoZeilen()
+{
+    return InfoZeilenText;
+}
+
+std::string_view HilfeUeberschrift()
+{
+    return " Hilfehinweise "sv;
+}
+
+std::string_view VickersUeberschrift()
+{
+    return " Härteprüfung nach Vickers (ISO 6507) "sv;
+}
+
+std::string_view BrinellUeberschrift()
+{
+    return " Härteprüfung nach Brinell (ISO 6506) "sv;
+}
+
+std::string_view RockwellUeberschrift()
+{
+    return " Härteprüfung nach Rockwell (ISO 6508) "sv;
+}
+
+std::string_view InfoUeberschrift()
+{
+    return " Informationen zu Morvalen "sv;
+}
+
+std::string_view Werkstofftext(int werkstoff)
+{
+    static constexpr std::array<std::string_view, AnzahlWerkstoffe> Texte{
+        " Unlegierter und niedriglegierter Stahl und Stahlguß "sv,
+        " Vergütungsstahl im weichgeglühten und normalisierten Zustand "sv,
+        " Vergütungsstahl im vergüteten Zustand "sv,
+        " Vergütungsstahl im gehärteten Zustand "sv,
+        " Kaltarbeitsstahl "sv,
+        " Schnellarbeitsstahl "sv,
+        " Hartmetall "sv,
+    };
+    return Texte[static_cast<std::size_t>(werkstoff)];
+}
+
+}  // namespace morvalen::anzeige

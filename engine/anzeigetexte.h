@@ -1,0 +1,29 @@
+#pragma once
+// The fixed texts every front-end shows: the material items and the lines of
+// the help, method and information pages. One entry is one memo line; blanks
+// at a line's start or end belong to it. UTF-8.
+
+#include <span>
+#include <string_view>
+
+#include "werkstoffkatalog.h"
+
+namespace morvalen::anzeige {
+
+std::span<const std::string_view> HilfeZeilen();
+std::span<const std::string_view> VickersZeilen();
+std::span<const std::string_view> BrinellZeilen();
+std::span<const std::string_view> RockwellZeilen();
+std::span<const std::string_view> InfoZeilen();
+// Captions of the pages' group boxes, with their leading and trailing blank.
+std::string_view HilfeUeberschrift();
+std::string_view VickersUeberschrift();
+std::string_view BrinellUeberschrift();
+std::string_view RockwellUeberschrift();
+std::string_view InfoUeberschrift();
+
+// Caption of a material's radio item, with its leading and trailing blank;
+// `werkstoff` is the catalogue index.
+std::string_view Werkstofftext(int werkstoff);
+
+}  // namespace morvalen::anzeige
