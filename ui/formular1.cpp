@@ -1,6 +1,7 @@
 #include "formular1.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QIcon>
@@ -136,12 +137,17 @@ void TFormular1::BauePageBar()
 void TFormular1::SetzeTabReihenfolge()
 {
     // All seven material items are in the chain, but only the selected one
-    // takes Tab (see WerkstoffClick).
+    // takes Tab (see WerkstoffClick). The combo boxes take no Tab either; they
+    // stand between Edit3 and EditResult, so that Tab and Shift+Tab from a
+    // clicked one go on from there.
     std::vector<QWidget*> kette;
     for (QAbstractButton* knopf : WerkstoffGruppe->buttons())
         kette.push_back(knopf);
-    kette.insert(kette.end(), {Edit1, Edit2, Edit3, EditResult, MemoHilfe, MemoVickers, MemoBrinell,
-                               MemoRockwell, MemoInfo});
+    kette.insert(kette.end(), {Edit1, Edit2, Edit3});
+    kette.insert(kette.end(), ComboBoxEin.begin(), ComboBoxEin.end());
+    kette.insert(kette.end(), ComboBoxAus.begin(), ComboBoxAus.end());
+    kette.insert(kette.end(),
+                 {EditResult, MemoHilfe, MemoVickers, MemoBrinell, MemoRockwell, MemoInfo});
     for (std::size_t i = 1; i < kette.size(); ++i)
         QWidget::setTabOrder(kette[i - 1], kette[i]);
 }

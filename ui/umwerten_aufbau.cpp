@@ -78,8 +78,10 @@ QComboBox* NeueSkalenbox(QWidget* eltern, const morvalen::Werkstoffeintrag& eint
     for (std::string_view skala : eintrag.Skalen)
         box->addItem(QString::fromLatin1(skala.data(), static_cast<qsizetype>(skala.size())));
     box->setGeometry(lage);
-    box->setFont(morvalen::Schrift(13, true));
+    // The style sheet before the font: set after it, Fusion would build the
+    // list in its menu mode, which never shows a scroll bar.
     box->setStyleSheet(QString::fromLatin1(KomboStil));
+    box->setFont(morvalen::Schrift(13, true));
     box->setMaxVisibleItems(6);
     // Reached by the mouse only.
     box->setFocusPolicy(Qt::ClickFocus);
@@ -159,6 +161,8 @@ void TFormular1::BaueSeiteUmwerten()
     connect(Edit2, &QLineEdit::textChanged, this, &TFormular1::Edit2Change);
     connect(Edit3, &QLineEdit::textChanged, this, &TFormular1::Edit3Change);
     for (morvalen::Eingabefeld* feld : {Edit1, Edit2, Edit3}) {
+        // Return or Enter runs Start: Start itself takes no keyboard focus.
+        connect(feld, &QLineEdit::returnPressed, this, &TFormular1::SpeedButtonStartClick);
         connect(feld, &morvalen::Eingabefeld::TasteLosgelassen, this, &TFormular1::EditKeyUp);
         connect(feld, &morvalen::Eingabefeld::MaustasteLosgelassen, this, &TFormular1::EditMouseUp);
     }

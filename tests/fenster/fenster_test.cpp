@@ -99,8 +99,8 @@ private slots:
     // Right-aligned labels that size themselves keep their right edge by the field.
     void labelsRechtsbuendig()
     {
-        const std::pair<const char*, int> labels[] = {{"Label4", 135}, {"Label5", 235},
-                                                      {"Label6", 335}};
+        const std::pair<const char*, int> labels[] = {
+            {"Label4", 135}, {"Label5", 235}, {"Label6", 335}};
         for (const auto& [name, rechts] : labels) {
             const QLabel* label = t->Teil<QLabel>(name);
             QCOMPARE(label->geometry().right() + 1, rechts);
@@ -138,12 +138,18 @@ private slots:
     {
         QTest::addColumn<QString>("knopf");
         QTest::addColumn<QString>("seite");
-        QTest::newRow("Vickers") << "SpeedButtonInfo2" << "PanelHV";
-        QTest::newRow("Brinell") << "SpeedButtonInfo3" << "PanelHB";
-        QTest::newRow("Rockwell") << "SpeedButtonInfo4" << "PanelHR";
-        QTest::newRow("Hilfe") << "SpeedButtonHilfe" << "PanelHilfe";
-        QTest::newRow("Info") << "SpeedButtonInfo" << "PanelInfo";
-        QTest::newRow("Umwerten") << "SpeedButtonUmwertung" << "PanelUmwerten";
+        QTest::newRow("Vickers") << "SpeedButtonInfo2"
+                                 << "PanelHV";
+        QTest::newRow("Brinell") << "SpeedButtonInfo3"
+                                 << "PanelHB";
+        QTest::newRow("Rockwell") << "SpeedButtonInfo4"
+                                  << "PanelHR";
+        QTest::newRow("Hilfe") << "SpeedButtonHilfe"
+                               << "PanelHilfe";
+        QTest::newRow("Info") << "SpeedButtonInfo"
+                              << "PanelInfo";
+        QTest::newRow("Umwerten") << "SpeedButtonUmwertung"
+                                  << "PanelUmwerten";
     }
     // A page button brings its page to the front and stays down, also when
     // clicked again; the focus stays where it was, even on a covered page.
@@ -211,6 +217,38 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), t->Feld("Edit1"));
     }
 
+    // A combo box focused by a click hands Tab and Shift+Tab on in the chain.
+    void tabVonEinerSkalenbox_data()
+    {
+        QTest::addColumn<bool>("eingabe");
+        QTest::addColumn<bool>("rueckwaerts");
+        QTest::addColumn<QString>("ziel");
+        QTest::newRow("Eingabe Tab") << true << false << "EditResult";
+        QTest::newRow("Eingabe Shift+Tab") << true << true << "Edit3";
+        QTest::newRow("Ausgabe Tab") << false << false << "EditResult";
+        QTest::newRow("Ausgabe Shift+Tab") << false << true << "Edit3";
+    }
+    void tabVonEinerSkalenbox()
+    {
+        QFETCH(bool, eingabe);
+        QFETCH(bool, rueckwaerts);
+        QFETCH(QString, ziel);
+        t->WaehleWerkstoff(3);
+        QComboBox* box = eingabe ? t->EingabeVorn() : t->AusgabeVorn();
+        t->Klick(box);
+        QTRY_VERIFY(box->view()->isVisible());
+        QTest::keyClick(box->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!box->view()->isVisible());
+        t->Fenster().activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        if (rueckwaerts)
+            Taste(Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            Taste(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), t->Teil(qPrintable(ziel)));
+        QCOMPARE(box->focusPolicy(), Qt::ClickFocus);
+    }
+
     void keinKnopfNimmtDenFokus()
     {
         t->Klick(t->Feld("Edit2"));
@@ -225,8 +263,10 @@ private slots:
     {
         QTest::addColumn<QString>("knopf");
         QTest::addColumn<QString>("memo");
-        QTest::newRow("Hilfe") << "SpeedButtonHilfe" << "MemoHilfe";
-        QTest::newRow("Info") << "SpeedButtonInfo" << "MemoInfo";
+        QTest::newRow("Hilfe") << "SpeedButtonHilfe"
+                               << "MemoHilfe";
+        QTest::newRow("Info") << "SpeedButtonInfo"
+                              << "MemoInfo";
     }
     void textseitenBeginnenOben()
     {
