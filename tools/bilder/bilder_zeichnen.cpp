@@ -1,7 +1,9 @@
 // Draws every picture of the window and writes them as 16-colour PNGs into
 // the folder given as the first argument, each at 1x and, for high-DPI
 // screens, at 1.5x and 2x (name@1.5x.png, name@2x.png). The output is
-// committed in ui/bilder; run this again after changing a drawing.
+// committed in ui/bilder; run this again after changing a drawing. A second
+// argument names the folder for the desktop icons, with transparency, in
+// the hicolor layout (16x16/morvalen.png ...).
 
 #include "bild16.h"
 #include "zeichnungen.h"
@@ -31,8 +33,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "Aufruf: bilder_zeichnen ZIELORDNER\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "Aufruf: bilder_zeichnen ZIELORDNER [SYMBOLORDNER]\n");
         return 2;
     }
     const QFontInfo schrift(QFont(QStringLiteral("Liberation Sans")));
@@ -79,6 +81,19 @@ int main(int argc, char** argv)
             const QString datei = ziel.filePath(
                 QString::fromLatin1(a.name) + QString::fromLatin1(endung) + QStringLiteral(".png"));
             if (!bild.save(datei, "PNG")) {
+                std::fprintf(stderr, "%s nicht geschrieben\n", qPrintable(datei));
+                ++fehler;
+            }
+        }
+    }
+    if (argc == 3) {
+        const QDir symbole(QString::fromLocal8Bit(argv[2]));
+        for (int groesse : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            const QString ordner = QStringLiteral("%1x%1").arg(groesse);
+            const QString datei = symbole.filePath(ordner + QStringLiteral("/morvalen.png"));
+            QImage bild = Desktopsymbol(groesse);
+            bild.setDevicePixelRatio(1);
+            if (!symbole.mkpath(ordner) || !bild.save(datei, "PNG")) {
                 std::fprintf(stderr, "%s nicht geschrieben\n", qPrintable(datei));
                 ++fehler;
             }

@@ -29,4 +29,9 @@ QImage Streifen(const QImage& oben, const QImage& gedrueckt, const QImage& unten
 QImage Taschenrechner(qreal massstab);  // 30 x 18, the Start button
 QImage Programmsymbol(qreal massstab);  // 32 x 32
 
+// The icon for the desktop, `groesse` pixels square (16, 22, 24, 32, 48, 64,
+// 128 or 256): the small sizes drawn as pixel art of their own, the large
+// ones whole-number enlargements of a small one, square pixel by pixel.
+QImage Desktopsymbol(int groesse);
+
 }  // namespace bilder
