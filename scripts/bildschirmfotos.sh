@@ -21,7 +21,9 @@ if [ "$ziel" = --pruefen ]; then
     aufraeumen+=("$ziel")
 fi
 for massstab in 1 2; do
-    XDG_RUNTIME_DIR="$laufzeit" QT_QPA_PLATFORM=offscreen "$werkzeug" "$ziel" "$massstab" 2>/dev/null
+    # Without the offscreen platform's notes that popups cannot grab.
+    XDG_RUNTIME_DIR="$laufzeit" QT_QPA_PLATFORM=offscreen "$werkzeug" "$ziel" "$massstab" \
+        2> >(grep -v 'This plugin does not support' >&2)
 done
 if [ "$pruefen" -eq 1 ]; then
     abweichend=0

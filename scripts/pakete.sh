@@ -8,7 +8,7 @@ MORVALEN_PAKETE=(
     qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    desktop-file-utils appstream dpkg-dev file groff-base
+    desktop-file-utils appstream dpkg-dev file groff-base python3-pil
 )
 
 morvalen_pakete_installieren() {
