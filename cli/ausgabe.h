@@ -9,24 +9,9 @@
 #include <string>
 #include <string_view>
 
-namespace morvalen::umwerten {
+#include "csvfeld.h"
 
-// One CSV field into any sink with Schreibe(char) and Schreibe(string_view):
-// as it is, unless it holds ";": then in double quotes, inner ones doubled.
-template <class Senke> void SchreibeCsvFeld(Senke& senke, std::string_view text)
-{
-    if (text.find(';') == std::string_view::npos) {
-        senke.Schreibe(text);
-        return;
-    }
-    senke.Schreibe('"');
-    for (char c : text) {
-        if (c == '"')
-            senke.Schreibe('"');
-        senke.Schreibe(c);
-    }
-    senke.Schreibe('"');
-}
+namespace morvalen::umwerten {
 
 class Ausgabe {
 public:
@@ -63,18 +48,6 @@ private:
     bool fehler_ = false;
     std::size_t belegt_ = 0;
     std::array<char, std::size_t{1} << 16> puffer_;
-};
-
-// A growing text with the same interface, for output made away from the fd.
-class Textpuffer {
-public:
-    explicit Textpuffer(std::string& ziel) : ziel_(ziel) {}
-    void Schreibe(std::string_view text) { ziel_.append(text); }
-    void Schreibe(char zeichen) { ziel_.push_back(zeichen); }
-    void Feld(std::string_view text) { SchreibeCsvFeld(*this, text); }
-
-private:
-    std::string& ziel_;
 };
 
 // "morvalen-umwerten: " + text + newline on standard error, in one write.

@@ -13,6 +13,7 @@
 #include "befehlszeile.h"
 #include "einzelumwertung.h"
 #include "stapel.h"
+#include "stapeltext.h"
 #include "werkstoffkatalog.h"
 #include "zahltext.h"
 
@@ -30,27 +31,31 @@ constexpr std::string_view Aufruf =
     "        morvalen-umwerten [--dezimal ZEICHEN] --tabelle TABELLE\n"
     "        morvalen-umwerten --hilfe | --version\n";
 
-constexpr std::string_view Hilfe =
-    "\n"
-    "Wertet Härtewerte nach den Tabellen von EN ISO 18265 um, genau wie das\n"
-    "Fenster von Morvalen nach Start: bis zu drei Messwerte, deren positiver\n"
-    "Mittelwert umgewertet wird.\n"
-    "\n"
-    "  TABELLE            A.1, B.2, B.3, B.4, C.2, D.2 oder E.2\n"
-    "  EIN, AUS           gemessene und gesuchte Skala der Tabelle, z. B. HRC, HV\n"
-    "  WERT               ein Messwert, z. B. 45 oder 45,5 oder -5\n"
-    "\n"
-    "  --alle             in jede andere Skala der Tabelle umwerten, eine Zeile je Skala\n"
-    "  --csv [DATEI]      Zeilen TABELLE;EIN;AUS;WERT[;WERT[;WERT]] aus DATEI\n"
-    "                     oder der Standardeingabe umwerten, Ergebnis als CSV\n"
-    "  --tabelle TABELLE  die Tabelle als CSV ausgeben (leere Zellen leer)\n"
-    "  --dezimal ZEICHEN  Dezimalzeichen (sonst aus LC_ALL, LC_NUMERIC, LANG)\n"
-    "  --hilfe, --help    diese Hilfe\n"
-    "  --version          die Version\n"
-    "\n"
-    "Rückgabewert: 0 Ergebniszeile, 1 Satz statt Ergebnis (bei --csv: eine Zeile\n"
-    "oder mehr fehlerhaft), 2 falscher Aufruf, 3 Lese- oder Schreibfehler.\n"
-    "Mehr in man morvalen-umwerten.\n";
+std::string Hilfe()
+{
+    return "\n"
+           "Wertet Härtewerte nach den Tabellen von EN ISO 18265 um, genau wie das\n"
+           "Fenster von Morvalen nach Start: bis zu drei Messwerte, deren positiver\n"
+           "Mittelwert umgewertet wird.\n"
+           "\n"
+           "  TABELLE            " +
+           Tabellennamen("oder") +
+           "\n"
+           "  EIN, AUS           gemessene und gesuchte Skala der Tabelle, z. B. HRC, HV\n"
+           "  WERT               ein Messwert, z. B. 45 oder 45,5 oder -5\n"
+           "\n"
+           "  --alle             in jede andere Skala der Tabelle umwerten, eine Zeile je Skala\n"
+           "  --csv [DATEI]      Zeilen TABELLE;EIN;AUS;WERT[;WERT[;WERT]] aus DATEI\n"
+           "                     oder der Standardeingabe umwerten, Ergebnis als CSV\n"
+           "  --tabelle TABELLE  die Tabelle als CSV ausgeben (leere Zellen leer)\n"
+           "  --dezimal ZEICHEN  Dezimalzeichen (sonst aus LC_ALL, LC_NUMERIC, LANG)\n"
+           "  --hilfe, --help    diese Hilfe\n"
+           "  --version          die Version\n"
+           "\n"
+           "Rückgabewert: 0 Ergebniszeile, 1 Satz statt Ergebnis (bei --csv: eine Zeile\n"
+           "oder mehr fehlerhaft), 2 falscher Aufruf, 3 Lese- oder Schreibfehler.\n"
+           "Mehr in man morvalen-umwerten.\n";
+}
 
 int Aufruffehler(std::string_view meldung)
 {
@@ -96,14 +101,6 @@ std::optional<Einzelergebnis> Rechne(const Skalenwahl& wahl,
     return einzel;
 }
 
-// What the result field shows after Start.
-std::string_view Ergebnisfeld(const Umwertungsergebnis& ergebnis)
-{
-    if (ergebnis.Art == Umwertungsart::Ergebniszeile || ergebnis.Art == Umwertungsart::Meldung)
-        return ergebnis.Text;
-    return "?";
-}
-
 int Einzeln(const Befehl& befehl, const Dezimalzeichen& dezimal)
 {
     const auto& op = befehl.Operanden;
@@ -117,7 +114,7 @@ int Einzeln(const Befehl& befehl, const Dezimalzeichen& dezimal)
         return status;
     const Umwertungsergebnis& ergebnis = einzel->Ergebnis;
     Ausgabe ausgabe(STDOUT_FILENO);
-    ausgabe.Schreibe(Ergebnisfeld(ergebnis));
+    ausgabe.Schreibe(einzel->Ergebnisfeld);
     ausgabe.Schreibe('\n');
     if (ergebnis.Art == Umwertungsart::Fehler)
         Fehlermeldung(Fehlertext(ergebnis));
@@ -151,24 +148,12 @@ int Alle(const Befehl& befehl, const Dezimalzeichen& dezimal)
             fehlertext = Fehlertext(ergebnis);
         ausgabe.Feld(wahl.EinheitAus);
         ausgabe.Schreibe(';');
-        ausgabe.Feld(Ergebnisfeld(ergebnis));
+        ausgabe.Feld(einzel->Ergebnisfeld);
         ausgabe.Schreibe('\n');
     }
     if (!fehlertext.empty())
         Fehlermeldung(fehlertext);
     return Beende(ausgabe, einErgebnis ? ExitErgebnis : ExitSatz);
-}
-
-// A cell as the standard prints it: whole, or with its one decimal.
-void SchreibeZelle(Ausgabe& ausgabe, float wert, const Dezimalzeichen& dezimal)
-{
-    if (wert == 0.0f)
-        return;
-    std::string text = FormatiereFest(wert, 1, dezimal);
-    const std::string nachkomma = std::string(dezimal.Text()) + "0";
-    if (text.ends_with(nachkomma))
-        text.resize(text.size() - nachkomma.size());
-    ausgabe.Feld(text);
 }
 
 int TabelleAusgeben(const Befehl& befehl, const Dezimalzeichen& dezimal)
@@ -189,7 +174,7 @@ int TabelleAusgeben(const Befehl& befehl, const Dezimalzeichen& dezimal)
         for (int spalte = 0; spalte < eintrag.Tabelle.Spalten; ++spalte) {
             if (spalte > 0)
                 ausgabe.Schreibe(';');
-            SchreibeZelle(ausgabe, eintrag.Tabelle.Zelle(zeile, spalte), dezimal);
+            ausgabe.Feld(FormatiereZelle(eintrag.Tabelle.Zelle(zeile, spalte), dezimal));
         }
         ausgabe.Schreibe('\n');
     }
@@ -211,13 +196,6 @@ std::string Grund(int fehlernummer)
     }
 }
 
-std::string Zahltext(std::uint64_t zahl)
-{
-    std::array<char, 24> ziffern;
-    const auto ende = std::to_chars(ziffern.data(), ziffern.data() + ziffern.size(), zahl).ptr;
-    return std::string(ziffern.data(), ende);
-}
-
 int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal)
 {
     int eingabe = STDIN_FILENO;
@@ -231,21 +209,20 @@ int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal)
         }
     }
     Ausgabe ausgabe(STDOUT_FILENO);
-    const Stapelbilanz bilanz = Stapelumwertung(eingabe, ausgabe, dezimal, PassendeArbeiterzahl());
+    const Stapellauf lauf = Stapelumwertung(eingabe, ausgabe, dezimal, PassendeArbeiterzahl());
     if (eingabe != STDIN_FILENO)
         ::close(eingabe);
-    const int status = Beende(ausgabe, bilanz.Fehlerhaft > 0 ? ExitSatz : ExitErgebnis);
+    const int status = Beende(ausgabe, lauf.Bilanz.Fehlerhaft > 0 ? ExitSatz : ExitErgebnis);
     if (status == ExitEinAusgabe)
         return status;
-    if (bilanz.Lesefehler != 0) {
+    if (lauf.Lesefehler != 0) {
         Fehlermeldung(
             (datei.empty() ? std::string("Die Standardeingabe") : "Die Datei „" + datei + "“") +
-            " lässt sich nicht lesen. " + Grund(bilanz.Lesefehler));
+            " lässt sich nicht lesen. " + Grund(lauf.Lesefehler));
         return ExitEinAusgabe;
     }
-    if (bilanz.Fehlerhaft > 0)
-        Fehlermeldung(Zahltext(bilanz.Fehlerhaft) + " von " + Zahltext(bilanz.Zeilen) +
-                      " Zeilen fehlerhaft.");
+    if (const std::string satz = Bilanzsatz(lauf.Bilanz); !satz.empty())
+        Fehlermeldung(satz);
     return status;
 }
 
@@ -263,7 +240,7 @@ int Hauptprogramm(std::span<const char* const> argumente, const Umgebung& umgebu
     case Modus::Hilfe: {
         Ausgabe ausgabe(STDOUT_FILENO);
         ausgabe.Schreibe(Aufruf);
-        ausgabe.Schreibe(Hilfe);
+        ausgabe.Schreibe(Hilfe());
         return Beende(ausgabe, ExitErgebnis);
     }
     case Modus::Version: {

@@ -4,19 +4,16 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
-#include "stapelzeile.h"
 #include "zeilenleser.h"
 
 namespace morvalen::umwerten {
 namespace {
-
-constexpr std::string_view Kopfzeile =
-    "Tabelle;Ein;Aus;Wert 1;Wert 2;Wert 3;Mittelwert;Ergebniswert;Näherungswert;Ergebnis\n";
 
 // A block of input lines, converted as a whole by one thread. Its limits
 // bound the memory: the text never exceeds BlockBytes + one line, the
@@ -50,8 +47,7 @@ struct Block {
     std::string Ausgabe;
 };
 
-// Takes the input's lines into blocks, dropping what carries no data: a
-// byte order mark, CR of CRLF line ends, blank lines, the header line.
+// Takes the input's data lines into blocks.
 class Blockfueller {
 public:
     explicit Blockfueller(int fd) : leser_(fd) {}
@@ -64,18 +60,11 @@ public:
         bool zuLang = false;
         while (!block.Voll() && leser_.Naechste(zeile, zuLang)) {
             const std::uint64_t nummer = ++nummer_;
-            if (nummer == 1 && zeile.starts_with("\xEF\xBB\xBF"))
-                zeile.remove_prefix(3);
-            if (zeile.ends_with('\r'))
-                zeile.remove_suffix(1);
-            if (zeile.empty() && !zuLang)
+            const std::optional<std::string_view> daten = Datenzeile(zeile, nummer, zuLang);
+            if (!daten)
                 continue;
-            if (nummer == 1 && zeile.starts_with("Tabelle"))
-                continue;
-            if (zuLang)
-                zeile = {};
-            block.Zeilen.push_back({block.Text.size(), zeile.size(), nummer, zuLang});
-            block.Text.append(zeile);
+            block.Zeilen.push_back({block.Text.size(), daten->size(), nummer, zuLang});
+            block.Text.append(*daten);
         }
         return !block.Zeilen.empty();
     }
@@ -222,20 +211,20 @@ unsigned PassendeArbeiterzahl()
     return kerne <= 1 ? 0 : std::min(kerne, 4u);
 }
 
-Stapelbilanz Stapelumwertung(int eingabe, Ausgabe& ausgabe, const Dezimalzeichen& dezimal,
-                             unsigned arbeiter)
+Stapellauf Stapelumwertung(int eingabe, Ausgabe& ausgabe, const Dezimalzeichen& dezimal,
+                           unsigned arbeiter)
 {
     ausgabe.Schreibe(Kopfzeile);
     Blockfueller fueller(eingabe);
-    Stapelbilanz bilanz;
+    Stapellauf lauf;
     if (arbeiter == 0) {
-        bilanz = AufDiesemFaden(fueller, ausgabe, dezimal);
+        lauf.Bilanz = AufDiesemFaden(fueller, ausgabe, dezimal);
     } else {
         Fliessband band(arbeiter, dezimal);
-        bilanz = band.Laufe(fueller, ausgabe);
+        lauf.Bilanz = band.Laufe(fueller, ausgabe);
     }
-    bilanz.Lesefehler = fueller.Lesefehler();
-    return bilanz;
+    lauf.Lesefehler = fueller.Lesefehler();
+    return lauf;
 }
 
 }  // namespace morvalen::umwerten

@@ -6,10 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace morvalen::umwerten {
+#include "stapelzeile.h"
 
-// Longer lines are bad lines; the rest of such a line is skipped unread.
-inline constexpr std::size_t MaxZeilenlaenge = 4096;
+namespace morvalen::umwerten {
 
 // Hands out one line at a time, without its "\n": a view into the read
 // buffer where the line lies wholly in it, else a copy in a string of fixed
@@ -19,7 +18,8 @@ public:
     explicit Zeilenleser(int fd) : fd_(fd) { rest_.reserve(MaxZeilenlaenge); }
 
     // False at the end of the input (or after a read error). zuLang: the
-    // line exceeded MaxZeilenlaenge; its text is then incomplete.
+    // line exceeded MaxZeilenlaenge; its text is then incomplete, the rest
+    // of it skipped unread.
     bool Naechste(std::string_view& zeile, bool& zuLang);
 
     // errno of a failed read, 0 for none.

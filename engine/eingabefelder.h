@@ -7,12 +7,16 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "dezimalzeichen.h"
 
 namespace morvalen {
 
 inline constexpr int AnzahlFelder = 3;
+
+// The result field's text while an input changed since the last result.
+inline constexpr std::string_view VeraltetesErgebnis = "?";
 
 // The three fields as the change handling and the conversion request see
 // them. `feld` is 0 for Nr. 1 up to 2 for Nr. 3.

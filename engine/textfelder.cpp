@@ -1,5 +1,7 @@
 #include "textfelder.h"
 
+#include <algorithm>
+
 namespace morvalen {
 
 void Textfelder::SetzeText(int feld, const std::string& text)
@@ -8,13 +10,27 @@ void Textfelder::SetzeText(int feld, const std::string& text)
     if (ziel == text)
         return;
     ziel = text;
+    cursor_[Index(feld)] = static_cast<int>(text.size());
     Feldaenderung(zustand_, *this, feld, dezimal_);
+}
+
+void Textfelder::SetzeCursor(int feld, int position)
+{
+    cursor_[Index(feld)] = std::clamp(position, 0, static_cast<int>(texte_[Index(feld)].size()));
+}
+
+void Textfelder::ZeigeErgebnis(const Umwertungsergebnis& ergebnis)
+{
+    if (const std::optional<std::string_view> text = Ergebnisfeldtext(ergebnis))
+        ergebnis_.assign(*text);
 }
 
 void Textfelder::Zuruecksetzen()
 {
     for (std::string& text : texte_)
         text.assign(1, '0');
+    cursor_.fill(1);
+    ergebnis_.assign(VeraltetesErgebnis);
 }
 
 }  // namespace morvalen

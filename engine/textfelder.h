@@ -1,13 +1,15 @@
 #pragma once
-// The three entry fields as plain strings, for callers without a window:
-// setting a differing text runs the fields' change handling at once, nested,
-// as the window's fields do.
+// The three entry fields and the result field as plain strings, for callers
+// without a window: setting a differing text runs the fields' change
+// handling at once, nested, as the window's fields do, and leaves the caret
+// at its end.
 
 #include <array>
 #include <string>
 
 #include "dezimalzeichen.h"
 #include "eingabefelder.h"
+#include "umwertung.h"
 
 namespace morvalen {
 
@@ -19,10 +21,19 @@ public:
     }
     std::string Text(int feld) const override { return texte_[Index(feld)]; }
     void SetzeText(int feld, const std::string& text) override;
-    void SetzeCursor(int, int) override {}
-    void ErgebnisVeraltet() override {}
+    void SetzeCursor(int feld, int position) override;
+    void ErgebnisVeraltet() override { ergebnis_.assign(VeraltetesErgebnis); }
+
     const std::string& Inhalt(int feld) const { return texte_[Index(feld)]; }
-    // Back to the start: every field shows "0"; the entry state is left alone.
+    int Cursor(int feld) const { return cursor_[Index(feld)]; }
+    const std::string& Ergebnis() const { return ergebnis_; }
+    void SetzeErgebnis(std::string_view text) { ergebnis_.assign(text); }
+    // What Start leaves in the result field.
+    void ZeigeErgebnis(const Umwertungsergebnis& ergebnis);
+    // The separator the change handling reads by, as after a locale change.
+    void SetzeDezimal(const Dezimalzeichen& dezimal) { dezimal_ = dezimal; }
+    // Back to the start: every field shows "0" with the caret behind it, the
+    // result field "?"; the entry state is left alone.
     void Zuruecksetzen();
 
 private:
@@ -31,6 +42,8 @@ private:
     Eingabezustand& zustand_;
     Dezimalzeichen dezimal_;
     std::array<std::string, AnzahlFelder> texte_{"0", "0", "0"};
+    std::array<int, AnzahlFelder> cursor_{1, 1, 1};
+    std::string ergebnis_{VeraltetesErgebnis};
 };
 
 }  // namespace morvalen

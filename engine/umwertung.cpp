@@ -49,6 +49,13 @@ bool AusserhalbBereich(std::string_view skala, float v)
     return false;
 }
 
+std::optional<std::string_view> Ergebnisfeldtext(const Umwertungsergebnis& ergebnis)
+{
+    if (ergebnis.Art == Umwertungsart::Fehler)
+        return std::nullopt;
+    return ergebnis.Text;
+}
+
 std::string Fehlertext(const Umwertungsergebnis& ergebnis)
 {
     switch (ergebnis.Fehler) {

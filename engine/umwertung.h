@@ -3,6 +3,7 @@
 // the positive readings, look the mean up, mark approximate Rockwell values
 // and compose the result line.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,10 @@ struct Umwertungsergebnis {
     std::string WertText;  // Wert as shown in the result line
     bool Naeherungswert = false;
 };
+
+// What Start writes into the result field: the result line or the sentence;
+// nothing after a Fehler, which leaves the field as it was.
+std::optional<std::string_view> Ergebnisfeldtext(const Umwertungsergebnis& ergebnis);
 
 // The German text of a Fehler, for the window's error report.
 std::string Fehlertext(const Umwertungsergebnis& ergebnis);

@@ -192,4 +192,49 @@ std::string FormatiereFest(float wert, int dezimalen, const Dezimalzeichen& dezi
     return mitTrenner(std::move(ziffern), wert < 0 && !null, dezimalen, dezimal);
 }
 
+std::string FormatiereKurz(float wert, const Dezimalzeichen& dezimal)
+{
+    if (std::isnan(wert))
+        return "NAN";
+    if (std::isinf(wert))
+        return wert < 0 ? "-INF" : "INF";
+    // Whole values, the common case, are their digits; below 2^24 every
+    // whole single is exact in an int32.
+    constexpr float Ganzzahlig = 16777216.0f;
+    char puffer[64];
+    std::to_chars_result ende{};
+    if (std::fabs(wert) < Ganzzahlig && std::trunc(wert) == wert)
+        ende = std::to_chars(puffer, puffer + sizeof puffer, static_cast<std::int32_t>(wert));
+    else
+        ende = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed);
+    std::string text;
+    text.reserve(static_cast<std::size_t>(ende.ptr - puffer) + 3);
+    for (const char* z = puffer; z != ende.ptr; ++z) {
+        if (*z == '.')
+            text += dezimal.Text();
+        else
+            text.push_back(*z);
+    }
+    return text;
+}
+
+std::string FormatiereZelle(float wert, const Dezimalzeichen& dezimal)
+{
+    if (wert == 0.0f)
+        return {};
+    std::string text = FormatiereFest(wert, 1, dezimal);
+    const std::size_t nachkomma = dezimal.Text().size() + 1;
+    if (text.ends_with('0') && text.size() > nachkomma &&
+        std::string_view(text).substr(text.size() - nachkomma, nachkomma - 1) == dezimal.Text())
+        text.resize(text.size() - nachkomma);
+    return text;
+}
+
+std::string FormatiereGanz(std::uint64_t zahl)
+{
+    char puffer[24];
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, zahl).ptr;
+    return std::string(puffer, ende);
+}
+
 }  // namespace morvalen

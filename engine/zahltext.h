@@ -3,6 +3,7 @@
 // and number to fixed-point text. No printf, strtod, iostreams or locale:
 // the separator comes in as a parameter.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -34,5 +35,17 @@ Zahl LiesZahl(std::string_view text, const Dezimalzeichen& dezimal);
 // from zero on the exact decimal value of `wert`, no grouping. A value that
 // rounds to zero has no sign. Infinity and NaN give "INF", "-INF", "NAN".
 std::string FormatiereFest(float wert, int dezimalen, const Dezimalzeichen& dezimal);
+
+// The shortest fixed-notation text that reads back as the same single;
+// whole values without separator. For numbers no field shows rounded, such
+// as the mean of the readings. Infinity and NaN as FormatiereFest.
+std::string FormatiereKurz(float wert, const Dezimalzeichen& dezimal);
+
+// A table cell as the standard prints it: whole, or with its one decimal;
+// 0, an empty cell, gives the empty text.
+std::string FormatiereZelle(float wert, const Dezimalzeichen& dezimal);
+
+// A count or line number, digits only.
+std::string FormatiereGanz(std::uint64_t zahl);
 
 }  // namespace morvalen

@@ -4,11 +4,14 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
+#include <optional>
+#include <string_view>
 
 #include "berechnewert.h"
 #include "eingabefeld.h"
 #include "fehlermeldung.h"
 #include "formular1.h"
+#include "texte.h"
 #include "umwertung.h"
 
 void TFormular1::FormCreate()
@@ -85,15 +88,10 @@ void TFormular1::SpeedButtonStartClick()
         Tabelle, ComboEin->currentIndex(), ComboAus->currentIndex(), EinheitEin, EinheitAus,
         Dezimal};
     const morvalen::Umwertungsergebnis ergebnis = morvalen::Umwertung(anfrage, *this);
-    switch (ergebnis.Art) {
-    case morvalen::Umwertungsart::Ergebniszeile:
-    case morvalen::Umwertungsart::Meldung:
-        EditResult->setText(QString::fromStdString(ergebnis.Text));
-        break;
-    case morvalen::Umwertungsart::Fehler:
+    if (const std::optional<std::string_view> text = morvalen::Ergebnisfeldtext(ergebnis))
+        EditResult->setText(morvalen::AlsText(*text));
+    else
         morvalen::Fehlermeldung(this, QString::fromStdString(morvalen::Fehlertext(ergebnis)));
-        break;
-    }
 }
 
 morvalen::Eingabefeld* TFormular1::Feld(int feld) const

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "lauf.h"
+#include "stapeltext.h"
 #include "umwertfaelle.h"
 
 namespace {
@@ -31,11 +32,19 @@ std::string Verbunden(const std::vector<std::string>& teile, std::size_t bis)
     return text;
 }
 
-Lauf StarteCsv(const std::string& eingabe)
+// Each run of the binary is held against the engine's whole-text form too:
+// the same output, and the same summary on standard error.
+Lauf StarteCsv(const std::string& eingabe,
+               const morvalen::Dezimalzeichen& dezimal = morvalen::Komma)
 {
     Laufart art;
     art.Eingabe = eingabe;
-    return Starte({"--csv", "--dezimal", ","}, art);
+    const Lauf lauf = Starte({"--csv", "--dezimal", std::string(dezimal.Text())}, art);
+    const morvalen::Stapeltext text = morvalen::UmwerteStapeltext(eingabe, dezimal);
+    EXPECT_EQ(text.Ausgabe, lauf.Aus);
+    const std::string satz = morvalen::Bilanzsatz(text.Bilanz);
+    EXPECT_EQ(satz.empty() ? "" : "morvalen-umwerten: " + satz + "\n", lauf.Fehler);
+    return lauf;
 }
 
 TEST(Stapelform, GibtJederZeileDasErgebnisDerEinzelform)
@@ -119,6 +128,15 @@ TEST(Stapelform, UeberspringtKopfBomCrUndLeereZeilen)
                   "A.1, B.2, B.3, B.4, C.2, D.2 und E.2).\n"
                   "D.2;HRC;HV;62;;;62;758;nein;Umwertung ISO 18265 - 758 HV - D.2 - HRC\n");
     EXPECT_EQ(lauf.Status, 1);
+}
+
+TEST(Stapelform, RaenderDerEingabe)
+{
+    for (const std::string eingabe : {"", "\n", "\r\n\n", "Tabelle;Ein;Aus;Wert\n", "\xEF\xBB\xBF",
+                                      "B.2;HRC;HV;45", "\nTabelle;Ein;Aus;Wert", ";;;\n"}) {
+        SCOPED_TRACE(eingabe);
+        EXPECT_TRUE(StarteCsv(eingabe).Aus.starts_with(Kopf));
+    }
 }
 
 TEST(Stapelform, OhneFehlerhafteZeileEndetMitNullAuchBeiSaetzen)

@@ -15,7 +15,7 @@
 #include "textfelder.h"
 #include "umwertung.h"
 
-namespace morvalen::umwerten {
+namespace morvalen {
 
 inline constexpr int MaxWerte = AnzahlFelder;
 
@@ -37,6 +37,10 @@ struct Wahl {
 
 Wahl WaehleSkalen(std::string_view tabelle, std::string_view ein, std::string_view aus);
 
+// The catalogue's table names in order, "A.1, B.2 ... und E.2"; `bindewort`
+// joins the last two.
+std::string Tabellennamen(std::string_view bindewort);
+
 // The sentence for a failed choice, without a line number.
 std::string Wahlmeldung(Wahlfehler fehler, std::string_view tabelle, std::string_view ein,
                         std::string_view aus);
@@ -50,6 +54,7 @@ const Arbeitstabelle& GeladeneTabelle(int werkstoff);
 struct Einzelergebnis {
     int AbgelehntesFeld = -1;  // the reading the change handling refused, if any
     Umwertungsergebnis Ergebnis;
+    std::string Ergebnisfeld;  // what the result field shows after Start
 };
 
 // Converts one set of readings after another, each from fresh fields; the
@@ -73,4 +78,4 @@ private:
     Einzelergebnis ergebnis_;
 };
 
-}  // namespace morvalen::umwerten
+}  // namespace morvalen

@@ -1,10 +1,11 @@
 #include "einzelumwertung.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "werkstoffkatalog.h"
 
-namespace morvalen::umwerten {
+namespace morvalen {
 
 Wahl WaehleSkalen(std::string_view tabelle, std::string_view ein, std::string_view aus)
 {
@@ -28,6 +29,38 @@ Wahl WaehleSkalen(std::string_view tabelle, std::string_view ein, std::string_vi
     return wahl;
 }
 
+namespace {
+
+// "a, b und c"
+std::string Aufzaehlung(std::span<const std::string_view> namen, std::string_view bindewort)
+{
+    std::string text;
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        if (i > 0) {
+            if (i + 1 == namen.size()) {
+                text += ' ';
+                text += bindewort;
+                text += ' ';
+            } else {
+                text += ", ";
+            }
+        }
+        text += namen[i];
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string Tabellennamen(std::string_view bindewort)
+{
+    std::array<std::string_view, AnzahlWerkstoffe> namen;
+    for (std::size_t i = 0; i < namen.size(); ++i)
+        namen[i] = Werkstoffkatalog[i].TabellenName;
+    std::sort(namen.begin(), namen.end());
+    return Aufzaehlung(namen, bindewort);
+}
+
 std::string Wahlmeldung(Wahlfehler fehler, std::string_view tabelle, std::string_view ein,
                         std::string_view aus)
 {
@@ -35,7 +68,9 @@ std::string Wahlmeldung(Wahlfehler fehler, std::string_view tabelle, std::string
     if (fehler == Wahlfehler::Tabelle) {
         meldung = "Unbekannte Tabelle „";
         meldung += tabelle;
-        meldung += "“ (bekannt sind A.1, B.2, B.3, B.4, C.2, D.2 und E.2).";
+        meldung += "“ (bekannt sind ";
+        meldung += Tabellennamen("und");
+        meldung += ").";
         return meldung;
     }
     const Werkstoffeintrag& eintrag =
@@ -45,11 +80,7 @@ std::string Wahlmeldung(Wahlfehler fehler, std::string_view tabelle, std::string
     meldung += "“ gibt es in Tabelle ";
     meldung += eintrag.TabellenName;
     meldung += " nicht (bekannt sind ";
-    for (std::size_t i = 0; i < eintrag.Skalen.size(); ++i) {
-        if (i > 0)
-            meldung += i + 1 == eintrag.Skalen.size() ? " und " : ", ";
-        meldung += eintrag.Skalen[i];
-    }
+    meldung += Aufzaehlung(eintrag.Skalen, "und");
     meldung += ").";
     return meldung;
 }
@@ -94,6 +125,7 @@ const Einzelergebnis& Umwerter::Umwerte(const Skalenwahl& wahl,
         if (felder_.Inhalt(feld) != getippt_) {
             ergebnis_.AbgelehntesFeld = feld;
             ergebnis_.Ergebnis = {};
+            ergebnis_.Ergebnisfeld.clear();
             return ergebnis_;
         }
     }
@@ -104,7 +136,9 @@ const Einzelergebnis& Umwerter::Umwerte(const Skalenwahl& wahl,
                                     wahl.EinheitAus,
                                     dezimal_};
     ergebnis_.Ergebnis = Umwertung(anfrage, felder_);
+    felder_.ZeigeErgebnis(ergebnis_.Ergebnis);
+    ergebnis_.Ergebnisfeld = felder_.Ergebnis();
     return ergebnis_;
 }
 
-}  // namespace morvalen::umwerten
+}  // namespace morvalen

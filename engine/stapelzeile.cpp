@@ -1,13 +1,12 @@
 #include "stapelzeile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 
-#include "ausgabe.h"
-#include "zeilenleser.h"
+#include "csvfeld.h"
+#include "zahltext.h"
 
-namespace morvalen::umwerten {
+namespace morvalen {
 namespace {
 
 // Up to MaxFelder + 1 fields, so that one too many is seen. One pass over
@@ -28,33 +27,23 @@ std::size_t Zerlege(std::string_view zeile, Felder& felder)
     return n;
 }
 
-std::string_view Mittelwerttext(float mittelwert, const Dezimalzeichen& dezimal, Zahlpuffer& text)
-{
-    // The mean is never shown by the window; the shortest text that reads
-    // back as the same single keeps it exact. Whole means, the common case,
-    // are their digits.
-    std::array<char, 64> zahl;
-    constexpr float Ganzzahlig = 16777216.0f;  // 2^24: every whole single below is exact
-    const auto ganz = mittelwert < Ganzzahlig ? static_cast<std::int32_t>(mittelwert) : -1;
-    const auto [ende, fehler] = static_cast<float>(ganz) == mittelwert
-                                    ? std::to_chars(zahl.data(), zahl.data() + zahl.size(), ganz)
-                                    : std::to_chars(zahl.data(), zahl.data() + zahl.size(),
-                                                    mittelwert, std::chars_format::fixed);
-    if (fehler != std::errc())
-        return {};
-    std::size_t laenge = 0;
-    for (const char* z = zahl.data(); z != ende; ++z) {
-        if (*z == '.') {
-            for (char c : dezimal.Text())
-                text[laenge++] = c;
-        } else {
-            text[laenge++] = *z;
-        }
-    }
-    return {text.data(), laenge};
-}
-
 }  // namespace
+
+std::optional<std::string_view> Datenzeile(std::string_view zeile, std::uint64_t nummer,
+                                           bool zuLang)
+{
+    if (nummer == 1 && zeile.starts_with("\xEF\xBB\xBF"))
+        zeile.remove_prefix(3);
+    if (zeile.ends_with('\r'))
+        zeile.remove_suffix(1);
+    if (zeile.empty() && !zuLang)
+        return std::nullopt;
+    if (nummer == 1 && zeile.starts_with("Tabelle"))
+        return std::nullopt;
+    if (zuLang)
+        return std::string_view();
+    return zeile;
+}
 
 const Wahl& Wahlspeicher::Waehle(std::string_view schluessel, std::string_view tabelle,
                                  std::string_view ein, std::string_view aus)
@@ -76,31 +65,43 @@ const Wahl& Wahlspeicher::Waehle(std::string_view schluessel, std::string_view t
 }
 
 Zeilenumwertung::Zeilenumwertung(const Dezimalzeichen& dezimal)
-    : dezimal_(dezimal), quoten_(dezimal.Text().find(';') != std::string_view::npos),
-      umwerter_(dezimal)
+    : dezimal_(dezimal), umwerter_(dezimal), eigeneQuoten_(!CsvFeldUnveraendert(dezimal.Text()))
 {
     meldung_.reserve(256);
 }
 
 void Zeilenumwertung::Text(std::string_view text)
 {
-    if (quoten_) {
-        Textpuffer puffer(*aus_);
-        puffer.Feld(text);
-    } else {
+    HaengeCsvFeldAn(*aus_, text);
+}
+
+void Zeilenumwertung::Eigentext(std::string_view text)
+{
+    if (eigeneQuoten_)
+        HaengeCsvFeldAn(*aus_, text);
+    else
         aus_->append(text);
-    }
 }
 
 // The line's first fields (at most MaxFelder) and as many ";" as make them
-// MaxFelder columns. No field holds ";", so none needs quotes.
+// MaxFelder columns.
 void Zeilenumwertung::Echo(std::string_view zeile, const Felder& felder, std::size_t n)
 {
     const std::size_t echo = std::min(n, MaxFelder);
-    if (echo > 0) {
+    bool unveraendert = true;
+    for (std::size_t i = 0; i < echo && unveraendert; ++i)
+        unveraendert = CsvFeldUnveraendert(felder[i]);
+    if (unveraendert && echo > 0) {
+        // The fields as they stand in the line, in one piece.
         const std::string_view letztes = felder[echo - 1];
         aus_->append(zeile.substr(0, static_cast<std::size_t>(letztes.data() - zeile.data()) +
                                          letztes.size()));
+    } else {
+        for (std::size_t i = 0; i < echo; ++i) {
+            if (i > 0)
+                aus_->push_back(';');
+            HaengeCsvFeldAn(*aus_, felder[i]);
+        }
     }
     // k fields take k - 1 separators to the first MaxFelder - k empty ones,
     // and one more ends the last of them.
@@ -114,13 +115,31 @@ void Zeilenumwertung::Fehlerhaft(std::string_view zeile, const Felder& felder, s
     ++bilanz_.Fehlerhaft;
     Echo(zeile, felder, n);
     aus_->append(";;;");
-    std::array<char, 24> ziffern;
-    const auto ende = std::to_chars(ziffern.data(), ziffern.data() + ziffern.size(), nummer).ptr;
     meldung_.assign("Zeile ");
-    meldung_.append(ziffern.data(), ende);
+    meldung_ += FormatiereGanz(nummer);
     meldung_ += ": ";
     meldung_ += satz;
     Text(meldung_);
+    aus_->push_back('\n');
+}
+
+// The columns of a line that the conversion answered, after the echo:
+// mean, converted value, approximate or not, the result field.
+void Zeilenumwertung::Umgewertet(std::string_view zeile, const Felder& felder, std::size_t n,
+                                 const Einzelergebnis& einzel)
+{
+    const Umwertungsergebnis& ergebnis = einzel.Ergebnis;
+    Echo(zeile, felder, n);
+    if (ergebnis.Mittelwert > 0.0f)
+        Eigentext(FormatiereKurz(ergebnis.Mittelwert, dezimal_));
+    aus_->push_back(';');
+    if (ergebnis.Art == Umwertungsart::Ergebniszeile) {
+        Eigentext(ergebnis.WertText);
+        aus_->append(ergebnis.Naeherungswert ? ";ja;" : ";nein;");
+    } else {
+        aus_->append(";;");
+    }
+    Eigentext(einzel.Ergebnisfeld);
     aus_->push_back('\n');
 }
 
@@ -131,7 +150,8 @@ void Zeilenumwertung::Zeile(std::string& ausgabe, std::string_view zeile, bool z
     Felder felder;
     ++bilanz_.Zeilen;
     if (zuLang) {
-        Fehlerhaft({}, felder, 0, nummer, "Die Zeile ist länger als 4096 Zeichen.");
+        Fehlerhaft({}, felder, 0, nummer,
+                   "Die Zeile ist länger als " + FormatiereGanz(MaxZeilenlaenge) + " Zeichen.");
         return;
     }
     const std::size_t n = Zerlege(zeile, felder);
@@ -160,26 +180,11 @@ void Zeilenumwertung::Zeile(std::string& ausgabe, std::string_view zeile, bool z
                    Wertmeldung(werte[static_cast<std::size_t>(einzel.AbgelehntesFeld)], dezimal_));
         return;
     }
-    const Umwertungsergebnis& ergebnis = einzel.Ergebnis;
-    if (ergebnis.Art == Umwertungsart::Fehler) {
-        Fehlerhaft(zeile, felder, n, nummer, Fehlertext(ergebnis));
+    if (einzel.Ergebnis.Art == Umwertungsart::Fehler) {
+        Fehlerhaft(zeile, felder, n, nummer, Fehlertext(einzel.Ergebnis));
         return;
     }
-    Echo(zeile, felder, n);
-    if (ergebnis.Mittelwert > 0.0f)
-        Text(Mittelwerttext(ergebnis.Mittelwert, dezimal_, zahl_));
-    aus_->push_back(';');
-    if (ergebnis.Art == Umwertungsart::Ergebniszeile) {
-        Text(ergebnis.WertText);
-        aus_->append(ergebnis.Naeherungswert ? ";ja;" : ";nein;");
-        Text(ergebnis.Text);
-    } else {
-        aus_->append(";;");
-        // Only a failed sum leaves the result field at "?".
-        Text(ergebnis.Art == Umwertungsart::Meldung ? std::string_view(ergebnis.Text)
-                                                    : std::string_view("?"));
-    }
-    aus_->push_back('\n');
+    Umgewertet(zeile, felder, n, einzel);
 }
 
-}  // namespace morvalen::umwerten
+}  // namespace morvalen
