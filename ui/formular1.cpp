@@ -18,6 +18,7 @@
 #include "bildknopf.h"
 #include "eingabefeld.h"
 #include "schriften.h"
+#include "zugang.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ TFormular1::TFormular1(morvalen::Dezimalquelle dezimalquelle, QWidget* eltern)
 {
     Dezimal = Dezimalquelle ? Dezimalquelle() : morvalen::Punkt;
 
+    morvalen::RichteZugangEin();
     setObjectName(QStringLiteral("Formular1"));
     setWindowTitle(QStringLiteral("Morvalen"));
     setWindowIcon(morvalen::Programmsymbol());
@@ -132,6 +134,14 @@ void TFormular1::BauePageBar()
         connect(k.Ziel, &QAbstractButton::clicked, this, k.Handler);
     }
     SpeedButtonUmwertung->setChecked(true);
+
+    // A screen reader names each page as its button.
+    const std::pair<QWidget*, morvalen::Bildknopf*> seiten[] = {
+        {PanelUmwerten, SpeedButtonUmwertung}, {PanelHV, SpeedButtonInfo2},
+        {PanelHB, SpeedButtonInfo3},           {PanelHR, SpeedButtonInfo4},
+        {PanelHilfe, SpeedButtonHilfe},        {PanelInfo, SpeedButtonInfo}};
+    for (const auto& [seite, knopf] : seiten)
+        seite->setAccessibleName(knopf->text().trimmed());
 }
 
 void TFormular1::SetzeTabReihenfolge()

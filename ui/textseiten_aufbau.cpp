@@ -84,6 +84,7 @@ QPlainTextEdit* NeuesMemo(QGroupBox* gruppe, const char* name, QRect lage, bool 
 {
     auto* memo = new QPlainTextEdit(gruppe);
     memo->setObjectName(QString::fromLatin1(name));
+    memo->setAccessibleName(gruppe->title().trimmed());
     memo->setGeometry(lage);
     memo->setReadOnly(true);
     // Read-only, but the caret and keyboard selection stay, as in any memo.

@@ -6,7 +6,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 
 #include "anzeigetexte.h"
 #include "bildknopf.h"
@@ -46,6 +48,22 @@ protected:
         QAbstractButton* ziel = knoepfe.at((knoepfe.indexOf(this) + schritt + anzahl) % anzahl);
         ziel->setFocus(schritt > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         ziel->setChecked(true);
+    }
+
+    // Fusion draws the focus of a radio item faintly, and only after a key
+    // moved it; this frame shows it always, dark against the page.
+    void paintEvent(QPaintEvent* ereignis) override
+    {
+        QRadioButton::paintEvent(ereignis);
+        if (!hasFocus())
+            return;
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect rahmen =
+            style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this);
+        QPainter maler(this);
+        maler.setPen(QPen(palette().color(QPalette::Highlight).darker(150), 1));
+        maler.drawRect(rahmen.adjusted(0, 0, -1, -1));
     }
 };
 
@@ -136,6 +154,7 @@ void TFormular1::BaueSeiteUmwerten()
             auto* knopf = new Werkstoffknopf(morvalen::AlsText(morvalen::anzeige::Werkstofftext(i)),
                                              Werkstoff);
             knopf->setGeometry(8, oben + i * zeilenhoehe, Werkstoff->width() - 10, zeilenhoehe);
+            knopf->setAccessibleName(knopf->text().trimmed());
             WerkstoffGruppe->addButton(knopf, i);
         }
         WerkstoffGruppe->button(0)->setChecked(true);
@@ -191,6 +210,21 @@ void TFormular1::BaueSeiteUmwerten()
     EditResult->setGeometry(91, 19, 354, 24);
     EditResult->setFont(morvalen::Schrift(13, true));
     EditResult->setReadOnly(true);
+
+    // For screen readers: the fields under their labels' names.
+    using morvalen::anzeige::NameMesswert;
+    const std::pair<QLabel*, morvalen::Eingabefeld*> paare[] = {
+        {Label4, Edit1}, {Label5, Edit2}, {Label6, Edit3}};
+    for (int i = 0; i < morvalen::AnzahlFelder; ++i) {
+        const auto& [label, feld] = paare[static_cast<std::size_t>(i)];
+        label->setBuddy(feld);
+        feld->setAccessibleName(morvalen::AlsText(NameMesswert(i)));
+    }
+    EditResult->setAccessibleName(morvalen::AlsText(morvalen::anzeige::NameErgebnis()));
+    for (QComboBox* box : ComboBoxEin)
+        box->setAccessibleName(morvalen::AlsText(morvalen::anzeige::NameMessgroesse()));
+    for (QComboBox* box : ComboBoxAus)
+        box->setAccessibleName(morvalen::AlsText(morvalen::anzeige::NameGesuchteGroesse()));
 }
 
 void TFormular1::MarkiereWerkstoffTabstopp()
