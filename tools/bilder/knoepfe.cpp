@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <initializer_list>
 #include <vector>
 
 namespace bilder {
@@ -369,9 +370,10 @@ QImage Programmsymbol(qreal massstab)
 namespace {
 
 // The icon's motif in a small size of its own, pixel by pixel: four squares
-// of `seite` pixels in the corners, and one arrow in the top gap that turns
-// by quarters into the four arrows circling the centre.
-QImage KleinesSymbol(int groesse, int seite, const std::vector<QPoint>& pfeil)
+// of `seite` pixels in the corners, and one arrow in the top gap, drawn as
+// rows of '#' from `ecke`, that turns by quarters into the four arrows
+// circling the centre.
+QImage KleinesSymbol(int groesse, int seite, QPoint ecke, std::initializer_list<const char*> pfeil)
 {
     QImage bild = Leinwand(groesse, groesse, 1);
     Pixelmaler m(bild);
@@ -380,11 +382,18 @@ QImage KleinesSymbol(int groesse, int seite, const std::vector<QPoint>& pfeil)
     m.Kasten(fern, 0, seite, seite, Gelb, Schwarz);
     m.Kasten(fern, fern, seite, seite, Gruen, Schwarz);
     m.Kasten(0, fern, seite, seite, Blau, Schwarz);
-    for (QPoint q : pfeil) {
-        for (int viertel = 0; viertel < 4; ++viertel) {
-            m.Punkt(q.x(), q.y(), Schwarz);
-            q = QPoint(groesse - 1 - q.y(), q.x());
+    int y = ecke.y();
+    for (const char* reihe : pfeil) {
+        for (int x = ecke.x(); *reihe; ++reihe, ++x) {
+            if (*reihe != '#')
+                continue;
+            QPoint q(x, y);
+            for (int viertel = 0; viertel < 4; ++viertel) {
+                m.Punkt(q.x(), q.y(), Schwarz);
+                q = QPoint(groesse - 1 - q.y(), q.x());
+            }
         }
+        ++y;
     }
     return bild;
 }
@@ -393,17 +402,15 @@ QImage KleinesSymbol(int groesse, int seite, const std::vector<QPoint>& pfeil)
 
 QImage Desktopsymbol(int groesse)
 {
-    switch (groesse) {
     // Each arrow leaves a pixel free before the square it points at.
+    switch (groesse) {
     case 16:
-        return KleinesSymbol(16, 5, {{5, 2}, {6, 2}, {7, 2}, {8, 1}, {8, 2}, {8, 3}, {9, 2}});
+        return KleinesSymbol(16, 5, {5, 1}, {"   #", "#####", "   #"});
     case 22:
-        return KleinesSymbol(22, 8, {{8, 3},  {8, 4},  {9, 3},  {9, 4},  {10, 3}, {10, 4},
-                                     {11, 2}, {11, 3}, {11, 4}, {11, 5}, {12, 3}, {12, 4}});
+        return KleinesSymbol(22, 8, {8, 2}, {"   #", "#####", "#####", "   #"});
     case 24:
     case 48:
-        return KleinesSymbol(24, 9, {{9, 4},  {10, 4}, {11, 4}, {12, 2}, {12, 3}, {12, 4},
-                                     {12, 5}, {12, 6}, {13, 3}, {13, 4}, {13, 5}})
+        return KleinesSymbol(24, 9, {9, 2}, {"   #", "   ##", "#####", "   ##", "   #"})
             .scaled(groesse, groesse);
     default:
         // 32 and its whole multiples: the window's icon, every pixel a square.
