@@ -82,7 +82,7 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
             } else {
                 zeichen = arg.substr(std::string_view("--dezimal=").size());
             }
-            const std::optional<Dezimalzeichen> dezimal = Dezimalzeichen::ausText(zeichen);
+            const std::optional<Dezimalzeichen> dezimal = Dezimalzeichen::AusText(zeichen);
             if (!dezimal || dezimal->Text().size() != zeichen.size()) {
                 std::string meldung = "„";
                 meldung += zeichen;

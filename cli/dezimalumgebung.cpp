@@ -24,7 +24,7 @@ Dezimalzeichen DezimalzeichenDerLocale(std::string_view localeName)
     const QLocale locale(
         QString::fromLatin1(localeName.data(), static_cast<qsizetype>(localeName.size())));
     const QByteArray symbol = locale.decimalPoint().toUtf8();
-    return Dezimalzeichen::ausText(
+    return Dezimalzeichen::AusText(
                std::string_view(symbol.constData(), static_cast<std::size_t>(symbol.size())))
         .value_or(Punkt);
 }

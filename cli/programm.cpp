@@ -12,14 +12,11 @@
 #include "ausgabe.h"
 #include "befehlszeile.h"
 #include "einzelumwertung.h"
+#include "morvalen/version.h"
 #include "stapel.h"
 #include "stapeltext.h"
 #include "werkstoffkatalog.h"
 #include "zahltext.h"
-
-#ifndef MORVALEN_VERSION
-#define MORVALEN_VERSION "unbekannt"
-#endif
 
 namespace morvalen::umwerten {
 namespace {
@@ -114,7 +111,7 @@ int Einzeln(const Befehl& befehl, const Dezimalzeichen& dezimal)
         return status;
     const Umwertungsergebnis& ergebnis = einzel->Ergebnis;
     Ausgabe ausgabe(STDOUT_FILENO);
-    ausgabe.Schreibe(einzel->Ergebnisfeld);
+    ausgabe.Schreibe(einzel->Ergebnisfeld());
     ausgabe.Schreibe('\n');
     if (ergebnis.Art == Umwertungsart::Fehler)
         Fehlermeldung(Fehlertext(ergebnis));
@@ -148,7 +145,7 @@ int Alle(const Befehl& befehl, const Dezimalzeichen& dezimal)
             fehlertext = Fehlertext(ergebnis);
         ausgabe.Feld(wahl.EinheitAus);
         ausgabe.Schreibe(';');
-        ausgabe.Feld(einzel->Ergebnisfeld);
+        ausgabe.Feld(einzel->Ergebnisfeld());
         ausgabe.Schreibe('\n');
     }
     if (!fehlertext.empty())

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "morvalen/version.h"
+
 // The source is UTF-8, as every text the front-ends show.
 
 namespace morvalen::anzeige {
@@ -150,7 +152,7 @@ constexpr std::array RockwellZeilenText{
 };
 
 constexpr std::array InfoZeilenText{
-    "Morvalen, Version 1.0.0"sv,
+    std::string_view{"Morvalen, Version " MORVALEN_VERSION},
     ""sv,
     "Umwertung von Härtewerten und Zugfestigkeit nach den"sv,
     "Umwertungstabellen der EN ISO 18265:"sv,

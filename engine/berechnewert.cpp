@@ -7,13 +7,13 @@
 namespace morvalen {
 namespace {
 
-std::string meldungUnten(float grenze, std::string_view einheit, const Dezimalzeichen& d)
+std::string MeldungUnten(float grenze, std::string_view einheit, const Dezimalzeichen& d)
 {
     return "Eingabe muss mindestens " + FormatiereFest(grenze, 1, d) + " " + std::string(einheit) +
            " betragen !";
 }
 
-std::string meldungOben(float grenze, std::string_view einheit, const Dezimalzeichen& d)
+std::string MeldungOben(float grenze, std::string_view einheit, const Dezimalzeichen& d)
 {
     return "Eingabe darf maximal " + FormatiereFest(grenze, 1, d) + " " + std::string(einheit) +
            " betragen !";
@@ -30,7 +30,9 @@ Suchergebnis BerechneWert(const Arbeitstabelle& tabelle, int a, int b, float x,
                           std::string_view einheitEin, std::string_view einheitAus,
                           const Dezimalzeichen& dezimal)
 {
-    if (a < 0 || a >= MaxSpalten || b < 0 || b >= MaxSpalten)
+    // Beyond the loaded columns lie cells of an earlier, wider table.
+    const int spalten = std::clamp(tabelle.Spalten, 0, MaxSpalten);
+    if (a < 0 || a >= spalten || b < 0 || b >= spalten)
         return {-30.0f, Suchcode::KeinErgebnis, KeinErgebnisMeldung(einheitAus)};
     // Rows 0 to 2 always exist (row 0 stays 0), so even an empty working
     // table is read inside its bounds.
@@ -41,13 +43,13 @@ Suchergebnis BerechneWert(const Arbeitstabelle& tabelle, int a, int b, float x,
     while (T(i, a) == 0.0f && i < zeilen)
         ++i;
     if (T(i, a) > x)
-        return {-10.0f, Suchcode::UnterGrenze, meldungUnten(T(i, a), einheitEin, dezimal)};
+        return {-10.0f, Suchcode::UnterGrenze, MeldungUnten(T(i, a), einheitEin, dezimal)};
 
     int j = zeilen;
     while (T(j, a) == 0.0f && j > 1)
         --j;
     if (T(j, a) < x)
-        return {-20.0f, Suchcode::UeberGrenze, meldungOben(T(j, a), einheitEin, dezimal)};
+        return {-20.0f, Suchcode::UeberGrenze, MeldungOben(T(j, a), einheitEin, dezimal)};
 
     // The first row at or above x, but never the last: the pair is k, k + 1.
     int k = 1;

@@ -27,7 +27,7 @@ struct Suchergebnis {
 // x: the value to convert (the mean of the readings, greater than 0).
 // a, b: input and output column (the selected combo box items).
 // einheitEin, einheitAus: the scale names, used in the sentences only.
-// Columns outside 0 to 11 are answered with KeinErgebnis.
+// Columns outside the loaded table's are answered with KeinErgebnis.
 // "Kein Ergebnis für <einheitAus> gefunden !"
 std::string KeinErgebnisMeldung(std::string_view einheitAus);
 

@@ -5,62 +5,48 @@ namespace {
 
 constexpr std::string_view Ersatzzeichen = "\xEF\xBF\xBD";
 
-// Length of the valid UTF-8 sequence at the start of `text`, 0 when there is
-// none (overlong forms, surrogates and code points beyond U+10FFFF are invalid).
-std::size_t GueltigeFolge(std::string_view text)
+// The well-formed UTF-8 sequences by their first byte: length and the
+// range of the second byte (every later one is 80 to BF). This leaves out
+// overlong forms, surrogates and code points beyond U+10FFFF.
+struct Folgenanfang {
+    unsigned char Von, Bis;
+    std::size_t Laenge;
+    unsigned char Unten, Oben;
+};
+// clang-format off
+constexpr Folgenanfang Folgenanfaenge[] = {
+    {0xC2, 0xDF, 2, 0x80, 0xBF},
+    {0xE0, 0xE0, 3, 0xA0, 0xBF},
+    {0xE1, 0xEC, 3, 0x80, 0xBF},
+    {0xED, 0xED, 3, 0x80, 0x9F},
+    {0xEE, 0xEF, 3, 0x80, 0xBF},
+    {0xF0, 0xF0, 4, 0x90, 0xBF},
+    {0xF1, 0xF3, 4, 0x80, 0xBF},
+    {0xF4, 0xF4, 4, 0x80, 0x8F},
+};
+// clang-format on
+
+// How many bytes at the start of `text` (not empty) belong together: a
+// whole valid sequence, or the longest start of one that could still have
+// become valid (at least one byte), which one U+FFFD replaces. `gueltig`
+// tells which of the two.
+std::size_t Folge(std::string_view text, bool& gueltig)
 {
     const auto b = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char erstes = b(0);
-    if (erstes < 0x80)
+    gueltig = b(0) < 0x80;
+    if (gueltig)
         return 1;
-    std::size_t laenge = 0;
-    unsigned char unten = 0x80;
-    unsigned char oben = 0xBF;
-    if (erstes >= 0xC2 && erstes <= 0xDF) {
-        laenge = 2;
-    } else if (erstes >= 0xE0 && erstes <= 0xEF) {
-        laenge = 3;
-        if (erstes == 0xE0)
-            unten = 0xA0;
-        else if (erstes == 0xED)
-            oben = 0x9F;
-    } else if (erstes >= 0xF0 && erstes <= 0xF4) {
-        laenge = 4;
-        if (erstes == 0xF0)
-            unten = 0x90;
-        else if (erstes == 0xF4)
-            oben = 0x8F;
-    } else {
-        return 0;
+    for (const Folgenanfang& f : Folgenanfaenge) {
+        if (b(0) < f.Von || b(0) > f.Bis)
+            continue;
+        std::size_t n = 1;
+        while (n < f.Laenge && n < text.size() && b(n) >= (n == 1 ? f.Unten : 0x80) &&
+               b(n) <= (n == 1 ? f.Oben : 0xBF))
+            ++n;
+        gueltig = n == f.Laenge;
+        return n;
     }
-    if (text.size() < 2 || b(1) < unten || b(1) > oben)
-        return 0;
-    for (std::size_t i = 2; i < laenge; ++i) {
-        if (i >= text.size() || (b(i) & 0xC0) != 0x80)
-            return 0;
-    }
-    return laenge;
-}
-
-// How many bytes one U+FFFD replaces: the longest start of a sequence that
-// could still have become valid, at least one byte.
-std::size_t UngueltigeFolge(std::string_view text)
-{
-    const auto erstes = static_cast<unsigned char>(text[0]);
-    std::size_t laenge = 1;
-    while (laenge < text.size() && laenge < 4) {
-        std::string probe(text.substr(0, laenge + 1));
-        // Fill up with continuation bytes: if the start is a valid prefix,
-        // some completion of it is a valid sequence.
-        const std::size_t voll = erstes >= 0xF0 ? 4 : erstes >= 0xE0 ? 3 : 2;
-        if (probe.size() > voll)
-            break;
-        probe.append(voll - probe.size(), '\x80');
-        if (GueltigeFolge(probe) != voll)
-            break;
-        ++laenge;
-    }
-    return laenge;
+    return 1;
 }
 
 bool Sonderzeichen(char c)
@@ -70,7 +56,7 @@ bool Sonderzeichen(char c)
 
 }  // namespace
 
-bool CsvFeldUnveraendert(std::string_view text)
+bool CsvFeldUnveraendertMitUtf8(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
@@ -80,10 +66,10 @@ bool CsvFeldUnveraendert(std::string_view text)
             ++i;
             continue;
         }
-        const std::size_t folge = GueltigeFolge(text.substr(i));
-        if (folge == 0)
+        bool gueltig = false;
+        i += Folge(text.substr(i), gueltig);
+        if (!gueltig)
             return false;
-        i += folge;
     }
     return true;
 }
@@ -94,14 +80,13 @@ std::string CsvFeld(std::string_view text)
     sauber.reserve(text.size() + 2);
     bool quoten = false;
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t folge = GueltigeFolge(text.substr(i));
-        if (folge == 0) {
+        bool gueltig = false;
+        const std::size_t folge = Folge(text.substr(i), gueltig);
+        if (!gueltig)
             sauber += Ersatzzeichen;
-            i += UngueltigeFolge(text.substr(i));
-            continue;
-        }
+        else
+            sauber.append(text, i, folge);
         quoten = quoten || (folge == 1 && Sonderzeichen(text[i]));
-        sauber.append(text, i, folge);
         i += folge;
     }
     if (!quoten)

@@ -2,7 +2,7 @@
 
 namespace morvalen {
 
-std::optional<Dezimalzeichen> Dezimalzeichen::ausText(std::string_view utf8)
+std::optional<Dezimalzeichen> Dezimalzeichen::AusText(std::string_view utf8)
 {
     if (utf8.empty())
         return std::nullopt;

@@ -18,7 +18,7 @@ public:
     // decimal symbol; nothing when the text is empty, not valid UTF-8 or
     // starts with a character that cannot separate decimals (digit, sign,
     // blank, "E"/"e" or a control character).
-    static std::optional<Dezimalzeichen> ausText(std::string_view utf8);
+    static std::optional<Dezimalzeichen> AusText(std::string_view utf8);
 
     constexpr std::string_view Text() const { return {bytes_.data(), laenge_}; }
 

@@ -125,7 +125,6 @@ const Einzelergebnis& Umwerter::Umwerte(const Skalenwahl& wahl,
         if (felder_.Inhalt(feld) != getippt_) {
             ergebnis_.AbgelehntesFeld = feld;
             ergebnis_.Ergebnis = {};
-            ergebnis_.Ergebnisfeld.clear();
             return ergebnis_;
         }
     }
@@ -136,8 +135,6 @@ const Einzelergebnis& Umwerter::Umwerte(const Skalenwahl& wahl,
                                     wahl.EinheitAus,
                                     dezimal_};
     ergebnis_.Ergebnis = Umwertung(anfrage, felder_);
-    felder_.ZeigeErgebnis(ergebnis_.Ergebnis);
-    ergebnis_.Ergebnisfeld = felder_.Ergebnis();
     return ergebnis_;
 }
 

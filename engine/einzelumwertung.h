@@ -37,7 +37,7 @@ struct Wahl {
 
 Wahl WaehleSkalen(std::string_view tabelle, std::string_view ein, std::string_view aus);
 
-// The catalogue's table names in order, "A.1, B.2 ... und E.2"; `bindewort`
+// The catalogue's table names sorted, "A.1, B.2 ... und E.2"; `bindewort`
 // joins the last two.
 std::string Tabellennamen(std::string_view bindewort);
 
@@ -54,7 +54,13 @@ const Arbeitstabelle& GeladeneTabelle(int werkstoff);
 struct Einzelergebnis {
     int AbgelehntesFeld = -1;  // the reading the change handling refused, if any
     Umwertungsergebnis Ergebnis;
-    std::string Ergebnisfeld;  // what the result field shows after Start
+
+    // What the result field shows after Start. The fields were fresh, so a
+    // Fehler leaves it at the "?" of the typed readings.
+    std::string_view Ergebnisfeld() const
+    {
+        return Ergebnisfeldtext(Ergebnis).value_or(VeraltetesErgebnis);
+    }
 };
 
 // Converts one set of readings after another, each from fresh fields; the

@@ -4,6 +4,8 @@
 
 namespace morvalen {
 
+// clang-format off
+
 // A.1: 97 rows, 11 columns: HV, HB, HRA, HRB, HRC, HRD, HRF, HR15N, HR30N, HR45N, MPa
 const std::array<float, 97 * 11> TabelleA_1 = {
     80.0f, 76.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 255.0f,
@@ -355,5 +357,6 @@ const std::array<float, 50 * 2> TabelleE_2 = {
     1740.0f, 93.1f,
     1760.0f, 93.2f,
 };
+// clang-format on
 
 }  // namespace morvalen

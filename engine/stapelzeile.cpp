@@ -27,6 +27,35 @@ std::size_t Zerlege(std::string_view zeile, Felder& felder)
     return n;
 }
 
+constexpr std::uint64_t JedesByte = 0x0101010101010101u;
+
+// Has any byte of w the value b? (Exact: the borrow of a lower byte only
+// spreads into bytes above a zero one.)
+constexpr bool HatByte(std::uint64_t w, unsigned char b)
+{
+    const std::uint64_t x = w ^ (JedesByte * b);
+    return ((x - JedesByte) & ~x & (JedesByte << 7)) != 0;
+}
+
+// No field of these fields, ";" between them, needs the CSV writer: the
+// check every echoed line passes, eight bytes at a time.
+bool Schlicht(std::string_view felder)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= felder.size(); i += 8) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, felder.data() + i, 8);
+        if ((w & (JedesByte << 7)) != 0 || HatByte(w, '"') || HatByte(w, '\r') || HatByte(w, '\n'))
+            return false;
+    }
+    for (; i < felder.size(); ++i) {
+        const char c = felder[i];
+        if (c != ';' && CsvBesonders[static_cast<unsigned char>(c)])
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<std::string_view> Datenzeile(std::string_view zeile, std::uint64_t nummer,
@@ -52,16 +81,16 @@ const Wahl& Wahlspeicher::Waehle(std::string_view schluessel, std::string_view t
     for (char c : schluessel)
         streuwert = (streuwert ^ static_cast<unsigned char>(c)) * 16777619u;
     Platz& platz = plaetze_[streuwert % plaetze_.size()];
-    if (!platz.belegt || std::string_view(platz.schluessel.data(), platz.laenge) != schluessel) {
-        platz.wahl = WaehleSkalen(tabelle, ein, aus);
+    if (!platz.Belegt || std::string_view(platz.Schluessel.data(), platz.Laenge) != schluessel) {
+        platz.Inhalt = WaehleSkalen(tabelle, ein, aus);
         // Longer keys are looked up every time: no table or scale name is that long.
-        platz.belegt = schluessel.size() <= platz.schluessel.size();
-        if (platz.belegt) {
-            std::memcpy(platz.schluessel.data(), schluessel.data(), schluessel.size());
-            platz.laenge = schluessel.size();
+        platz.Belegt = schluessel.size() <= platz.Schluessel.size();
+        if (platz.Belegt) {
+            std::memcpy(platz.Schluessel.data(), schluessel.data(), schluessel.size());
+            platz.Laenge = schluessel.size();
         }
     }
-    return platz.wahl;
+    return platz.Inhalt;
 }
 
 Zeilenumwertung::Zeilenumwertung(const Dezimalzeichen& dezimal)
@@ -88,14 +117,14 @@ void Zeilenumwertung::Eigentext(std::string_view text)
 void Zeilenumwertung::Echo(std::string_view zeile, const Felder& felder, std::size_t n)
 {
     const std::size_t echo = std::min(n, MaxFelder);
-    bool unveraendert = true;
-    for (std::size_t i = 0; i < echo && unveraendert; ++i)
-        unveraendert = CsvFeldUnveraendert(felder[i]);
-    if (unveraendert && echo > 0) {
-        // The fields as they stand in the line, in one piece.
-        const std::string_view letztes = felder[echo - 1];
-        aus_->append(zeile.substr(0, static_cast<std::size_t>(letztes.data() - zeile.data()) +
-                                         letztes.size()));
+    const std::string_view stueck =
+        echo == 0
+            ? std::string_view()
+            : zeile.substr(0, static_cast<std::size_t>(felder[echo - 1].data() - zeile.data()) +
+                                  felder[echo - 1].size());
+    // Most lines are plain: their fields go out as they stand, in one piece.
+    if (Schlicht(stueck)) {
+        aus_->append(stueck);
     } else {
         for (std::size_t i = 0; i < echo; ++i) {
             if (i > 0)
@@ -139,7 +168,7 @@ void Zeilenumwertung::Umgewertet(std::string_view zeile, const Felder& felder, s
     } else {
         aus_->append(";;");
     }
-    Eigentext(einzel.Ergebnisfeld);
+    Eigentext(einzel.Ergebnisfeld());
     aus_->push_back('\n');
 }
 

@@ -45,10 +45,10 @@ public:
 
 private:
     struct Platz {
-        std::array<char, 32> schluessel{};
-        std::size_t laenge = 0;
-        bool belegt = false;
-        Wahl wahl;
+        std::array<char, 32> Schluessel{};
+        std::size_t Laenge = 0;
+        bool Belegt = false;
+        Wahl Inhalt;
     };
     std::array<Platz, 64> plaetze_{};
 };

@@ -19,10 +19,16 @@ void Textfelder::SetzeCursor(int feld, int position)
     cursor_[Index(feld)] = std::clamp(position, 0, static_cast<int>(texte_[Index(feld)].size()));
 }
 
+void Textfelder::SetzeErgebnis(std::string_view text)
+{
+    ergebnis_.assign(text);
+    veraltet_ = false;
+}
+
 void Textfelder::ZeigeErgebnis(const Umwertungsergebnis& ergebnis)
 {
     if (const std::optional<std::string_view> text = Ergebnisfeldtext(ergebnis))
-        ergebnis_.assign(*text);
+        SetzeErgebnis(*text);
 }
 
 void Textfelder::Zuruecksetzen()
@@ -30,7 +36,7 @@ void Textfelder::Zuruecksetzen()
     for (std::string& text : texte_)
         text.assign(1, '0');
     cursor_.fill(1);
-    ergebnis_.assign(VeraltetesErgebnis);
+    veraltet_ = true;
 }
 
 }  // namespace morvalen

@@ -22,12 +22,12 @@ public:
     std::string Text(int feld) const override { return texte_[Index(feld)]; }
     void SetzeText(int feld, const std::string& text) override;
     void SetzeCursor(int feld, int position) override;
-    void ErgebnisVeraltet() override { ergebnis_.assign(VeraltetesErgebnis); }
+    void ErgebnisVeraltet() override { veraltet_ = true; }
 
     const std::string& Inhalt(int feld) const { return texte_[Index(feld)]; }
     int Cursor(int feld) const { return cursor_[Index(feld)]; }
-    const std::string& Ergebnis() const { return ergebnis_; }
-    void SetzeErgebnis(std::string_view text) { ergebnis_.assign(text); }
+    std::string_view Ergebnis() const { return veraltet_ ? VeraltetesErgebnis : ergebnis_; }
+    void SetzeErgebnis(std::string_view text);
     // What Start leaves in the result field.
     void ZeigeErgebnis(const Umwertungsergebnis& ergebnis);
     // The separator the change handling reads by, as after a locale change.
@@ -43,7 +43,8 @@ private:
     Dezimalzeichen dezimal_;
     std::array<std::string, AnzahlFelder> texte_{"0", "0", "0"};
     std::array<int, AnzahlFelder> cursor_{1, 1, 1};
-    std::string ergebnis_{VeraltetesErgebnis};
+    std::string ergebnis_;
+    bool veraltet_ = true;  // then the result field shows "?"
 };
 
 }  // namespace morvalen

@@ -30,7 +30,7 @@ constexpr std::array<Bereich, 10> Rockwellbereiche{{
 
 constexpr std::string_view NichtsZuBerechnen = "Nichts zu berechnen !";
 
-Umwertungsergebnis meldung(std::string text)
+Umwertungsergebnis AlsMeldung(std::string text)
 {
     Umwertungsergebnis e;
     e.Art = Umwertungsart::Meldung;
@@ -74,7 +74,7 @@ std::string Fehlertext(const Umwertungsergebnis& ergebnis)
 Umwertungsergebnis Umwertung(const Umwertungsanfrage& anfrage, Feldzugriff& felder)
 {
     if (anfrage.EinheitEin == anfrage.EinheitAus)
-        return meldung(std::string(NichtsZuBerechnen));
+        return AlsMeldung(std::string(NichtsZuBerechnen));
 
     for (int f = 0; f < AnzahlFelder; ++f) {
         if (felder.Text(f).empty())
@@ -120,7 +120,7 @@ Umwertungsergebnis Umwertung(const Umwertungsanfrage& anfrage, Feldzugriff& feld
         return fehler;
     }
     if (!(s > 0.0f))
-        return meldung(std::string(NichtsZuBerechnen));
+        return AlsMeldung(std::string(NichtsZuBerechnen));
 
     Umwertungsergebnis ergebnis;
     ergebnis.Mittelwert = static_cast<float>(static_cast<double>(s) / n);

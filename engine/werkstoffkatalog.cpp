@@ -19,7 +19,7 @@ constexpr std::array SkalenD2{"HV"sv, "HRA"sv, "HRC"sv, "HR15N"sv, "HR30N"sv, "H
 constexpr std::array SkalenE2{"HV50"sv, "HRA"sv};
 
 template <std::size_t N>
-Quelltabelle quelle(const std::array<float, N>& werte, int zeilen, int spalten)
+Quelltabelle Quelle(const std::array<float, N>& werte, int zeilen, int spalten)
 {
     return {werte, zeilen, spalten};
 }
@@ -27,13 +27,13 @@ Quelltabelle quelle(const std::array<float, N>& werte, int zeilen, int spalten)
 }  // namespace
 
 const std::array<Werkstoffeintrag, AnzahlWerkstoffe> Werkstoffkatalog{{
-    {"A.1", quelle(TabelleA_1, 97, 11), SkalenA1, 0, 1},
-    {"B.3", quelle(TabelleB_3, 18, 12), SkalenB, 0, 1},
-    {"B.2", quelle(TabelleB_2, 45, 12), SkalenB, 0, 1},
-    {"B.4", quelle(TabelleB_4, 15, 7), SkalenB4, 0, 1},
-    {"C.2", quelle(TabelleC_2, 64, 11), SkalenC2, 0, 1},
-    {"D.2", quelle(TabelleD_2, 35, 6), SkalenD2, 0, 1},
-    {"E.2", quelle(TabelleE_2, 50, 2), SkalenE2, 0, 1},
+    {"A.1", Quelle(TabelleA_1, 97, 11), SkalenA1, 0, 1},
+    {"B.3", Quelle(TabelleB_3, 18, 12), SkalenB, 0, 1},
+    {"B.2", Quelle(TabelleB_2, 45, 12), SkalenB, 0, 1},
+    {"B.4", Quelle(TabelleB_4, 15, 7), SkalenB4, 0, 1},
+    {"C.2", Quelle(TabelleC_2, 64, 11), SkalenC2, 0, 1},
+    {"D.2", Quelle(TabelleD_2, 35, 6), SkalenD2, 0, 1},
+    {"E.2", Quelle(TabelleE_2, 50, 2), SkalenE2, 0, 1},
 }};
 
 std::optional<int> WerkstoffZuTabelle(std::string_view tabellenName)

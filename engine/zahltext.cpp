@@ -11,7 +11,7 @@
 namespace morvalen {
 namespace {
 
-bool istZiffer(char c)
+bool IstZiffer(char c)
 {
     return c >= '0' && c <= '9';
 }
@@ -19,7 +19,7 @@ bool istZiffer(char c)
 // Keeps a huge written exponent from overflowing; far beyond any single.
 constexpr std::int64_t ExponentGrenze = 100000;
 
-std::string mitTrenner(std::string ziffern, bool negativ, int dezimalen,
+std::string MitTrenner(std::string ziffern, bool negativ, int dezimalen,
                        const Dezimalzeichen& dezimal)
 {
     const auto nachkomma = static_cast<std::size_t>(dezimalen);
@@ -40,7 +40,7 @@ std::string mitTrenner(std::string ziffern, bool negativ, int dezimalen,
 // A single has 24 significant bits; times 10^d with d <= 8 (27 bits) it is
 // exact in a double, and so are its whole part and the remainder that
 // decides the rounding. Most texts the program prints take this path.
-std::optional<std::string> festSchnell(float wert, int dezimalen, const Dezimalzeichen& dezimal)
+std::optional<std::string> FestSchnell(float wert, int dezimalen, const Dezimalzeichen& dezimal)
 {
     constexpr double Zehnerpotenzen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
     if (dezimalen > 8)
@@ -56,7 +56,7 @@ std::optional<std::string> festSchnell(float wert, int dezimalen, const Dezimalz
     char puffer[24];
     const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, zahl);
     (void)fehler;
-    return mitTrenner(std::string(puffer, ende), wert < 0 && zahl != 0, dezimalen, dezimal);
+    return MitTrenner(std::string(puffer, ende), wert < 0 && zahl != 0, dezimalen, dezimal);
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ Zahl LiesZahl(std::string_view text, const Dezimalzeichen& dezimal)
     std::string ziffern;
     std::int64_t exponent = 0;
     bool etwas = false;  // a digit or the separator
-    while (i < n && istZiffer(text[i])) {
+    while (i < n && IstZiffer(text[i])) {
         if (!ziffern.empty() || text[i] != '0')
             ziffern.push_back(text[i]);
         etwas = true;
@@ -87,7 +87,7 @@ Zahl LiesZahl(std::string_view text, const Dezimalzeichen& dezimal)
     if (text.substr(i).starts_with(d)) {
         i += d.size();
         etwas = true;
-        while (i < n && istZiffer(text[i])) {
+        while (i < n && IstZiffer(text[i])) {
             if (!ziffern.empty() || text[i] != '0')
                 ziffern.push_back(text[i]);
             if (exponent > -ExponentGrenze)
@@ -105,7 +105,7 @@ Zahl LiesZahl(std::string_view text, const Dezimalzeichen& dezimal)
             ++i;
         }
         std::int64_t geschrieben = 0;
-        while (i < n && istZiffer(text[i])) {
+        while (i < n && IstZiffer(text[i])) {
             if (geschrieben < ExponentGrenze)
                 geschrieben = geschrieben * 10 + (text[i] - '0');
             ++i;
@@ -160,7 +160,7 @@ std::string FormatiereFest(float wert, int dezimalen, const Dezimalzeichen& dezi
         return wert < 0 ? "-INF" : "INF";
     if (dezimalen < 0)
         dezimalen = 0;
-    if (auto schnell = festSchnell(wert, dezimalen, dezimal))
+    if (auto schnell = FestSchnell(wert, dezimalen, dezimal))
         return *schnell;
 
     // The exact decimal value of a single has at most 149 decimals; with
@@ -189,7 +189,7 @@ std::string FormatiereFest(float wert, int dezimalen, const Dezimalzeichen& dezi
             ziffern.insert(ziffern.begin(), '1');
     }
     const bool null = ziffern.find_first_not_of('0') == std::string::npos;
-    return mitTrenner(std::move(ziffern), wert < 0 && !null, dezimalen, dezimal);
+    return MitTrenner(std::move(ziffern), wert < 0 && !null, dezimalen, dezimal);
 }
 
 std::string FormatiereKurz(float wert, const Dezimalzeichen& dezimal)

@@ -19,18 +19,18 @@ using namespace morvalen;
 
 namespace {
 
-void pruefe(bool bedingung)
+void Pruefe(bool bedingung)
 {
     if (!bedingung)
         std::abort();
 }
 
-bool beginntMit(const std::string& s, std::string_view anfang)
+bool BeginntMit(const std::string& s, std::string_view anfang)
 {
     return s.rfind(anfang, 0) == 0;
 }
 
-void zufallstabelle(FuzzedDataProvider& fdp, Arbeitstabelle& t)
+void Zufallstabelle(FuzzedDataProvider& fdp, Arbeitstabelle& t)
 {
     t.Zeilen = fdp.ConsumeIntegralInRange(2, MaxZeilen);
     t.Spalten = fdp.ConsumeIntegralInRange(2, MaxSpalten);
@@ -63,25 +63,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (echt)
         LadeTabelle(t, fdp.ConsumeIntegralInRange(0, AnzahlWerkstoffe - 1));
     else
-        zufallstabelle(fdp, t);
+        Zufallstabelle(fdp, t);
     const int a = fdp.ConsumeIntegralInRange(0, t.Spalten - 1);
     const int b = fdp.ConsumeIntegralInRange(0, t.Spalten - 1);
     const float x = fdp.ConsumeFloatingPointInRange(1e-3f, 3000.0f);
 
     const Suchergebnis r = BerechneWert(t, a, b, x, "EIN", "AUS", Komma);
-    pruefe(std::isfinite(r.Wert));
+    Pruefe(std::isfinite(r.Wert));
     switch (r.Code) {
     case Suchcode::Wert:
-        pruefe(r.Meldung.empty());
+        Pruefe(r.Meldung.empty());
         break;
     case Suchcode::UnterGrenze:
-        pruefe(r.Wert == -10.0f && beginntMit(r.Meldung, "Eingabe muss mindestens "));
+        Pruefe(r.Wert == -10.0f && BeginntMit(r.Meldung, "Eingabe muss mindestens "));
         break;
     case Suchcode::UeberGrenze:
-        pruefe(r.Wert == -20.0f && beginntMit(r.Meldung, "Eingabe darf maximal "));
+        Pruefe(r.Wert == -20.0f && BeginntMit(r.Meldung, "Eingabe darf maximal "));
         break;
     case Suchcode::KeinErgebnis:
-        pruefe(r.Wert == -30.0f && r.Meldung == "Kein Ergebnis für AUS gefunden !");
+        Pruefe(r.Wert == -30.0f && r.Meldung == "Kein Ergebnis für AUS gefunden !");
         break;
     }
 
@@ -94,18 +94,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const Umwertungsergebnis e = Umwertung(anfrage, felder);
     switch (e.Art) {
     case Umwertungsart::Ergebniszeile:
-        pruefe(beginntMit(e.Text, "Umwertung ISO 18265 - ") ||
-               beginntMit(e.Text, "Näherungswert - "));
-        pruefe(e.Wert > 0.0f);
+        Pruefe(BeginntMit(e.Text, "Umwertung ISO 18265 - ") ||
+               BeginntMit(e.Text, "Näherungswert - "));
+        Pruefe(e.Wert > 0.0f);
         break;
     case Umwertungsart::Meldung:
-        pruefe(!e.Text.empty());
+        Pruefe(!e.Text.empty());
         break;
     case Umwertungsart::Fehler:
-        pruefe(e.Fehler != Umwertungsfehler::Keiner && !Fehlertext(e).empty());
+        Pruefe(e.Fehler != Umwertungsfehler::Keiner && !Fehlertext(e).empty());
         break;
     }
     for (int f = 0; f < 3; ++f)  // fields hold an accepted text afterwards, unless it failed
-        pruefe(e.Art == Umwertungsart::Fehler || LiesZahl(felder.Text(f), Komma));
+        Pruefe(e.Art == Umwertungsart::Fehler || LiesZahl(felder.Text(f), Komma));
     return 0;
 }

@@ -1,6 +1,7 @@
 // The number-text parser against an independent reading of its grammar:
 // a text is a number (possibly too large) exactly when the pattern matches,
-// and every accepted value survives formatting and reading back.
+// and every accepted value survives formatting and reading back, in each
+// of the number texts' forms.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -13,7 +14,7 @@ using namespace morvalen;
 
 namespace {
 
-bool passtZurGrammatik(const std::string& text, char d)
+bool PasstZurGrammatik(const std::string& text, char d)
 {
     const std::string dd = d == '.' ? "\\." : std::string(1, d);
     static const std::regex komma("^ *[+-]?([0-9]*,?[0-9]*)([eE][+-]?[0-9]*)? *$");
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::string text(reinterpret_cast<const char*>(daten + 1), groesse - 1);
 
     const Zahl z = LiesZahl(text, d);
-    if (passtZurGrammatik(text, trenner) != (z.Fehler != Zahlfehler::KeineZahl))
+    if (PasstZurGrammatik(text, trenner) != (z.Fehler != Zahlfehler::KeineZahl))
         std::abort();
     if (!z)
         return 0;
@@ -43,10 +44,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         std::abort();
 
     // Printed with all the decimals a single can need, the text reads back
-    // as the same single.
-    const std::string gedruckt = FormatiereFest(z.Wert, 60, d);
-    const Zahl zurueck = LiesZahl(gedruckt, d);
-    if (!zurueck || zurueck.Wert != z.Wert)
+    // as the same single; so does the shortest text.
+    for (const std::string& gedruckt : {FormatiereFest(z.Wert, 60, d), FormatiereKurz(z.Wert, d)}) {
+        const Zahl zurueck = LiesZahl(gedruckt, d);
+        if (!zurueck || zurueck.Wert != z.Wert)
+            std::abort();
+    }
+    // A cell text is the one-decimal text, a trailing zero decimal dropped.
+    const std::string zelle = FormatiereZelle(z.Wert, d);
+    const std::string eineDezimale = FormatiereFest(z.Wert, 1, d);
+    if (z.Wert == 0.0f
+            ? !zelle.empty()
+            : zelle != eineDezimale && zelle + std::string(d.Text()) + "0" != eineDezimale)
+        std::abort();
+    if (!zelle.empty() && LiesZahl(zelle, d).Wert != LiesZahl(eineDezimale, d).Wert)
         std::abort();
     return 0;
 }

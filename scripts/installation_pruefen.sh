@@ -71,6 +71,16 @@ for seite in morvalen-umwerten morvalen; do
     echo "   $seite.1"
 done
 
+echo "== eine Version überall"
+version=$("$ziel/bin/morvalen-umwerten" --version)
+version=${version##* }
+zcat "$ziel/share/man/man1/morvalen-umwerten.1.gz" | head -1 | grep -qF "\"Morvalen $version\"" ||
+    { echo "Die Handbuchseite nennt nicht die Version $version." >&2; exit 1; }
+grep -qF "<release version=\"$version\"" \
+    "$ziel/share/metainfo/io.github.morvalen.Morvalen.metainfo.xml" ||
+    { echo "Die AppStream-Daten nennen nicht die Version $version." >&2; exit 1; }
+echo "   $version"
+
 echo "== die installierten Programme"
 ergebnis=$("$ziel/bin/morvalen-umwerten" --dezimal , B.2 HRC HV 45)
 [ "$ergebnis" = "Umwertung ISO 18265 - 440 HV - B.2 - HRC" ] ||

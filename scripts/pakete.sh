@@ -7,7 +7,7 @@ MORVALEN_PAKETE=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-base-private-dev libgl-dev qt6-translations-l10n fonts-liberation
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     desktop-file-utils appstream dpkg-dev file groff-base python3-pil
 )
 

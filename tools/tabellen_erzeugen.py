@@ -26,6 +26,8 @@ def main():
     out.append('#include "quelltabellen.h"')
     out.append("")
     out.append("namespace morvalen {")
+    out.append("")
+    out.append("// clang-format off")
     for ident in ORDER:
         with open(folder / f"{ident}.csv", newline="") as f:
             rows = list(csv.reader(f))
@@ -42,6 +44,7 @@ def main():
                 cells.append((v if "." in v else v + ".0") + "f")
             out.append("    " + ", ".join(cells) + ",")
         out.append("};")
+    out.append("// clang-format on")
     out.append("")
     out.append("}  // namespace morvalen")
     print("\n".join(out))

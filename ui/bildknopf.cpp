@@ -9,7 +9,7 @@ namespace morvalen {
 
 Bildknopf::Bildknopf(const QString& bildpfad, int bilder, const QString& text, int abstand,
                      QWidget* eltern)
-    : QAbstractButton(eltern), Streifen(bildpfad), Bilder(bilder), Abstand(abstand)
+    : QAbstractButton(eltern), streifen_(bildpfad), bilder_(bilder), abstand_(abstand)
 {
     setText(text);
     setFocusPolicy(Qt::NoFocus);
@@ -17,9 +17,9 @@ Bildknopf::Bildknopf(const QString& bildpfad, int bilder, const QString& text, i
 
 QSize Bildknopf::sizeHint() const
 {
-    const QSize streifen = Streifen.Fuer(1).size();
-    const int breite = Bilder > 0 ? streifen.width() / Bilder : 0;
-    return {breite + 8, streifen.height() + Abstand + fontMetrics().height() + 8};
+    const QSize streifen = streifen_.Fuer(1).size();
+    const int breite = bilder_ > 0 ? streifen.width() / bilder_ : 0;
+    return {breite + 8, streifen.height() + abstand_ + fontMetrics().height() + 8};
 }
 
 void Bildknopf::paintEvent(QPaintEvent*)
@@ -37,7 +37,7 @@ void Bildknopf::paintEvent(QPaintEvent*)
     style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &rahmen, &maler, this);
 
     int zustand = 0;
-    if (Bilder == 4) {
+    if (bilder_ == 4) {
         if (!isEnabled())
             zustand = 1;
         else if (isChecked())
@@ -45,13 +45,13 @@ void Bildknopf::paintEvent(QPaintEvent*)
         else if (isDown())
             zustand = 2;
     }
-    const QPixmap streifen = Streifen.Fuer(devicePixelRatioF());
+    const QPixmap streifen = streifen_.Fuer(devicePixelRatioF());
     const qreal verhaeltnis = streifen.devicePixelRatio();
-    const int bildBreite = Bilder > 0 ? qRound(streifen.width() / verhaeltnis) / Bilder : 0;
+    const int bildBreite = bilder_ > 0 ? qRound(streifen.width() / verhaeltnis) / bilder_ : 0;
     const int bildHoehe = qRound(streifen.height() / verhaeltnis);
     const int textHoehe = fontMetrics().height();
     const int versatz = gesunken ? 1 : 0;
-    const int oben = (height() - bildHoehe - Abstand - textHoehe) / 2 + versatz;
+    const int oben = (height() - bildHoehe - abstand_ - textHoehe) / 2 + versatz;
     const int links = (width() - bildBreite) / 2 + versatz;
 
     // The source rectangle is in the picture's own pixels.
@@ -60,7 +60,7 @@ void Bildknopf::paintEvent(QPaintEvent*)
                             bildHoehe * verhaeltnis));
     maler.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    maler.drawText(QRect(versatz, oben + bildHoehe + Abstand, width(), textHoehe),
+    maler.drawText(QRect(versatz, oben + bildHoehe + abstand_, width(), textHoehe),
                    Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, text());
 }
 

@@ -22,9 +22,9 @@ protected:
     void paintEvent(QPaintEvent* ereignis) override;
 
 private:
-    Bildsatz Streifen;
-    int Bilder;
-    int Abstand;
+    Bildsatz streifen_;
+    int bilder_;
+    int abstand_;
 };
 
 }  // namespace morvalen

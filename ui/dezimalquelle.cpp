@@ -6,7 +6,7 @@ namespace morvalen {
 
 Dezimalzeichen DezimalzeichenAus(const QString& symbol)
 {
-    return Dezimalzeichen::ausText(symbol.toStdString()).value_or(Punkt);
+    return Dezimalzeichen::AusText(symbol.toStdString()).value_or(Punkt);
 }
 
 Dezimalzeichen SystemDezimalzeichen()

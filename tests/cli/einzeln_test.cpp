@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lauf.h"
+#include "morvalen/version.h"
 #include "umwertfaelle.h"
 
 namespace {

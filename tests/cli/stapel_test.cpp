@@ -155,6 +155,68 @@ TEST(Stapelform, SemikolonAlsDezimalzeichenSetztFelderInAnfuehrungszeichen)
                                "HRC - A.1 - HV\"\n");
 }
 
+// A CSV reader's view of one output line: fields split at ";" outside
+// quotes, quotes removed, doubled ones undoubled.
+std::vector<std::string> CsvSpalten(const std::string& zeile)
+{
+    std::vector<std::string> spalten(1);
+    bool inQuotes = false;
+    for (std::size_t i = 0; i < zeile.size(); ++i) {
+        const char c = zeile[i];
+        if (inQuotes && c == '"' && i + 1 < zeile.size() && zeile[i + 1] == '"')
+            spalten.back() += zeile[++i];
+        else if (c == '"')
+            inQuotes = !inQuotes;
+        else if (c == ';' && !inQuotes)
+            spalten.emplace_back();
+        else
+            spalten.back() += c;
+    }
+    return spalten;
+}
+
+TEST(Stapelform, EchoUndSaetzeBleibenLesbaresCsv)
+{
+    const Lauf lauf = StarteCsv("A.1;HV;HRC;\"x\n"
+                                "B.2;HRC;HV;4\r5\r\n"
+                                "B\xC3.2;H\xED\xA0\x80V;HRC;\xF0\x9F\n"  // broken UTF-8
+                                "X\"9;HV;HRC;5\n"
+                                "B.4;HRC;HV;54;\"\n");
+    EXPECT_EQ(lauf.Aus,
+              Kopf + "A.1;HV;HRC;\"\"\"x\";;;;;;\"Zeile 1: „\"\"x“ ist kein gültiger Messwert "
+                     "(Dezimalzeichen „,“).\"\n"
+                     "B.2;HRC;HV;\"4\r5\";;;;;;\"Zeile 2: „4\r5“ ist kein gültiger Messwert "
+                     "(Dezimalzeichen „,“).\"\n"
+                     "B\uFFFD.2;H\uFFFD\uFFFD\uFFFDV;HRC;\uFFFD;;;;;;Zeile 3: Unbekannte "
+                     "Tabelle „B\uFFFD.2“ (bekannt sind A.1, B.2, B.3, B.4, C.2, D.2 und "
+                     "E.2).\n"
+                     "\"X\"\"9\";HV;HRC;5;;;;;;\"Zeile 4: Unbekannte Tabelle „X\"\"9“ (bekannt "
+                     "sind A.1, B.2, B.3, B.4, C.2, D.2 und E.2).\"\n"
+                     "B.4;HRC;HV;54;\"\"\"\";;;;;\"Zeile 5: „\"\"“ ist kein gültiger Messwert "
+                     "(Dezimalzeichen „,“).\"\n");
+    const std::vector<std::string> zeilen = Zeilen(lauf.Aus);
+    ASSERT_EQ(zeilen.size(), 6u);
+    for (const std::string& zeile : zeilen)
+        EXPECT_EQ(CsvSpalten(zeile).size(), 10u) << zeile;
+    EXPECT_EQ(CsvSpalten(zeilen[1])[3], "\"x");
+    EXPECT_EQ(CsvSpalten(zeilen[5])[4], "\"");
+
+    // A '"' as the separator is quoted as well.
+    const Lauf quote = StarteCsv("A.1;HV;HRC;500\n", morvalen::Dezimalzeichen('"'));
+    EXPECT_EQ(quote.Aus, Kopf + "A.1;HV;HRC;500;;;500;\"49\"\"1\";nein;\"Umwertung ISO 18265 - "
+                                "49\"\"1 HRC - A.1 - HV\"\n");
+}
+
+// The manual page is written by hand; it must name the limit the program has.
+TEST(Stapelform, HandbuchNenntDieZeilengrenze)
+{
+    std::ifstream ein(MORVALEN_HANDBUCH);
+    std::stringstream handbuch;
+    handbuch << ein.rdbuf();
+    EXPECT_NE(handbuch.str().find("mehr als " + std::to_string(morvalen::MaxZeilenlaenge) + "\n"),
+              std::string::npos);
+}
+
 TEST(Stapelform, LiestEineDatei)
 {
     const std::string datei = Temporaerdatei("reihe.csv");

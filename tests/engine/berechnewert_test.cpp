@@ -10,17 +10,17 @@ namespace morvalen {
 namespace {
 
 struct Suchfall {
-    const char* name;
-    const char* tabelle;
-    const char* ein;
-    const char* aus;
-    float x;
-    Suchcode code;
-    float wert;          // exact result for Wert
-    const char* gezeigt;  // the value as the result line shows it, or the sentence
+    const char* Name;
+    const char* Tabelle;
+    const char* Ein;
+    const char* Aus;
+    float X;
+    Suchcode Code;
+    float Wert;           // exact result for Wert
+    const char* Gezeigt;  // the value as the result line shows it, or the sentence
 };
 
-std::string gezeigt(float r)
+std::string WieGezeigt(float r)
 {
     return FormatiereFest(r, r < 100.0f ? 1 : 0, Komma);
 }
@@ -30,23 +30,23 @@ class BerechneWertTest : public testing::TestWithParam<Suchfall> {};
 TEST_P(BerechneWertTest, Beispiel)
 {
     const Suchfall& f = GetParam();
-    const int index = *WerkstoffZuTabelle(f.tabelle);
+    const int index = *WerkstoffZuTabelle(f.Tabelle);
     const auto& eintrag = Werkstoffkatalog[static_cast<std::size_t>(index)];
     Arbeitstabelle t;
     LadeTabelle(t, 0);  // a larger table first: what it leaves behind must not matter
     LadeTabelle(t, index);
-    const Suchergebnis r = BerechneWert(t, *SpalteVon(eintrag, f.ein), *SpalteVon(eintrag, f.aus),
-                                        f.x, f.ein, f.aus, Komma);
-    EXPECT_EQ(r.Code, f.code);
-    if (f.code == Suchcode::Wert) {
-        EXPECT_FLOAT_EQ(r.Wert, f.wert);
+    const Suchergebnis r = BerechneWert(t, *SpalteVon(eintrag, f.Ein), *SpalteVon(eintrag, f.Aus),
+                                        f.X, f.Ein, f.Aus, Komma);
+    EXPECT_EQ(r.Code, f.Code);
+    if (f.Code == Suchcode::Wert) {
+        EXPECT_FLOAT_EQ(r.Wert, f.Wert);
         EXPECT_EQ(r.Meldung, "");
         if (r.Wert > 0) {
-            EXPECT_EQ(gezeigt(r.Wert), f.gezeigt);
+            EXPECT_EQ(WieGezeigt(r.Wert), f.Gezeigt);
         }
     } else {
-        EXPECT_EQ(r.Wert, static_cast<float>(static_cast<int>(f.code)));
-        EXPECT_EQ(r.Meldung, f.gezeigt);
+        EXPECT_EQ(r.Wert, static_cast<float>(static_cast<int>(f.Code)));
+        EXPECT_EQ(r.Meldung, f.Gezeigt);
     }
 }
 
@@ -80,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Kein Ergebnis für HRC gefunden !"},
         Suchfall{"RueckwaertsVerlaengert", "A.1", "HV", "HRC", 237, W, 19.7f, "19,7"},
         // The empty cell after the run's end is no reading of 0: rows 41 and 42.
-        Suchfall{"EingabelaufEndetVorDerLetztenZeile", "C.2", "HB", "HV", 595, W, 614.444458f, "614"},
+        Suchfall{"EingabelaufEndetVorDerLetztenZeile", "C.2", "HB", "HV", 595, W, 614.444458f,
+                 "614"},
         Suchfall{"EingabelaufEndetHRB", "A.1", "HRB", "HV", 104.8f, W, 288.000031f, "288"},
         Suchfall{"EingabelaufEndeGenau", "C.2", "HB", "HV", 600, W, 620, "620"},
         Suchfall{"ErgebnisNichtPositiv", "B.3", "HV", "HR45N", 165, W, -0.79999965f, ""},
@@ -121,16 +122,24 @@ TEST(BerechneWert, ZwischenwerteAlsSingleUndDouble)
     const float d = (y1 - y0) / (x1 - x0);
     const float e = y0 - d * x0;
     const float allesSingle = d * x + e;
-    EXPECT_EQ(gezeigt(allesSingle), "20,9");
-    EXPECT_EQ(gezeigt(BerechneWert(t, 2, 4, x, "HRA", "HRC", Komma).Wert), "20,8");
+    EXPECT_EQ(WieGezeigt(allesSingle), "20,9");
+    EXPECT_EQ(WieGezeigt(BerechneWert(t, 2, 4, x, "HRA", "HRC", Komma).Wert), "20,8");
 }
 
 TEST(BerechneWert, SpaltenAusserhalbDerTabelle)
 {
+    // B.3 has 12 columns, A.1 loaded over it 11: B.3's MPa column stays
+    // behind in column 11, and must not be read.
     Arbeitstabelle t;
-    LadeTabelle(t, 0);
-    for (auto [a, b] : {std::pair{-1, 0}, {0, 12}, {12, 0}, {0, -5}})
-        EXPECT_EQ(BerechneWert(t, a, b, 100, "HV", "HB", Komma).Code, Suchcode::KeinErgebnis);
+    LadeTabelle(t, *WerkstoffZuTabelle("B.3"));
+    LadeTabelle(t, *WerkstoffZuTabelle("A.1"));
+    for (auto [a, b] : {std::pair{-1, 0}, {0, 12}, {12, 0}, {0, -5}, {0, 11}, {11, 0}}) {
+        SCOPED_TRACE(testing::Message() << a << " -> " << b);
+        const Suchergebnis r = BerechneWert(t, a, b, 100, "HV", "HB", Komma);
+        EXPECT_EQ(r.Code, Suchcode::KeinErgebnis);
+        EXPECT_EQ(r.Wert, -30.0f);
+        EXPECT_EQ(r.Meldung, "Kein Ergebnis für HB gefunden !");
+    }
 }
 
 }  // namespace

@@ -3,11 +3,10 @@
 
 #include <string>
 
-// Names each row of a case table after its `name` field.
+// Names each row of a case table after its `Name` field.
 struct Fallname {
-    template <class Fall>
-    std::string operator()(const testing::TestParamInfo<Fall>& zeile) const
+    template <class Fall> std::string operator()(const testing::TestParamInfo<Fall>& zeile) const
     {
-        return zeile.param.name;
+        return zeile.param.Name;
     }
 };

@@ -12,7 +12,7 @@
 namespace morvalen {
 namespace {
 
-const Werkstoffeintrag& eintrag(std::string_view name)
+const Werkstoffeintrag& Eintrag(std::string_view name)
 {
     return Werkstoffkatalog[static_cast<std::size_t>(*WerkstoffZuTabelle(name))];
 }
@@ -20,9 +20,9 @@ const Werkstoffeintrag& eintrag(std::string_view name)
 TEST(Werkstoffkatalog, EintraegeInDerReihenfolgeDerRadioGruppe)
 {
     struct Erwartet {
-        std::string_view radio, tabelle;
-        int zeilen, spalten;
-        std::string_view erste, letzte;
+        std::string_view Radio, Tabelle;
+        int Zeilen, Spalten;
+        std::string_view Erste, Letzte;
     };
     const Erwartet erwartet[] = {
         {" Unlegierter und niedriglegierter Stahl und Stahlguß ", "A.1", 97, 11, "HV", "MPa"},
@@ -38,21 +38,21 @@ TEST(Werkstoffkatalog, EintraegeInDerReihenfolgeDerRadioGruppe)
     for (std::size_t i = 0; i < Werkstoffkatalog.size(); ++i) {
         const auto& w = Werkstoffkatalog[i];
         const auto& e = erwartet[i];
-        SCOPED_TRACE(e.tabelle);
-        EXPECT_EQ(anzeige::Werkstofftext(static_cast<int>(i)), e.radio);
-        EXPECT_EQ(w.TabellenName, e.tabelle);
-        EXPECT_EQ(w.Tabelle.Zeilen, e.zeilen);
-        EXPECT_EQ(w.Tabelle.Spalten, e.spalten);
-        EXPECT_EQ(w.Tabelle.Werte.size(), static_cast<std::size_t>(e.zeilen * e.spalten));
-        EXPECT_EQ(w.Skalen.size(), static_cast<std::size_t>(e.spalten));
-        EXPECT_EQ(w.Skalen.front(), e.erste);
-        EXPECT_EQ(w.Skalen.back(), e.letzte);
+        SCOPED_TRACE(e.Tabelle);
+        EXPECT_EQ(anzeige::Werkstofftext(static_cast<int>(i)), e.Radio);
+        EXPECT_EQ(w.TabellenName, e.Tabelle);
+        EXPECT_EQ(w.Tabelle.Zeilen, e.Zeilen);
+        EXPECT_EQ(w.Tabelle.Spalten, e.Spalten);
+        EXPECT_EQ(w.Tabelle.Werte.size(), static_cast<std::size_t>(e.Zeilen * e.Spalten));
+        EXPECT_EQ(w.Skalen.size(), static_cast<std::size_t>(e.Spalten));
+        EXPECT_EQ(w.Skalen.front(), e.Erste);
+        EXPECT_EQ(w.Skalen.back(), e.Letzte);
         EXPECT_EQ(w.StandardEin, 0);
         EXPECT_EQ(w.StandardAus, 1);
     }
-    EXPECT_EQ(*SpalteVon(eintrag("A.1"), "HRC"), 4);
-    EXPECT_EQ(*SpalteVon(eintrag("D.2"), "HRC"), 2);
-    EXPECT_FALSE(SpalteVon(eintrag("D.2"), "HB"));
+    EXPECT_EQ(*SpalteVon(Eintrag("A.1"), "HRC"), 4);
+    EXPECT_EQ(*SpalteVon(Eintrag("D.2"), "HRC"), 2);
+    EXPECT_FALSE(SpalteVon(Eintrag("D.2"), "HB"));
     EXPECT_FALSE(WerkstoffZuTabelle("B.1"));
 }
 
@@ -86,13 +86,14 @@ TEST(Quelltabellen, InvariantenDerLookup)
 }
 
 struct Lauf {
-    std::string_view tabelle, skala;
-    int ersteZeile, letzteZeile;  // counted from 1
-    float ersterWert, letzterWert;
+    std::string_view Tabelle, Skala;
+    int ErsteZeile, LetzteZeile;  // counted from 1
+    float ErsterWert, LetzterWert;
 };
 
 TEST(Quelltabellen, LaeufeJederSpalte)
 {
+    // clang-format off
     const Lauf laeufe[] = {
         {"A.1", "HV", 1, 97, 80, 940},         {"A.1", "HB", 1, 80, 76, 618},
         {"A.1", "HRA", 33, 97, 60.7f, 85.6f},  {"A.1", "HRB", 2, 43, 41, 105},
@@ -127,32 +128,34 @@ TEST(Quelltabellen, LaeufeJederSpalte)
         {"D.2", "HR30N", 1, 35, 71.7f, 83.4f}, {"D.2", "HR45N", 1, 35, 58.8f, 74.2f},
         {"E.2", "HV50", 1, 50, 780, 1760},     {"E.2", "HRA", 1, 50, 82.5f, 93.2f},
     };
+    // clang-format on
     int geprueft[AnzahlWerkstoffe] = {};
     for (const Lauf& l : laeufe) {
-        SCOPED_TRACE(std::string(l.tabelle) + " " + std::string(l.skala));
-        const auto& w = eintrag(l.tabelle);
-        const int c = *SpalteVon(w, l.skala);
+        SCOPED_TRACE(std::string(l.Tabelle) + " " + std::string(l.Skala));
+        const auto& w = Eintrag(l.Tabelle);
+        const int c = *SpalteVon(w, l.Skala);
         const auto& t = w.Tabelle;
         for (int r = 1; r <= t.Zeilen; ++r) {
-            const bool drin = r >= l.ersteZeile && r <= l.letzteZeile;
+            const bool drin = r >= l.ErsteZeile && r <= l.LetzteZeile;
             EXPECT_EQ(t.Zelle(r - 1, c) != 0.0f, drin) << "row " << r;
         }
-        EXPECT_EQ(t.Zelle(l.ersteZeile - 1, c), l.ersterWert);
-        EXPECT_EQ(t.Zelle(l.letzteZeile - 1, c), l.letzterWert);
-        ++geprueft[*WerkstoffZuTabelle(l.tabelle)];
+        EXPECT_EQ(t.Zelle(l.ErsteZeile - 1, c), l.ErsterWert);
+        EXPECT_EQ(t.Zelle(l.LetzteZeile - 1, c), l.LetzterWert);
+        ++geprueft[*WerkstoffZuTabelle(l.Tabelle)];
     }
     for (int i = 0; i < AnzahlWerkstoffe; ++i)  // every column has its row above
         EXPECT_EQ(geprueft[i], Werkstoffkatalog[static_cast<std::size_t>(i)].Tabelle.Spalten);
 }
 
 struct VolleZeile {
-    std::string_view tabelle;
-    int zeile;  // counted from 1
-    std::vector<float> werte;
+    std::string_view Tabelle;
+    int Zeile;  // counted from 1
+    std::vector<float> Werte;
 };
 
 TEST(Quelltabellen, ZeilenImGanzen)
 {
+    // clang-format off
     const VolleZeile zeilen[] = {
         {"A.1", 1, {80, 76, 0, 0, 0, 0, 0, 0, 0, 0, 255}},
         {"A.1", 3, {90, 85.5f, 0, 48, 0, 0, 82.6f, 0, 0, 0, 285}},
@@ -192,35 +195,36 @@ TEST(Quelltabellen, ZeilenImGanzen)
         {"E.2", 31, {1380, 89.9f}},
         {"E.2", 50, {1760, 93.2f}},
     };
+    // clang-format on
     for (const auto& z : zeilen) {
-        SCOPED_TRACE(std::string(z.tabelle) + " row " + std::to_string(z.zeile));
-        const auto& t = eintrag(z.tabelle).Tabelle;
-        ASSERT_EQ(z.werte.size(), static_cast<std::size_t>(t.Spalten));
+        SCOPED_TRACE(std::string(z.Tabelle) + " row " + std::to_string(z.Zeile));
+        const auto& t = Eintrag(z.Tabelle).Tabelle;
+        ASSERT_EQ(z.Werte.size(), static_cast<std::size_t>(t.Spalten));
         for (int c = 0; c < t.Spalten; ++c)
-            EXPECT_EQ(t.Zelle(z.zeile - 1, c), z.werte[static_cast<std::size_t>(c)]) << "col " << c;
+            EXPECT_EQ(t.Zelle(z.Zeile - 1, c), z.Werte[static_cast<std::size_t>(c)]) << "col " << c;
     }
 }
 
 TEST(Quelltabellen, ErsteSpalteInSchritten)
 {
-    const auto& a1 = eintrag("A.1").Tabelle;
+    const auto& a1 = Eintrag("A.1").Tabelle;
     for (int r = 1; r <= 97; ++r) {
-        const float hv = r <= 45 ? 80.0f + 5.0f * static_cast<float>(r - 1)
+        const float hv = r <= 45   ? 80.0f + 5.0f * static_cast<float>(r - 1)
                          : r <= 85 ? 300.0f + 10.0f * static_cast<float>(r - 45)
                                    : 700.0f + 20.0f * static_cast<float>(r - 85);
         EXPECT_EQ(a1.Zelle(r - 1, 0), hv) << "row " << r;
     }
     struct Schritt {
-        std::string_view tabelle;
-        float start, schritt;
+        std::string_view Tabelle;
+        float Start, Schritt;
     };
-    for (const Schritt& s : {Schritt{"B.3", 150, 10}, Schritt{"B.2", 210, 10},
-                             Schritt{"B.4", 580, 10}, Schritt{"C.2", 210, 10},
-                             Schritt{"D.2", 580, 10}, Schritt{"E.2", 780, 20}}) {
-        const auto& t = eintrag(s.tabelle).Tabelle;
+    for (const Schritt& s :
+         {Schritt{"B.3", 150, 10}, Schritt{"B.2", 210, 10}, Schritt{"B.4", 580, 10},
+          Schritt{"C.2", 210, 10}, Schritt{"D.2", 580, 10}, Schritt{"E.2", 780, 20}}) {
+        const auto& t = Eintrag(s.Tabelle).Tabelle;
         for (int r = 0; r < t.Zeilen; ++r)
-            EXPECT_EQ(t.Zelle(r, 0), s.start + s.schritt * static_cast<float>(r))
-                << s.tabelle << " row " << r + 1;
+            EXPECT_EQ(t.Zelle(r, 0), s.Start + s.Schritt * static_cast<float>(r))
+                << s.Tabelle << " row " << r + 1;
     }
 }
 
@@ -251,7 +255,7 @@ TEST(LadeTabelle, KleinereTabelleLaesstZellenDerGroesserenStehen)
     EXPECT_EQ(t.TabellenName, "E.2");
     EXPECT_EQ(t.Zeilen, 50);
     EXPECT_EQ(t.Spalten, 2);
-    const auto& e2 = eintrag("E.2").Tabelle;
+    const auto& e2 = Eintrag("E.2").Tabelle;
     for (int r = 1; r <= 97; ++r) {
         for (int c = 0; c < MaxSpalten; ++c) {
             const float soll = (r <= 50 && c < 2) ? e2.Zelle(r - 1, c) : a1.T(r, c);

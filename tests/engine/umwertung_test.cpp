@@ -4,94 +4,120 @@
 
 #include <cmath>
 
-#include "felder_fake.h"
+#include "textfelder.h"
 #include "umwertung.h"
 #include "werkstoffkatalog.h"
 
 namespace morvalen {
 namespace {
 
+// Fields with their own entry state, as the window has them.
+struct Eingabe {
+    explicit Eingabe(Dezimalzeichen d = Komma) : felder(zustand, d) {}
+    Eingabezustand zustand;
+    Textfelder felder;
+};
+
+// What the window does on key release: it remembers every field's caret.
+void TasteLos(Eingabe& e)
+{
+    for (int f = 0; f < AnzahlFelder; ++f)
+        e.zustand.CursorPos[static_cast<std::size_t>(f)] = e.felder.Cursor(f);
+}
+
+// What the user does: type a text at the caret, then release the key.
+void Tippe(Eingabe& e, int feld, const std::string& zeichen)
+{
+    std::string neu = e.felder.Text(feld);
+    const auto pos = static_cast<std::size_t>(e.felder.Cursor(feld));
+    neu.insert(pos, zeichen);
+    e.felder.SetzeText(feld, neu);
+    if (e.felder.Text(feld) == neu)
+        e.felder.SetzeCursor(feld, static_cast<int>(pos + zeichen.size()));
+    TasteLos(e);
+}
+
 TEST(Feldaenderung, AnnehmenUndZuruecknehmen)
 {
-    FelderFake f;
-    f.Tippe(0, "5");  // behind the start text "0"
-    EXPECT_EQ(f.texte[0], "05");
+    Eingabe f;
+    Tippe(f, 0, "5");  // behind the start text "0"
+    EXPECT_EQ(f.felder.Inhalt(0), "05");
     EXPECT_EQ(f.zustand.GuterText[0], "05");
     EXPECT_EQ(f.zustand.LetzterWert, 5.0f);
-    EXPECT_EQ(f.ergebnis, "?");
+    EXPECT_EQ(f.felder.Ergebnis(), "?");
 
-    f.Tippe(1, "x");  // nothing accepted yet in Nr. 2: it falls back to empty
-    EXPECT_EQ(f.texte[1], "");
+    Tippe(f, 1, "x");  // nothing accepted yet in Nr. 2: it falls back to empty
+    EXPECT_EQ(f.felder.Inhalt(1), "");
     EXPECT_EQ(f.zustand.GuterText[1], "");
     EXPECT_EQ(f.zustand.LetzterWert, 5.0f);
 
-    f.SetzeText(2, "12");
-    f.cursor[2] = 1;
-    f.TasteLos();
-    f.Tippe(0, "7");  // another field edited in between
+    f.felder.SetzeText(2, "12");
+    f.felder.SetzeCursor(2, 1);
+    TasteLos(f);
+    Tippe(f, 0, "7");  // another field edited in between
     EXPECT_EQ(f.zustand.LetzterWert, 57.0f);
-    f.cursor[2] = 1;
-    f.ergebnis = "Umwertung";
-    f.Tippe(2, "x");
-    EXPECT_EQ(f.texte[2], "12");
-    EXPECT_EQ(f.cursor[2], 1);  // where it stood before the keystroke
+    f.felder.SetzeCursor(2, 1);
+    f.felder.SetzeErgebnis("Umwertung");
+    Tippe(f, 2, "x");
+    EXPECT_EQ(f.felder.Inhalt(2), "12");
+    EXPECT_EQ(f.felder.Cursor(2), 1);  // where it stood before the keystroke
     EXPECT_EQ(f.zustand.LetzterWert, 12.0f);
-    EXPECT_EQ(f.ergebnis, "?");
+    EXPECT_EQ(f.felder.Ergebnis(), "?");
 }
 
 TEST(Feldaenderung, LeerenBehaeltDenGutenText)
 {
-    FelderFake f;
-    f.SetzeText(0, "12");
-    f.SetzeText(0, "");
+    Eingabe f;
+    f.felder.SetzeText(0, "12");
+    f.felder.SetzeText(0, "");
     EXPECT_EQ(f.zustand.GuterText[0], "12");
     EXPECT_EQ(f.zustand.LetzterWert, 12.0f);
-    f.cursor[0] = 0;
-    f.Tippe(0, "a");
-    EXPECT_EQ(f.texte[0], "12");
+    f.felder.SetzeCursor(0, 0);
+    Tippe(f, 0, "a");
+    EXPECT_EQ(f.felder.Inhalt(0), "12");
 }
 
 TEST(Feldaenderung, AbgelehnterGuterTextNachTrennerwechsel)
 {
-    FelderFake f;
-    f.SetzeText(0, "1,5");
-    f.dezimal = Punkt;
-    f.cursor[0] = 3;
-    f.TasteLos();
-    f.Tippe(0, "x");  // the restored "1,5" is refused too; it stays without looping
-    EXPECT_EQ(f.texte[0], "1,5");
+    Eingabe f;
+    f.felder.SetzeText(0, "1,5");
+    f.felder.SetzeDezimal(Punkt);
+    f.felder.SetzeCursor(0, 3);
+    TasteLos(f);
+    Tippe(f, 0, "x");  // the restored "1,5" is refused too; it stays without looping
+    EXPECT_EQ(f.felder.Inhalt(0), "1,5");
     EXPECT_EQ(f.zustand.LetzterWert, 1.5f);
 }
 
 // One conversion on fields that already hold their texts.
 struct Anfrage {
-    const char* tabelle;
-    const char* ein;
-    const char* aus;
-    Dezimalzeichen d = Komma;
+    const char* Tabelle;
+    const char* Ein;
+    const char* Aus;
+    Dezimalzeichen Dezimal = Komma;
 };
 
-Umwertungsergebnis starte(FelderFake& f, const Anfrage& a, Arbeitstabelle* tabelle = nullptr)
+Umwertungsergebnis Starte(Eingabe& f, const Anfrage& a, Arbeitstabelle* tabelle = nullptr)
 {
     Arbeitstabelle eigene;
     Arbeitstabelle& t = tabelle ? *tabelle : eigene;
-    const int index = *WerkstoffZuTabelle(a.tabelle);
+    const int index = *WerkstoffZuTabelle(a.Tabelle);
     LadeTabelle(t, index);
     const auto& w = Werkstoffkatalog[static_cast<std::size_t>(index)];
-    const Umwertungsanfrage anfrage{t, *SpalteVon(w, a.ein), *SpalteVon(w, a.aus), a.ein, a.aus,
-                                    a.d};
-    Umwertungsergebnis e = Umwertung(anfrage, f);
-    if (e.Art == Umwertungsart::Ergebniszeile || e.Art == Umwertungsart::Meldung)
-        f.ergebnis = e.Text;
+    const Umwertungsanfrage anfrage{
+        t, *SpalteVon(w, a.Ein), *SpalteVon(w, a.Aus), a.Ein, a.Aus, a.Dezimal};
+    Umwertungsergebnis e = Umwertung(anfrage, f.felder);
+    f.felder.ZeigeErgebnis(e);
     return e;
 }
 
 struct Fall {
-    const char* name;
-    Anfrage anfrage;
-    std::array<const char*, 3> getippt;  // typed into Nr. 1, 2, 3 in this order (nullptr: "0" stays)
-    const char* ergebnis;
-    std::array<const char*, 3> felderDanach;
+    const char* Name;
+    Anfrage Auftrag;
+    // typed into Nr. 1, 2, 3 in this order (nullptr: "0" stays)
+    std::array<const char*, 3> Getippt;
+    const char* Ergebnis;
+    std::array<const char*, 3> FelderDanach;
 };
 
 class UmwertungTest : public testing::TestWithParam<Fall> {};
@@ -99,17 +125,18 @@ class UmwertungTest : public testing::TestWithParam<Fall> {};
 TEST_P(UmwertungTest, Ergebnisfeld)
 {
     const Fall& fall = GetParam();
-    FelderFake f(fall.anfrage.d);
+    Eingabe f(fall.Auftrag.Dezimal);
     for (int i = 0; i < 3; ++i) {
-        if (fall.getippt[static_cast<std::size_t>(i)])
-            f.SetzeText(i, fall.getippt[static_cast<std::size_t>(i)]);
+        if (fall.Getippt[static_cast<std::size_t>(i)])
+            f.felder.SetzeText(i, fall.Getippt[static_cast<std::size_t>(i)]);
     }
-    starte(f, fall.anfrage);
-    EXPECT_EQ(f.ergebnis, fall.ergebnis);
+    Starte(f, fall.Auftrag);
+    EXPECT_EQ(f.felder.Ergebnis(), fall.Ergebnis);
     for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(f.texte[i], fall.felderDanach[i]) << "field " << i + 1;
+        EXPECT_EQ(f.felder.Inhalt(static_cast<int>(i)), fall.FelderDanach[i]) << "field " << i + 1;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Start, UmwertungTest,
     testing::Values(
@@ -144,39 +171,40 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"HundertMitNullDezimalen", {"A.1", "HRB", "HV"}, {"56,2", nullptr, nullptr},
              "Umwertung ISO 18265 - 100 HV - A.1 - HRB", {"56,2", "0", "0"}}),
     Fallname{});
+// clang-format on
 
 // The input side is judged by the mean that was converted; neither an
 // emptied field nor the order of typing changes the verdict.
 TEST(Umwertung, MittelwertEntscheidetDieEingabeseite)
 {
-    FelderFake schon(Komma);
-    schon.SetzeText(0, "45");
-    const auto regulaer = starte(schon, {"B.2", "HRC", "HV"});
+    Eingabe schon(Komma);
+    schon.felder.SetzeText(0, "45");
+    const auto regulaer = Starte(schon, {"B.2", "HRC", "HV"});
     EXPECT_FALSE(regulaer.Naeherungswert);
     EXPECT_EQ(regulaer.Text, "Umwertung ISO 18265 - 440 HV - B.2 - HRC");
 
-    FelderFake leer(Komma);
-    leer.SetzeText(1, "");
-    leer.SetzeText(0, "45");
-    const auto e = starte(leer, {"B.2", "HRC", "HV"});
+    Eingabe leer(Komma);
+    leer.felder.SetzeText(1, "");
+    leer.felder.SetzeText(0, "45");
+    const auto e = Starte(leer, {"B.2", "HRC", "HV"});
     EXPECT_EQ(leer.zustand.LetzterWert, 0.0f);  // the rewrite of Nr. 2 to "0"
     EXPECT_EQ(e.Text, regulaer.Text);
-    EXPECT_EQ(starte(leer, {"B.2", "HRC", "HV"}).Text, e.Text);  // pressed twice
+    EXPECT_EQ(Starte(leer, {"B.2", "HRC", "HV"}).Text, e.Text);  // pressed twice
 
     // Mean 19 lies below HRC's 20 although the last reading typed is 28.
-    FelderFake ausserhalb(Komma);
-    ausserhalb.SetzeText(0, "10");
-    ausserhalb.SetzeText(1, "28");
-    const auto unter = starte(ausserhalb, {"B.2", "HRC", "HV"});
+    Eingabe ausserhalb(Komma);
+    ausserhalb.felder.SetzeText(0, "10");
+    ausserhalb.felder.SetzeText(1, "28");
+    const auto unter = Starte(ausserhalb, {"B.2", "HRC", "HV"});
     EXPECT_FLOAT_EQ(unter.Mittelwert, 19.0f);
     EXPECT_TRUE(unter.Naeherungswert);
     EXPECT_TRUE(unter.Text.starts_with("Näherungswert - ")) << unter.Text;
 
     // Mean 21.5 lies inside although the last reading typed, 18, does not.
-    FelderFake innen(Komma);
-    innen.SetzeText(0, "25");
-    innen.SetzeText(1, "18");
-    EXPECT_FALSE(starte(innen, {"B.2", "HRC", "HV"}).Naeherungswert);
+    Eingabe innen(Komma);
+    innen.felder.SetzeText(0, "25");
+    innen.felder.SetzeText(1, "18");
+    EXPECT_FALSE(Starte(innen, {"B.2", "HRC", "HV"}).Naeherungswert);
 }
 
 TEST(Umwertung, KnappUnterHundertMitEinerDezimale)
@@ -188,61 +216,64 @@ TEST(Umwertung, KnappUnterHundertMitEinerDezimale)
     t.Spalten = 2;
     t.Tabelle[1] = {10, 99.950005f};
     t.Tabelle[2] = {20, 200};
-    FelderFake f;
-    f.SetzeText(0, "10");
-    const auto e = Umwertung({t, 0, 1, "HV", "HB", Komma}, f);
+    Eingabe f;
+    f.felder.SetzeText(0, "10");
+    const auto e = Umwertung({t, 0, 1, "HV", "HB", Komma}, f.felder);
     EXPECT_EQ(e.WertText, "100,0");
     t.Tabelle[1][1] = 99.95f;  // the single below 99.95
-    EXPECT_EQ(Umwertung({t, 0, 1, "HV", "HB", Komma}, f).WertText, "99,9");
+    EXPECT_EQ(Umwertung({t, 0, 1, "HV", "HB", Komma}, f.felder).WertText, "99,9");
 }
 
 TEST(Umwertung, SummeUeberDemSingleBereichIstEinFehler)
 {
-    FelderFake f;
-    f.SetzeText(0, "3E38");
-    f.SetzeText(1, "2E38");
-    const auto e = starte(f, {"A.1", "HV", "HB"});
+    Eingabe f;
+    f.felder.SetzeText(0, "3E38");
+    f.felder.SetzeText(1, "2E38");
+    const auto e = Starte(f, {"A.1", "HV", "HB"});
     EXPECT_EQ(e.Art, Umwertungsart::Fehler);
     EXPECT_EQ(e.Fehler, Umwertungsfehler::SummeUeberlauf);
-    EXPECT_EQ(f.ergebnis, "?");  // nothing more written
+    EXPECT_EQ(f.felder.Ergebnis(), "?");  // nothing more written
     EXPECT_FALSE(Fehlertext(e).empty());
 
-    FelderFake einzeln;
-    einzeln.SetzeText(0, "3E38");
-    EXPECT_EQ(starte(einzeln, {"A.1", "HV", "HB"}).Text,
+    Eingabe einzeln;
+    einzeln.felder.SetzeText(0, "3E38");
+    EXPECT_EQ(Starte(einzeln, {"A.1", "HV", "HB"}).Text,
               "Eingabe darf maximal 940,0 HV betragen !");
 }
 
 TEST(Umwertung, FeldtextNachTrennerwechselIstEinFehler)
 {
-    FelderFake f(Komma);
-    f.SetzeText(0, "500");
-    f.SetzeText(1, "1,5");
-    f.SetzeText(2, "");
-    const auto e = starte(f, {"A.1", "HV", "HB", Punkt});
+    Eingabe f(Komma);
+    f.felder.SetzeText(0, "500");
+    f.felder.SetzeText(1, "1,5");
+    f.felder.SetzeText(2, "");
+    const auto e = Starte(f, {"A.1", "HV", "HB", Punkt});
     EXPECT_EQ(e.Art, Umwertungsart::Fehler);
     EXPECT_EQ(e.Fehler, Umwertungsfehler::FeldtextKeineZahl);
     EXPECT_EQ(e.Feld, 1);
     EXPECT_EQ(e.Feldtext, "1,5");
     EXPECT_EQ(Fehlertext(e), "\"1,5\" ist kein gültiger Gleitkommawert.");
-    EXPECT_EQ(f.texte[2], "0");  // the empty field was set before the stop
+    EXPECT_EQ(f.felder.Inhalt(2), "0");  // the empty field was set before the stop
 }
 
 TEST(Umwertung, Rockwellbereiche)
 {
     struct Grenze {
-        const char* skala;
-        float unten, oben;
+        const char* Skala;
+        float Unten, Oben;
     };
-    for (const Grenze g : {Grenze{"HRA", 60, 88}, {"HRB", 35, 100}, {"HRC", 20, 70},
-                           {"HRF", 60, 115}, {"HR15N", 66, 92}, {"HR30N", 39, 84},
-                           {"HR45N", 17, 75}, {"HR15T", 50, 94}, {"HR30T", 10, 84},
-                           {"HR45T", 0, 75}}) {
-        SCOPED_TRACE(g.skala);
-        EXPECT_FALSE(AusserhalbBereich(g.skala, g.unten));
-        EXPECT_FALSE(AusserhalbBereich(g.skala, g.oben));
-        EXPECT_TRUE(AusserhalbBereich(g.skala, std::nextafter(g.unten, -1.0f)));
-        EXPECT_TRUE(AusserhalbBereich(g.skala, std::nextafter(g.oben, 1000.0f)));
+    // clang-format off
+    const Grenze grenzen[] = {{"HRA", 60, 88},   {"HRB", 35, 100},  {"HRC", 20, 70},
+                              {"HRF", 60, 115},  {"HR15N", 66, 92}, {"HR30N", 39, 84},
+                              {"HR45N", 17, 75}, {"HR15T", 50, 94}, {"HR30T", 10, 84},
+                              {"HR45T", 0, 75}};
+    // clang-format on
+    for (const Grenze g : grenzen) {
+        SCOPED_TRACE(g.Skala);
+        EXPECT_FALSE(AusserhalbBereich(g.Skala, g.Unten));
+        EXPECT_FALSE(AusserhalbBereich(g.Skala, g.Oben));
+        EXPECT_TRUE(AusserhalbBereich(g.Skala, std::nextafter(g.Unten, -1.0f)));
+        EXPECT_TRUE(AusserhalbBereich(g.Skala, std::nextafter(g.Oben, 1000.0f)));
     }
     for (const char* ohne : {"HV", "HB", "HRD", "HV50", "MPa"}) {
         EXPECT_FALSE(AusserhalbBereich(ohne, 0));

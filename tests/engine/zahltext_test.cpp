@@ -11,11 +11,11 @@ namespace morvalen {
 namespace {
 
 struct Lesefall {
-    const char* name;
-    const char* text;
-    Dezimalzeichen d;
-    Zahlfehler fehler;
-    float wert;  // only when accepted
+    const char* Name;
+    const char* Text;
+    Dezimalzeichen Dezimal;
+    Zahlfehler Fehler;
+    float Wert;  // only when accepted
 };
 
 class LiesZahlTest : public testing::TestWithParam<Lesefall> {};
@@ -23,10 +23,10 @@ class LiesZahlTest : public testing::TestWithParam<Lesefall> {};
 TEST_P(LiesZahlTest, WieDieRegelnSagen)
 {
     const Lesefall& f = GetParam();
-    const Zahl z = LiesZahl(f.text, f.d);
-    EXPECT_EQ(z.Fehler, f.fehler);
-    if (f.fehler == Zahlfehler::Keiner) {
-        EXPECT_EQ(z.Wert, f.wert);
+    const Zahl z = LiesZahl(f.Text, f.Dezimal);
+    EXPECT_EQ(z.Fehler, f.Fehler);
+    if (f.Fehler == Zahlfehler::Keiner) {
+        EXPECT_EQ(z.Wert, f.Wert);
     }
 }
 
@@ -34,6 +34,7 @@ constexpr auto Ok = Zahlfehler::Keiner;
 constexpr auto Nein = Zahlfehler::KeineZahl;
 constexpr auto Zuviel = Zahlfehler::Ueberlauf;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Regeln, LiesZahlTest,
     testing::Values(
@@ -80,10 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
         Lesefall{"LangeZiffernfolge", "0,10000000000000000000000000000000000001", Komma, Ok,
                  0.1f}),
     Fallname{});
+// clang-format on
 
 TEST(LiesZahl, MehrbyteDezimalzeichen)
 {
-    const auto d = Dezimalzeichen::ausText("\u066B");  // Arabic decimal separator
+    const auto d = Dezimalzeichen::AusText("\u066B");  // Arabic decimal separator
     ASSERT_TRUE(d);
     EXPECT_EQ(LiesZahl("1\u066B5", *d).Wert, 1.5f);
     EXPECT_FALSE(LiesZahl("1,5", *d));
@@ -92,19 +94,19 @@ TEST(LiesZahl, MehrbyteDezimalzeichen)
 
 TEST(Dezimalzeichen, ErstesZeichenEinesTextes)
 {
-    EXPECT_EQ(Dezimalzeichen::ausText(",")->Text(), ",");
-    EXPECT_EQ(Dezimalzeichen::ausText(".x")->Text(), ".");
-    EXPECT_EQ(Dezimalzeichen::ausText("\u066Bx")->Text(), "\u066B");
+    EXPECT_EQ(Dezimalzeichen::AusText(",")->Text(), ",");
+    EXPECT_EQ(Dezimalzeichen::AusText(".x")->Text(), ".");
+    EXPECT_EQ(Dezimalzeichen::AusText("\u066Bx")->Text(), "\u066B");
     for (const char* schlecht : {"", "5", "-", "+", " ", "E", "e", "\xC3", "\x80", "\n"})
-        EXPECT_FALSE(Dezimalzeichen::ausText(schlecht)) << schlecht;
+        EXPECT_FALSE(Dezimalzeichen::AusText(schlecht)) << schlecht;
 }
 
 struct Formatfall {
-    const char* name;
-    float wert;
-    int dezimalen;
-    const char* komma;
-    const char* punkt;
+    const char* Name;
+    float Wert;
+    int Dezimalen;
+    const char* Komma;
+    const char* Punkt;
 };
 
 class FormatiereFestTest : public testing::TestWithParam<Formatfall> {};
@@ -112,10 +114,11 @@ class FormatiereFestTest : public testing::TestWithParam<Formatfall> {};
 TEST_P(FormatiereFestTest, HalbWegVonNullAufDemExaktenWert)
 {
     const Formatfall& f = GetParam();
-    EXPECT_EQ(FormatiereFest(f.wert, f.dezimalen, Komma), f.komma);
-    EXPECT_EQ(FormatiereFest(f.wert, f.dezimalen, Punkt), f.punkt);
+    EXPECT_EQ(FormatiereFest(f.Wert, f.Dezimalen, Komma), f.Komma);
+    EXPECT_EQ(FormatiereFest(f.Wert, f.Dezimalen, Punkt), f.Punkt);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rundung, FormatiereFestTest,
     testing::Values(
@@ -147,14 +150,54 @@ INSTANTIATE_TEST_SUITE_P(
         Formatfall{"KnappUnterZweiHoch52", 4503599090499584.0f, 0, "4503599090499584",
                    "4503599090499584"}),
     Fallname{});
+// clang-format on
 
 TEST(FormatiereFest, NichtEndlicheWerte)
 {
     EXPECT_EQ(FormatiereFest(std::numeric_limits<float>::infinity(), 1, Komma), "INF");
     EXPECT_EQ(FormatiereFest(-std::numeric_limits<float>::infinity(), 1, Komma), "-INF");
     EXPECT_EQ(FormatiereFest(std::nanf(""), 1, Komma), "NAN");
+    EXPECT_EQ(FormatiereKurz(-std::numeric_limits<float>::infinity(), Komma), "-INF");
+    EXPECT_EQ(FormatiereKurz(std::nanf(""), Komma), "NAN");
+}
+
+struct Kurzfall {
+    const char* name;
+    float wert;
+    const char* kurz;   // FormatiereKurz, separator ","
+    const char* zelle;  // FormatiereZelle
+};
+
+class KurzUndZelleTest : public testing::TestWithParam<Kurzfall> {};
+
+TEST_P(KurzUndZelleTest, Texte)
+{
+    const Kurzfall& f = GetParam();
+    EXPECT_EQ(FormatiereKurz(f.wert, Komma), f.kurz);
+    EXPECT_EQ(FormatiereZelle(f.wert, Komma), f.zelle);
+    EXPECT_EQ(LiesZahl(f.kurz, Komma).Wert, f.wert);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formen, KurzUndZelleTest,
+    testing::Values(Kurzfall{"Ganz", 45.0f, "45", "45"},
+                    Kurzfall{"EineDezimale", 45.65f, "45,65", "45,7"},
+                    Kurzfall{"ZelleOhneNullDezimale", 20.3f, "20,3", "20,3"},
+                    Kurzfall{"ZelleRundetAufGanze", 99.96f, "99,96", "100"},
+                    Kurzfall{"LeereZelle", 0.0f, "0", ""},
+                    Kurzfall{"Negativ", -12.5f, "-12,5", "-12,5"},
+                    Kurzfall{"GrosseGanzeExakt", 3e38f, "300000000549775575777803994281145270272",
+                             "300000000549775575777803994281145270272"},
+                    // Above 2^24 a whole single is no longer taken as an int32.
+                    Kurzfall{"UeberZweiHoch24", 16777218.0f, "16777218", "16777218"},
+                    Kurzfall{"SehrKlein", 1e-7f, "0,0000001", "0"}),
+    Fallname{});
+
+TEST(FormatiereGanz, Ziffern)
+{
+    EXPECT_EQ(FormatiereGanz(0), "0");
+    EXPECT_EQ(FormatiereGanz(18446744073709551615u), "18446744073709551615");
 }
 
 }  // namespace
 }  // namespace morvalen
-

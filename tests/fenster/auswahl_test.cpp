@@ -13,42 +13,42 @@ class AuswahlTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Testfenster> t;
+    std::unique_ptr<Testfenster> t_;
 
     QRadioButton* Werkstoffknopf(int i) const
     {
-        return t->Teil("Werkstoff")->findChildren<QRadioButton*>().at(i);
+        return t_->Teil("Werkstoff")->findChildren<QRadioButton*>().at(i);
     }
     // A result line in the result field, for the tests that it goes back to "?".
     void ErgebnisHerstellen() const
     {
-        t->Eintippen("Edit1", QStringLiteral("200"));
-        t->Start();
-        QVERIFY(t->Ergebnis().startsWith(QStringLiteral("Umwertung ISO 18265 - ")));
+        t_->Eintippen("Edit1", QStringLiteral("200"));
+        t_->Start();
+        QVERIFY(t_->Ergebnis().startsWith(QStringLiteral("Umwertung ISO 18265 - ")));
     }
 
 private slots:
     void init()
     {
-        t = std::make_unique<Testfenster>();
-        QVERIFY(t->Zeigen());
+        t_ = std::make_unique<Testfenster>();
+        QVERIFY(t_->Zeigen());
     }
-    void cleanup() { t.reset(); }
+    void cleanup() { t_.reset(); }
 
     void startZustand()
     {
         QVERIFY(Werkstoffknopf(0)->isChecked());
-        QCOMPARE(t->EingabeVorn(), t->Teil("ComboBox1"));
-        QCOMPARE(t->AusgabeVorn(), t->Teil("ComboBox1a"));
-        QCOMPARE(t->EingabeVorn()->currentText(), QStringLiteral("HV"));
-        QCOMPARE(t->AusgabeVorn()->currentText(), QStringLiteral("HB"));
-        const auto z = t->Zustand();
+        QCOMPARE(t_->EingabeVorn(), t_->Teil("ComboBox1"));
+        QCOMPARE(t_->AusgabeVorn(), t_->Teil("ComboBox1a"));
+        QCOMPARE(t_->EingabeVorn()->currentText(), QStringLiteral("HV"));
+        QCOMPARE(t_->AusgabeVorn()->currentText(), QStringLiteral("HB"));
+        const auto z = t_->Zustand();
         QCOMPARE(z.TabellenName, std::string("A.1"));
         QCOMPARE(z.EinheitEin, std::string("HV"));
         QCOMPARE(z.EinheitAus, std::string("HB"));
-        QCOMPARE(t->Ergebnis(), QStringLiteral("?"));
+        QCOMPARE(t_->Ergebnis(), QStringLiteral("?"));
         // No selection in the constructor is taken as a user's pick.
-        QCOMPARE(t->Feld("Edit1")->text(), QStringLiteral("0"));
+        QCOMPARE(t_->Feld("Edit1")->text(), QStringLiteral("0"));
     }
 
     void werkstoff_data()
@@ -59,6 +59,7 @@ private slots:
         QTest::addColumn<QString>("aus");
         QTest::addColumn<QString>("tabelle");
         QTest::addColumn<int>("zeilen");
+        // clang-format off
         QTest::newRow("B.3") << 1
                              << " Vergütungsstahl im weichgeglühten und normalisierten Zustand "
                              << "HV"
@@ -96,67 +97,67 @@ private slots:
         ErgebnisHerstellen();
 
         QCOMPARE(Werkstoffknopf(index)->text(), text);
-        t->WaehleWerkstoff(index);
+        t_->WaehleWerkstoff(index);
         QVERIFY(Werkstoffknopf(index)->isChecked());
         const QString nummer = QString::number(index + 1);
-        QCOMPARE(t->EingabeVorn()->objectName(), QStringLiteral("ComboBox") + nummer);
-        QCOMPARE(t->AusgabeVorn()->objectName(), QStringLiteral("ComboBox") + nummer + 'a');
-        QCOMPARE(t->EingabeVorn()->currentText(), ein);
-        QCOMPARE(t->AusgabeVorn()->currentText(), aus);
-        const auto z = t->Zustand();
+        QCOMPARE(t_->EingabeVorn()->objectName(), QStringLiteral("ComboBox") + nummer);
+        QCOMPARE(t_->AusgabeVorn()->objectName(), QStringLiteral("ComboBox") + nummer + 'a');
+        QCOMPARE(t_->EingabeVorn()->currentText(), ein);
+        QCOMPARE(t_->AusgabeVorn()->currentText(), aus);
+        const auto z = t_->Zustand();
         QCOMPARE(QString::fromStdString(z.TabellenName), tabelle);
         QCOMPARE(z.Zeilen, zeilen);
-        QCOMPARE(z.ComboEin, t->EingabeVorn());
-        QCOMPARE(z.ComboAus, t->AusgabeVorn());
+        QCOMPARE(z.ComboEin, t_->EingabeVorn());
+        QCOMPARE(z.ComboAus, t_->AusgabeVorn());
         QCOMPARE(QString::fromStdString(z.EinheitEin), ein);
         QCOMPARE(QString::fromStdString(z.EinheitAus), aus);
-        QCOMPARE(t->Ergebnis(), QStringLiteral("?"));
+        QCOMPARE(t_->Ergebnis(), QStringLiteral("?"));
 
-        QLineEdit* edit1 = t->Feld("Edit1");
+        QLineEdit* edit1 = t_->Feld("Edit1");
         QCOMPARE(QApplication::focusWidget(), edit1);
         QCOMPARE(edit1->selectedText(), edit1->text());
     }
 
     void jederWerkstoffBehaeltSeinePaar()
     {
-        t->WaehleSkala(t->AusgabeVorn(), QStringLiteral("HRC"));
-        t->WaehleWerkstoff(4);
-        QCOMPARE(t->AusgabeVorn()->currentText(), QStringLiteral("HB"));
-        t->WaehleSkala(t->EingabeVorn(), QStringLiteral("HRA"));
-        t->WaehleWerkstoff(0);
-        QCOMPARE(t->EingabeVorn()->currentText(), QStringLiteral("HV"));
-        QCOMPARE(t->AusgabeVorn()->currentText(), QStringLiteral("HRC"));
-        QCOMPARE(t->Zustand().EinheitAus, std::string("HRC"));
-        t->WaehleWerkstoff(4);
-        QCOMPARE(t->EingabeVorn()->currentText(), QStringLiteral("HRA"));
-        QCOMPARE(t->Zustand().EinheitEin, std::string("HRA"));
+        t_->WaehleSkala(t_->AusgabeVorn(), QStringLiteral("HRC"));
+        t_->WaehleWerkstoff(4);
+        QCOMPARE(t_->AusgabeVorn()->currentText(), QStringLiteral("HB"));
+        t_->WaehleSkala(t_->EingabeVorn(), QStringLiteral("HRA"));
+        t_->WaehleWerkstoff(0);
+        QCOMPARE(t_->EingabeVorn()->currentText(), QStringLiteral("HV"));
+        QCOMPARE(t_->AusgabeVorn()->currentText(), QStringLiteral("HRC"));
+        QCOMPARE(t_->Zustand().EinheitAus, std::string("HRC"));
+        t_->WaehleWerkstoff(4);
+        QCOMPARE(t_->EingabeVorn()->currentText(), QStringLiteral("HRA"));
+        QCOMPARE(t_->Zustand().EinheitEin, std::string("HRA"));
     }
 
     // Picking a scale reloads the same table and leaves "?", focus on Edit1, all selected.
     void skalenwahl()
     {
         ErgebnisHerstellen();
-        t->WaehleSkala(t->AusgabeVorn(), QStringLiteral("MPa"));
-        QCOMPARE(t->AusgabeVorn()->currentIndex(), 10);
-        QCOMPARE(t->Zustand().EinheitAus, std::string("MPa"));
-        QCOMPARE(t->Zustand().TabellenName, std::string("A.1"));
-        QCOMPARE(t->Ergebnis(), QStringLiteral("?"));
-        QLineEdit* edit1 = t->Feld("Edit1");
+        t_->WaehleSkala(t_->AusgabeVorn(), QStringLiteral("MPa"));
+        QCOMPARE(t_->AusgabeVorn()->currentIndex(), 10);
+        QCOMPARE(t_->Zustand().EinheitAus, std::string("MPa"));
+        QCOMPARE(t_->Zustand().TabellenName, std::string("A.1"));
+        QCOMPARE(t_->Ergebnis(), QStringLiteral("?"));
+        QLineEdit* edit1 = t_->Feld("Edit1");
         QCOMPARE(QApplication::focusWidget(), edit1);
         QCOMPARE(edit1->selectedText(), QStringLiteral("200"));
 
         // Column 10 is the output column now.
-        t->Start();
-        QCOMPARE(t->Ergebnis(), QStringLiteral("Umwertung ISO 18265 - 640 MPa - A.1 - HV"));
+        t_->Start();
+        QCOMPARE(t_->Ergebnis(), QStringLiteral("Umwertung ISO 18265 - 640 MPa - A.1 - HV"));
     }
 
     void gleicheSkalaWirdAngenommen()
     {
-        t->WaehleSkala(t->EingabeVorn(), QStringLiteral("HB"));
-        QCOMPARE(t->Zustand().EinheitEin, std::string("HB"));
-        t->Eintippen("Edit1", QStringLiteral("200"));
-        t->Start();
-        QCOMPARE(t->Ergebnis(), QStringLiteral("Nichts zu berechnen !"));
+        t_->WaehleSkala(t_->EingabeVorn(), QStringLiteral("HB"));
+        QCOMPARE(t_->Zustand().EinheitEin, std::string("HB"));
+        t_->Eintippen("Edit1", QStringLiteral("200"));
+        t_->Start();
+        QCOMPARE(t_->Ergebnis(), QStringLiteral("Nichts zu berechnen !"));
     }
 
     // The arrow keys move the selection like a click, and the focus goes on to Edit1.
@@ -165,37 +166,37 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Werkstoffknopf(0));
         Taste(Qt::Key_Down);
         QVERIFY(Werkstoffknopf(1)->isChecked());
-        QCOMPARE(t->Zustand().TabellenName, std::string("B.3"));
-        QCOMPARE(QApplication::focusWidget(), t->Feld("Edit1"));
+        QCOMPARE(t_->Zustand().TabellenName, std::string("B.3"));
+        QCOMPARE(QApplication::focusWidget(), t_->Feld("Edit1"));
     }
 
     // Clicking the item that is selected already is no new choice.
     void gewaehltenWerkstoffNochmalKlicken()
     {
         ErgebnisHerstellen();
-        const QString zeile = t->Ergebnis();
-        t->WaehleWerkstoff(0);
-        QCOMPARE(t->Ergebnis(), zeile);
+        const QString zeile = t_->Ergebnis();
+        t_->WaehleWerkstoff(0);
+        QCOMPARE(t_->Ergebnis(), zeile);
     }
 
     void nurDasVorderePaarIstErreichbar()
     {
-        t->WaehleWerkstoff(3);
+        t_->WaehleWerkstoff(3);
         for (const char* name : {"ComboBox1", "ComboBox7", "ComboBox2a", "ComboBox1a"}) {
-            auto* box = t->Teil<QComboBox>(name);
+            auto* box = t_->Teil<QComboBox>(name);
             QCOMPARE(box->focusPolicy(), Qt::ClickFocus);
-            QVERIFY(box != t->EingabeVorn() && box != t->AusgabeVorn());
+            QVERIFY(box != t_->EingabeVorn() && box != t_->AusgabeVorn());
         }
         // The other pairs lie exactly under the front one.
-        QCOMPARE(t->Teil("ComboBox1")->geometry(), t->EingabeVorn()->geometry());
-        QCOMPARE(t->Teil("ComboBox1a")->geometry(), t->AusgabeVorn()->geometry());
+        QCOMPARE(t_->Teil("ComboBox1")->geometry(), t_->EingabeVorn()->geometry());
+        QCOMPARE(t_->Teil("ComboBox1a")->geometry(), t_->AusgabeVorn()->geometry());
     }
 
     void listeZeigtSechsZeilen()
     {
-        QComboBox* box = t->AusgabeVorn();
+        QComboBox* box = t_->AusgabeVorn();
         QCOMPARE(box->maxVisibleItems(), 6);
-        t->Klick(box);
+        t_->Klick(box);
         QTRY_VERIFY(box->view()->isVisible());
         QCOMPARE(box->view()->visualRect(box->model()->index(0, 0)).height(), 16);
         QVERIFY(box->view()->viewport()->height() <= 6 * 16 + 2);
@@ -221,10 +222,10 @@ private slots:
         QFETCH(int, werkstoff);
         QFETCH(bool, eingabe);
         QFETCH(bool, rollbalken);
-        t->WaehleWerkstoff(werkstoff);
-        QComboBox* box = eingabe ? t->EingabeVorn() : t->AusgabeVorn();
+        t_->WaehleWerkstoff(werkstoff);
+        QComboBox* box = eingabe ? t_->EingabeVorn() : t_->AusgabeVorn();
         QCOMPARE(box->count() > 6, rollbalken);
-        t->Klick(box);
+        t_->Klick(box);
         QAbstractItemView* liste = box->view();
         QTRY_VERIFY(liste->isVisible());
         QScrollBar* leiste = liste->verticalScrollBar();

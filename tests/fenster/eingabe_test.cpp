@@ -33,45 +33,45 @@ class EingabeTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Testfenster> t;
+    std::unique_ptr<Testfenster> t_;
 
     std::string GuterText(int feld) const
     {
-        return t->Zustand().Eingabe.GuterText[static_cast<std::size_t>(feld)];
+        return t_->Zustand().Eingabe.GuterText[static_cast<std::size_t>(feld)];
     }
-    float LetzterWert() const { return t->Zustand().Eingabe.LetzterWert; }
+    float LetzterWert() const { return t_->Zustand().Eingabe.LetzterWert; }
 
 private slots:
     void init()
     {
-        t = std::make_unique<Testfenster>();
-        QVERIFY(t->Zeigen());
+        t_ = std::make_unique<Testfenster>();
+        QVERIFY(t_->Zeigen());
     }
-    void cleanup() { t.reset(); }
+    void cleanup() { t_.reset(); }
 
     void startText()
     {
-        QLineEdit* edit1 = t->Feld("Edit1");
+        QLineEdit* edit1 = t_->Feld("Edit1");
         QCOMPARE(edit1->text(), QStringLiteral("0"));
         QCOMPARE(edit1->maxLength(), 5);
         QCOMPARE(GuterText(0), std::string());
-        t->Klick(edit1);
+        t_->Klick(edit1);
         Taste(Qt::Key_End);
         Tippe(QStringLiteral("5"));
         QCOMPARE(edit1->text(), QStringLiteral("05"));
         QCOMPARE(GuterText(0), std::string("05"));
         QCOMPARE(LetzterWert(), 5.0f);
-        QCOMPARE(t->Ergebnis(), QStringLiteral("?"));
+        QCOMPARE(t_->Ergebnis(), QStringLiteral("?"));
     }
 
     // Nothing accepted yet: a refused text leaves the field empty.
     void verworfenOhneGutenText()
     {
-        t->Eintippen("Edit1", QStringLiteral("7"));
-        t->Klick(t->Feld("Edit2"));
+        t_->Eintippen("Edit1", QStringLiteral("7"));
+        t_->Klick(t_->Feld("Edit2"));
         Taste(Qt::Key_End);
         Tippe(QStringLiteral("x"));
-        QCOMPARE(t->Feld("Edit2")->text(), QString());
+        QCOMPARE(t_->Feld("Edit2")->text(), QString());
         QCOMPARE(GuterText(1), std::string());
         QCOMPARE(LetzterWert(), 7.0f);
     }
@@ -83,6 +83,7 @@ private slots:
         QTest::addColumn<QString>("tasten");
         QTest::addColumn<QString>("text");
         QTest::addColumn<float>("wert");
+        // clang-format off
         QTest::newRow("Komma") << "," << "1,5" << "1,5" << 1.5f;
         QTest::newRow("Punkt bei Komma verworfen") << "," << "1.5" << "15" << 15.0f;
         QTest::newRow("Komma vorne") << "," << ",5" << ",5" << 0.5f;
@@ -101,6 +102,7 @@ private slots:
         QTest::newRow("sechstes Zeichen") << "," << "123456" << "12345" << 12345.0f;
         QTest::newRow("Punkt") << "." << "1.5" << "1.5" << 1.5f;
         QTest::newRow("Komma bei Punkt verworfen") << "." << "1,5" << "15" << 15.0f;
+        // clang-format on
     }
     void tippen()
     {
@@ -108,11 +110,11 @@ private slots:
         QFETCH(QString, tasten);
         QFETCH(QString, text);
         QFETCH(float, wert);
-        t = std::make_unique<Testfenster>(morvalen::DezimalzeichenAus(trenner));
-        QVERIFY(t->Zeigen());
+        t_ = std::make_unique<Testfenster>(morvalen::DezimalzeichenAus(trenner));
+        QVERIFY(t_->Zeigen());
 
-        t->Eintippen("Edit2", tasten);
-        QCOMPARE(t->Feld("Edit2")->text(), text);
+        t_->Eintippen("Edit2", tasten);
+        QCOMPARE(t_->Feld("Edit2")->text(), text);
         QCOMPARE(QString::fromStdString(GuterText(1)), text);
         QCOMPARE(LetzterWert(), wert);
     }
@@ -129,12 +131,12 @@ private slots:
     void verworfenCaretZurueck()
     {
         QFETCH(int, position);
-        QLineEdit* edit1 = t->Feld("Edit1");
-        t->Eintippen("Edit1", QStringLiteral("12"));
-        t->Eintippen("Edit3", QStringLiteral("7"));
+        QLineEdit* edit1 = t_->Feld("Edit1");
+        t_->Eintippen("Edit1", QStringLiteral("12"));
+        t_->Eintippen("Edit3", QStringLiteral("7"));
         QCOMPARE(LetzterWert(), 7.0f);
 
-        t->Klick(edit1);
+        t_->Klick(edit1);
         Taste(Qt::Key_Home);
         for (int i = 0; i < position; ++i)
             Taste(Qt::Key_Right);
@@ -143,14 +145,14 @@ private slots:
         QCOMPARE(edit1->cursorPosition(), position);
         QVERIFY(!edit1->hasSelectedText());
         QCOMPARE(LetzterWert(), 12.0f);
-        QCOMPARE(t->Ergebnis(), QStringLiteral("?"));
+        QCOMPARE(t_->Ergebnis(), QStringLiteral("?"));
     }
 
     // Selected text counts from its start: replacing it by a refused key puts the caret there.
     void verworfenBeiAuswahl()
     {
-        QLineEdit* edit1 = t->Feld("Edit1");
-        t->Eintippen("Edit1", QStringLiteral("1234"));
+        QLineEdit* edit1 = t_->Feld("Edit1");
+        t_->Eintippen("Edit1", QStringLiteral("1234"));
         Taste(Qt::Key_Home);
         Taste(Qt::Key_Right);
         Taste(Qt::Key_Right, Qt::ShiftModifier);
@@ -164,10 +166,10 @@ private slots:
 
     void leerenUndZurueckholen()
     {
-        QLineEdit* edit1 = t->Feld("Edit1");
-        t->Eintippen("Edit1", QStringLiteral("12"));
-        t->Eintippen("Edit2", QStringLiteral("3"));
-        t->Klick(edit1);
+        QLineEdit* edit1 = t_->Feld("Edit1");
+        t_->Eintippen("Edit1", QStringLiteral("12"));
+        t_->Eintippen("Edit2", QStringLiteral("3"));
+        t_->Klick(edit1);
         Taste(Qt::Key_A, Qt::ControlModifier);
         Taste(Qt::Key_Delete);
         QCOMPARE(edit1->text(), QString());
@@ -180,10 +182,10 @@ private slots:
 
     void minusVorDieZahl()
     {
-        t->Eintippen("Edit1", QStringLiteral("5"));
+        t_->Eintippen("Edit1", QStringLiteral("5"));
         Taste(Qt::Key_Home);
         Tippe(QStringLiteral("-"));
-        QCOMPARE(t->Feld("Edit1")->text(), QStringLiteral("-5"));
+        QCOMPARE(t_->Feld("Edit1")->text(), QStringLiteral("-5"));
         QCOMPARE(LetzterWert(), -5.0f);
     }
 
@@ -191,32 +193,34 @@ private slots:
     // the caret of the last real release.
     void gehalteneTaste()
     {
-        QLineEdit* edit1 = t->Feld("Edit1");
-        t->Eintippen("Edit1", QStringLiteral("12"));
+        QLineEdit* edit1 = t_->Feld("Edit1");
+        t_->Eintippen("Edit1", QStringLiteral("12"));
         Taste(Qt::Key_Home);
         Halte(edit1, Qt::Key_Minus, QStringLiteral("-"), 3);
         QCOMPARE(edit1->text(), QStringLiteral("-12"));
         QCOMPARE(edit1->cursorPosition(), 0);
-        QCOMPARE(t->Zustand().Eingabe.CursorPos[0], 0);
+        QCOMPARE(t_->Zustand().Eingabe.CursorPos[0], 0);
     }
 
     void einfuegen_data()
     {
         QTest::addColumn<QString>("ablage");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("passt ganz") << "345" << "12345";
         QTest::newRow("nur die ersten drei") << "345678" << "12345";
         QTest::newRow("Buchstaben") << "abcdefg" << "12";
         QTest::newRow("Komma") << ",5" << "12,5";
+        // clang-format on
     }
     void einfuegen()
     {
         QFETCH(QString, ablage);
         QFETCH(QString, text);
-        t->Eintippen("Edit1", QStringLiteral("12"));
+        t_->Eintippen("Edit1", QStringLiteral("12"));
         QGuiApplication::clipboard()->setText(ablage);
         Taste(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(t->Feld("Edit1")->text(), text);
+        QCOMPARE(t_->Feld("Edit1")->text(), text);
         QCOMPARE(QString::fromStdString(GuterText(0)), text);
     }
 
@@ -230,28 +234,28 @@ private slots:
     void fragezeichenNachJederAenderung()
     {
         QFETCH(QString, tasten);
-        t->Eintippen("Edit1", QStringLiteral("200"));
-        t->Eintippen("Edit3", QStringLiteral("1"));
-        t->Start();
-        QVERIFY(t->Ergebnis() != QStringLiteral("?"));
+        t_->Eintippen("Edit1", QStringLiteral("200"));
+        t_->Eintippen("Edit3", QStringLiteral("1"));
+        t_->Start();
+        QVERIFY(t_->Ergebnis() != QStringLiteral("?"));
         if (tasten == QStringLiteral("\b"))
             Taste(Qt::Key_Backspace);
         else
             Tippe(tasten);
-        QCOMPARE(t->Ergebnis(), QStringLiteral("?"));
+        QCOMPARE(t_->Ergebnis(), QStringLiteral("?"));
     }
 
     void fokusMarkiertAllesAusserPerMaus()
     {
-        t->Eintippen("Edit2", QStringLiteral("123"));
-        QLineEdit* edit2 = t->Feld("Edit2");
+        t_->Eintippen("Edit2", QStringLiteral("123"));
+        QLineEdit* edit2 = t_->Feld("Edit2");
         Taste(Qt::Key_Tab);
         Taste(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), edit2);
         QCOMPARE(edit2->selectedText(), QStringLiteral("123"));
 
-        t->Klick(t->Feld("Edit1"));
-        t->Klick(edit2, {2, edit2->height() / 2});
+        t_->Klick(t_->Feld("Edit1"));
+        t_->Klick(edit2, {2, edit2->height() / 2});
         QVERIFY(!edit2->hasSelectedText());
         QCOMPARE(edit2->cursorPosition(), 0);
     }
@@ -260,11 +264,11 @@ private slots:
     // a refused edit restores it without further change.
     void dezimalzeichenWechsel()
     {
-        QLineEdit* edit1 = t->Feld("Edit1");
-        t->Eintippen("Edit1", QStringLiteral("1,5"));
-        t->SetzeTrenner(morvalen::Punkt);
-        t->MeldeGebietsschemaWechsel();
-        QCOMPARE(t->Zustand().Dezimal, morvalen::Punkt);
+        QLineEdit* edit1 = t_->Feld("Edit1");
+        t_->Eintippen("Edit1", QStringLiteral("1,5"));
+        t_->SetzeTrenner(morvalen::Punkt);
+        t_->MeldeGebietsschemaWechsel();
+        QCOMPARE(t_->Zustand().Dezimal, morvalen::Punkt);
         QCOMPARE(edit1->text(), QStringLiteral("1,5"));
 
         Taste(Qt::Key_End);
@@ -272,8 +276,8 @@ private slots:
         QCOMPARE(edit1->text(), QStringLiteral("1,5"));
         QCOMPARE(QString::fromStdString(GuterText(0)), QStringLiteral("1,5"));
 
-        t->Eintippen("Edit2", QStringLiteral("2.5"));
-        QCOMPARE(t->Feld("Edit2")->text(), QStringLiteral("2.5"));
+        t_->Eintippen("Edit2", QStringLiteral("2.5"));
+        QCOMPARE(t_->Feld("Edit2")->text(), QStringLiteral("2.5"));
         QCOMPARE(LetzterWert(), 2.5f);
     }
 };

@@ -19,25 +19,25 @@ class FensterTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Testfenster> t;
+    std::unique_ptr<Testfenster> t_;
 
-    QAbstractButton* Knopf(const char* name) const { return t->Teil<QAbstractButton>(name); }
+    QAbstractButton* Knopf(const char* name) const { return t_->Teil<QAbstractButton>(name); }
     QWidget* ErsterWerkstoff() const
     {
-        return t->Teil("Werkstoff")->findChildren<QRadioButton*>().at(0);
+        return t_->Teil("Werkstoff")->findChildren<QRadioButton*>().at(0);
     }
 
 private slots:
     void init()
     {
-        t = std::make_unique<Testfenster>();
-        QVERIFY(t->Zeigen());
+        t_ = std::make_unique<Testfenster>();
+        QVERIFY(t_->Zeigen());
     }
-    void cleanup() { t.reset(); }
+    void cleanup() { t_.reset(); }
 
     void startZustand()
     {
-        TFormular1& f = t->Fenster();
+        TFormular1& f = t_->Fenster();
         QCOMPARE(f.windowTitle(), QStringLiteral("Morvalen"));
         QCOMPARE(f.size(), QSize(478, 339));
         QCOMPARE(f.minimumSize(), QSize(478, 339));
@@ -51,7 +51,7 @@ private slots:
         const QPoint mitte = f.screen()->availableGeometry().center();
         QTRY_VERIFY((f.frameGeometry().center() - mitte).manhattanLength() <= 1);
 
-        QCOMPARE(t->ObersteSeite(), t->Teil("PanelUmwerten"));
+        QCOMPARE(t_->ObersteSeite(), t_->Teil("PanelUmwerten"));
         QVERIFY(Knopf("SpeedButtonUmwertung")->isChecked());
         QCOMPARE(QApplication::focusWidget(), ErsterWerkstoff());
         QVERIFY(!f.windowIcon().isNull());
@@ -91,7 +91,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, eltern);
         QFETCH(QRect, lage);
-        QWidget* w = t->Teil(qPrintable(name));
+        QWidget* w = t_->Teil(qPrintable(name));
         QCOMPARE(w->parentWidget()->objectName(), eltern);
         QCOMPARE(w->geometry(), lage);
     }
@@ -102,7 +102,7 @@ private slots:
         const std::pair<const char*, int> labels[] = {
             {"Label4", 135}, {"Label5", 235}, {"Label6", 335}};
         for (const auto& [name, rechts] : labels) {
-            const QLabel* label = t->Teil<QLabel>(name);
+            const QLabel* label = t_->Teil<QLabel>(name);
             QCOMPARE(label->geometry().right() + 1, rechts);
             QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
         }
@@ -128,7 +128,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, pixel);
         QFETCH(bool, fett);
-        const QWidget* w = t->Teil(qPrintable(name));
+        const QWidget* w = t_->Teil(qPrintable(name));
         const QFontInfo schrift(w->font());
         QCOMPARE(schrift.pixelSize(), pixel);
         QCOMPARE(schrift.bold(), fett);
@@ -157,19 +157,19 @@ private slots:
     {
         QFETCH(QString, knopf);
         QFETCH(QString, seite);
-        t->Klick(t->Feld("Edit1"));
+        t_->Klick(t_->Feld("Edit1"));
         QAbstractButton* k = Knopf(qPrintable(knopf));
 
         for (int mal = 0; mal < 2; ++mal) {
-            t->Klick(k);
-            QCOMPARE(t->ObersteSeite(), t->Teil(qPrintable(seite)));
+            t_->Klick(k);
+            QCOMPARE(t_->ObersteSeite(), t_->Teil(qPrintable(seite)));
             QVERIFY(k->isChecked());
             for (QAbstractButton* andere : k->group()->buttons())
                 QCOMPARE(andere->isChecked(), andere == k);
-            QCOMPARE(QApplication::focusWidget(), t->Feld("Edit1"));
+            QCOMPARE(QApplication::focusWidget(), t_->Feld("Edit1"));
         }
         Tippe(QStringLiteral("7"));
-        QCOMPARE(t->Feld("Edit1")->text(), QStringLiteral("07"));
+        QCOMPARE(t_->Feld("Edit1")->text(), QStringLiteral("07"));
     }
 
     void loslassenNebenDemKnopf()
@@ -179,16 +179,16 @@ private slots:
         QTest::mouseRelease(vickers, Qt::LeftButton, {}, {-20, 10});
         QVERIFY(!vickers->isChecked());
         QVERIFY(Knopf("SpeedButtonUmwertung")->isChecked());
-        QCOMPARE(t->ObersteSeite(), t->Teil("PanelUmwerten"));
+        QCOMPARE(t_->ObersteSeite(), t_->Teil("PanelUmwerten"));
     }
 
     void tabReihenfolge()
     {
-        const QList<QWidget*> kette{ErsterWerkstoff(),       t->Feld("Edit1"),
-                                    t->Feld("Edit2"),        t->Feld("Edit3"),
-                                    t->Feld("EditResult"),   t->Teil("MemoHilfe"),
-                                    t->Teil("MemoVickers"),  t->Teil("MemoBrinell"),
-                                    t->Teil("MemoRockwell"), t->Teil("MemoInfo")};
+        const QList<QWidget*> kette{ErsterWerkstoff(),        t_->Feld("Edit1"),
+                                    t_->Feld("Edit2"),        t_->Feld("Edit3"),
+                                    t_->Feld("EditResult"),   t_->Teil("MemoHilfe"),
+                                    t_->Teil("MemoVickers"),  t_->Teil("MemoBrinell"),
+                                    t_->Teil("MemoRockwell"), t_->Teil("MemoInfo")};
         QCOMPARE(QApplication::focusWidget(), kette.first());
         const int n = static_cast<int>(kette.size());
         for (int i = 1; i <= n; ++i) {
@@ -199,22 +199,22 @@ private slots:
             Taste(Qt::Key_Backtab, Qt::ShiftModifier);
             QCOMPARE(QApplication::focusWidget(), kette.at(i));
         }
-        QCOMPARE(t->ObersteSeite(), t->Teil("PanelUmwerten"));
+        QCOMPARE(t_->ObersteSeite(), t_->Teil("PanelUmwerten"));
     }
 
     // After another material is chosen, its item is the one tab stop of the group.
     void tabstoppIstDerGewaehlteWerkstoff()
     {
-        t->WaehleWerkstoff(4);
-        const auto knoepfe = t->Teil("Werkstoff")->findChildren<QRadioButton*>();
-        QCOMPARE(QApplication::focusWidget(), t->Feld("Edit1"));
+        t_->WaehleWerkstoff(4);
+        const auto knoepfe = t_->Teil("Werkstoff")->findChildren<QRadioButton*>();
+        QCOMPARE(QApplication::focusWidget(), t_->Feld("Edit1"));
         Taste(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), knoepfe.at(4));
         Taste(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), t->Teil("MemoInfo"));
+        QCOMPARE(QApplication::focusWidget(), t_->Teil("MemoInfo"));
         Taste(Qt::Key_Tab);
         Taste(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), t->Feld("Edit1"));
+        QCOMPARE(QApplication::focusWidget(), t_->Feld("Edit1"));
     }
 
     // A combo box focused by a click hands Tab and Shift+Tab on in the chain.
@@ -233,29 +233,29 @@ private slots:
         QFETCH(bool, eingabe);
         QFETCH(bool, rueckwaerts);
         QFETCH(QString, ziel);
-        t->WaehleWerkstoff(3);
-        QComboBox* box = eingabe ? t->EingabeVorn() : t->AusgabeVorn();
-        t->Klick(box);
+        t_->WaehleWerkstoff(3);
+        QComboBox* box = eingabe ? t_->EingabeVorn() : t_->AusgabeVorn();
+        t_->Klick(box);
         QTRY_VERIFY(box->view()->isVisible());
         QTest::keyClick(box->view(), Qt::Key_Escape);
         QTRY_VERIFY(!box->view()->isVisible());
-        t->Fenster().activateWindow();
+        t_->Fenster().activateWindow();
         QTRY_COMPARE(QApplication::focusWidget(), box);
         if (rueckwaerts)
             Taste(Qt::Key_Backtab, Qt::ShiftModifier);
         else
             Taste(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), t->Teil(qPrintable(ziel)));
+        QCOMPARE(QApplication::focusWidget(), t_->Teil(qPrintable(ziel)));
         QCOMPARE(box->focusPolicy(), Qt::ClickFocus);
     }
 
     void keinKnopfNimmtDenFokus()
     {
-        t->Klick(t->Feld("Edit2"));
+        t_->Klick(t_->Feld("Edit2"));
         for (const char* name : {"SpeedButtonInfo3", "SpeedButtonStart", "SpeedButtonUmwertung"}) {
             QCOMPARE(Knopf(name)->focusPolicy(), Qt::NoFocus);
-            t->Klick(Knopf(name));
-            QCOMPARE(QApplication::focusWidget(), t->Feld("Edit2"));
+            t_->Klick(Knopf(name));
+            QCOMPARE(QApplication::focusWidget(), t_->Feld("Edit2"));
         }
     }
 
@@ -272,33 +272,33 @@ private slots:
     {
         QFETCH(QString, knopf);
         QFETCH(QString, memo);
-        QScrollBar* leiste = t->Teil<QPlainTextEdit>(qPrintable(memo))->verticalScrollBar();
+        QScrollBar* leiste = t_->Teil<QPlainTextEdit>(qPrintable(memo))->verticalScrollBar();
 
-        t->Klick(Knopf(qPrintable(knopf)));
+        t_->Klick(Knopf(qPrintable(knopf)));
         QVERIFY(leiste->maximum() > 0);
         leiste->setValue(leiste->maximum());
-        t->Klick(Knopf("SpeedButtonInfo2"));
+        t_->Klick(Knopf("SpeedButtonInfo2"));
         QCOMPARE(leiste->value(), leiste->maximum());
-        t->Klick(Knopf(qPrintable(knopf)));
+        t_->Klick(Knopf(qPrintable(knopf)));
         QCOMPARE(leiste->value(), 0);
 
         // Again while the page is in front.
         leiste->setValue(leiste->maximum() / 2);
-        t->Klick(Knopf(qPrintable(knopf)));
+        t_->Klick(Knopf(qPrintable(knopf)));
         QCOMPARE(leiste->value(), 0);
     }
 
     void endeSchliesst()
     {
-        t->Klick(Knopf("SpeedButtonEnde"));
-        QVERIFY(!t->Fenster().isVisible());
+        t_->Klick(Knopf("SpeedButtonEnde"));
+        QVERIFY(!t_->Fenster().isVisible());
     }
 
     void qtTexteDeutsch()
     {
         QVERIFY(morvalen::RichteAnwendungEin(*qApp));
         QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("Morvalen"));
-        const std::unique_ptr<QMenu> menue(t->Feld("Edit1")->createStandardContextMenu());
+        const std::unique_ptr<QMenu> menue(t_->Feld("Edit1")->createStandardContextMenu());
         QVERIFY(menue->actions().first()->text().startsWith(QStringLiteral("&Rückgängig")));
     }
 

@@ -13,6 +13,7 @@
 
 #include "anzeigetexte.h"
 #include "hilfen.h"
+#include "morvalen/version.h"
 #include "texte.h"
 
 using namespace fenstertest;
@@ -41,15 +42,15 @@ class SeitenTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Testfenster> t;
+    std::unique_ptr<Testfenster> t_;
 
     QPlainTextEdit* Memo(const QString& name) const
     {
-        return t->Teil<QPlainTextEdit>(qPrintable(name));
+        return t_->Teil<QPlainTextEdit>(qPrintable(name));
     }
     void ZeigeSeite(const QString& knopf) const
     {
-        t->Klick(t->Teil<QAbstractButton>(qPrintable(knopf)));
+        t_->Klick(t_->Teil<QAbstractButton>(qPrintable(knopf)));
     }
 
     static void MemoZeilen()
@@ -71,10 +72,10 @@ private:
 private slots:
     void init()
     {
-        t = std::make_unique<Testfenster>();
-        QVERIFY(t->Zeigen());
+        t_ = std::make_unique<Testfenster>();
+        QVERIFY(t_->Zeigen());
     }
-    void cleanup() { t.reset(); }
+    void cleanup() { t_.reset(); }
 
     void memotexte_data()
     {
@@ -147,7 +148,7 @@ private slots:
     void infoseite()
     {
         ZeigeSeite(QStringLiteral("SpeedButtonInfo"));
-        const QString titel = t->Teil<QGroupBox>("GroupBoxNutzung")->title();
+        const QString titel = t_->Teil<QGroupBox>("GroupBoxNutzung")->title();
         QCOMPARE(titel, morvalen::AlsText(morvalen::anzeige::InfoUeberschrift()));
         QVERIFY(titel.size() > 2 && titel.startsWith(QLatin1Char(' ')) &&
                 titel.endsWith(QLatin1Char(' ')));
@@ -155,8 +156,8 @@ private slots:
         const QStringList zeilen = Zeilen(Memo(QStringLiteral("MemoInfo")));
         QCOMPARE(zeilen, morvalen::AlsZeilen(morvalen::anzeige::InfoZeilen()));
         const QString text = zeilen.join(QLatin1Char('\n'));
-        for (const char* muss : {"1.0.0", "EN ISO 18265", "A.1", "B.2", "B.3", "B.4", "C.2", "D.2",
-                                 "E.2", "Hartmetall", "Anhaltswerte", "MIT-Lizenz"})
+        for (const char* muss : {MORVALEN_VERSION, "EN ISO 18265", "A.1", "B.2", "B.3", "B.4",
+                                 "C.2", "D.2", "E.2", "Hartmetall", "Anhaltswerte", "MIT-Lizenz"})
             QVERIFY2(text.contains(QLatin1String(muss)), muss);
         // The values that no copy of the standard prints are named.
         for (const char* abgeleitet : {"A.1, HRB bei 105", "HRF bei 95", "B.2, HR15T bei 270",
@@ -191,7 +192,7 @@ private slots:
         ZeigeSeite(knopf);
         QPlainTextEdit* m = Memo(memo);
         const QString vorher = m->toPlainText();
-        t->Klick(m->viewport(), {20, 8});
+        t_->Klick(m->viewport(), {20, 8});
         QCOMPARE(QApplication::focusWidget(), m);
 
         QApplication::clipboard()->setText(QStringLiteral("eingefügt"));
@@ -254,12 +255,12 @@ private slots:
         for (int y = 0; y < vorlage.height(); ++y)
             QVERIFY(vorlage.pixel(0, y) == schluessel &&
                     vorlage.pixel(vorlage.width() - 1, y) == schluessel);
-        QLabel* bild = t->Teil<QLabel>(qPrintable(image));
+        QLabel* bild = t_->Teil<QLabel>(qPrintable(image));
         QCOMPARE(bild->size(), QSize(91, 199));
 
         // As shown, with the white rectangle behind it: the background is
         // white, the drawing keeps its colours.
-        const QImage gezeigt = t->Teil(qPrintable(gruppe))
+        const QImage gezeigt = t_->Teil(qPrintable(gruppe))
                                    ->grab(bild->geometry())
                                    .toImage()
                                    .convertToFormat(QImage::Format_RGB32);
@@ -326,11 +327,11 @@ private slots:
         if (knopf.isEmpty())
             return;
         // On the button the key colour never shows, whatever state.
-        QAbstractButton* b = t->Teil<QAbstractButton>(qPrintable(knopf));
+        QAbstractButton* b = t_->Teil<QAbstractButton>(qPrintable(knopf));
         const QRgb schluessel = Schluesselfarbe(bild);
         for (bool unten : {false, true}) {
             if (unten)
-                t->Klick(b);
+                t_->Klick(b);
             const QImage gezeigt = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
             for (int y = 0; y < gezeigt.height(); ++y)
                 for (int x = 0; x < gezeigt.width(); ++x)

@@ -55,40 +55,40 @@ class SkalierungTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Testfenster> t;
-    const qreal faktor = Faktor();
+    std::unique_ptr<Testfenster> t_;
+    const qreal faktor_ = Faktor();
 
     QList<QRadioButton*> Werkstoffe() const
     {
-        return t->Teil("Werkstoff")->findChildren<QRadioButton*>();
+        return t_->Teil("Werkstoff")->findChildren<QRadioButton*>();
     }
 
 private slots:
     void init()
     {
-        t = std::make_unique<Testfenster>();
-        QVERIFY(t->Zeigen());
+        t_ = std::make_unique<Testfenster>();
+        QVERIFY(t_->Zeigen());
     }
-    void cleanup() { t.reset(); }
+    void cleanup() { t_.reset(); }
 
     void fensterWirdAlsGanzesSkaliert()
     {
-        TFormular1& f = t->Fenster();
-        QCOMPARE(f.devicePixelRatioF(), faktor);
+        TFormular1& f = t_->Fenster();
+        QCOMPARE(f.devicePixelRatioF(), faktor_);
         QCOMPARE(f.size(), QSize(478, 339));
         const QPixmap bild = f.grab();
-        QCOMPARE(bild.devicePixelRatio(), faktor);
-        QCOMPARE(bild.size(), QSize(qRound(478 * faktor), qRound(339 * faktor)));
-        qInfo("Faktor %g: Fenster %dx%d logisch, Abzug %dx%d Bildpunkte", faktor, f.width(),
+        QCOMPARE(bild.devicePixelRatio(), faktor_);
+        QCOMPARE(bild.size(), QSize(qRound(478 * faktor_), qRound(339 * faktor_)));
+        qInfo("Faktor %g: Fenster %dx%d logisch, Abzug %dx%d Bildpunkte", faktor_, f.width(),
               f.height(), bild.width(), bild.height());
         // Positions and fonts stay in the 96-dpi pixels.
-        QCOMPARE(t->Feld("Edit1")->geometry(), QRect(136, 19, 53, 24));
-        QCOMPARE(QFontInfo(t->Feld("Edit1")->font()).pixelSize(), 13);
+        QCOMPARE(t_->Feld("Edit1")->geometry(), QRect(136, 19, 53, 24));
+        QCOMPARE(QFontInfo(t_->Feld("Edit1")->font()).pixelSize(), 13);
     }
 
     void radiokreiseUeberlappenNicht()
     {
-        QWidget* gruppe = t->Teil("Werkstoff");
+        QWidget* gruppe = t_->Teil("Werkstoff");
         QList<QRect> kreise;
         for (QRadioButton* knopf : Werkstoffe()) {
             QStyleOptionButton option;
@@ -116,11 +116,11 @@ private slots:
             QVERIFY2(knopf->fontMetrics().horizontalAdvance(knopf->text()) <= inhalt.width(),
                      qPrintable(knopf->text()));
         }
-        for (QLabel* label : t->Fenster().findChildren<QLabel*>())
+        for (QLabel* label : t_->Fenster().findChildren<QLabel*>())
             if (!label->text().isEmpty())
                 QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                          qPrintable(label->text()));
-        for (QGroupBox* gruppe : t->Fenster().findChildren<QGroupBox*>()) {
+        for (QGroupBox* gruppe : t_->Fenster().findChildren<QGroupBox*>()) {
             QStyleOptionGroupBox option;
             option.initFrom(gruppe);
             option.text = gruppe->title();
@@ -132,10 +132,10 @@ private slots:
             QVERIFY2(tinte.right() < titel.width() && titel.right() < gruppe->width(),
                      qPrintable(gruppe->title()));
         }
-        for (QAbstractButton* knopf : t->Fenster().findChildren<morvalen::Bildknopf*>())
+        for (QAbstractButton* knopf : t_->Fenster().findChildren<morvalen::Bildknopf*>())
             QVERIFY2(knopf->fontMetrics().horizontalAdvance(knopf->text()) <= knopf->width() - 2,
                      qPrintable(knopf->text()));
-        for (QComboBox* box : t->Fenster().findChildren<QComboBox*>()) {
+        for (QComboBox* box : t_->Fenster().findChildren<QComboBox*>()) {
             QStyleOptionComboBox option;
             option.initFrom(box);
             const QRect feld = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
@@ -161,8 +161,8 @@ private slots:
     {
         QFETCH(QString, knopf);
         QFETCH(QString, bild);
-        auto* k = t->Teil<QAbstractButton>(qPrintable(knopf));
-        QImage vorlage(QStringLiteral(":/bilder/%1%2.png").arg(bild, Endung(faktor)));
+        auto* k = t_->Teil<QAbstractButton>(qPrintable(knopf));
+        QImage vorlage(QStringLiteral(":/bilder/%1%2.png").arg(bild, Endung(faktor_)));
         QVERIFY(!vorlage.isNull());
         vorlage = vorlage.convertToFormat(QImage::Format_RGB32);
         if (vorlage.width() > vorlage.height() * 2)  // a strip: the "up" picture
@@ -173,11 +173,11 @@ private slots:
 
     void methodenbildInDerAufloesungDesFaktors()
     {
-        t->Klick(t->Teil<QAbstractButton>("SpeedButtonInfo4"));
-        const QLabel* bild = t->Teil<QLabel>("Image2");
+        t_->Klick(t_->Teil<QAbstractButton>("SpeedButtonInfo4"));
+        const QLabel* bild = t_->Teil<QLabel>("Image2");
         QCOMPARE(bild->size(), QSize(91, 199));
-        QCOMPARE(bild->pixmap().devicePixelRatio(), faktor);
-        QCOMPARE(bild->pixmap().size(), QSize(qRound(91 * faktor), qRound(199 * faktor)));
+        QCOMPARE(bild->pixmap().devicePixelRatio(), faktor_);
+        QCOMPARE(bild->pixmap().size(), QSize(qRound(91 * faktor_), qRound(199 * faktor_)));
     }
 
     void seitenWieDieBildschirmfotos_data()
@@ -201,19 +201,19 @@ private slots:
     {
         QFETCH(QString, knopf);
         QFETCH(QString, name);
-        if (faktor != 1.0 && faktor != 2.0)
+        if (faktor_ != 1.0 && faktor_ != 2.0)
             QSKIP("Bildschirmfotos gibt es für 1x und 2x");
         const QImage foto(
-            QStringLiteral(MORVALEN_BILDSCHIRMFOTOS "/%1%2.png").arg(name, Endung(faktor)));
+            QStringLiteral(MORVALEN_BILDSCHIRMFOTOS "/%1%2.png").arg(name, Endung(faktor_)));
         QVERIFY(!foto.isNull());
         // The state the screenshots show: B.2, 45 HRC converted to HV.
-        t->WaehleWerkstoff(2);
-        t->WaehleSkala(t->EingabeVorn(), QStringLiteral("HRC"));
-        t->WaehleSkala(t->AusgabeVorn(), QStringLiteral("HV"));
-        t->Eintippen("Edit1", QStringLiteral("45"));
-        t->Start();
-        t->Klick(t->Teil<QAbstractButton>(qPrintable(knopf)));
-        const QImage gezeigt = t->Fenster().grab().toImage();
+        t_->WaehleWerkstoff(2);
+        t_->WaehleSkala(t_->EingabeVorn(), QStringLiteral("HRC"));
+        t_->WaehleSkala(t_->AusgabeVorn(), QStringLiteral("HV"));
+        t_->Eintippen("Edit1", QStringLiteral("45"));
+        t_->Start();
+        t_->Klick(t_->Teil<QAbstractButton>(qPrintable(knopf)));
+        const QImage gezeigt = t_->Fenster().grab().toImage();
         QCOMPARE(gezeigt.size(), foto.size());
         int anders = 0;
         for (int y = 0; y < foto.height(); ++y)

@@ -10,34 +10,34 @@ class UmwertungTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Testfenster> t;
+    std::unique_ptr<Testfenster> t_;
 
 private slots:
     void init()
     {
-        t = std::make_unique<Testfenster>();
-        QVERIFY(t->Zeigen());
+        t_ = std::make_unique<Testfenster>();
+        QVERIFY(t_->Zeigen());
     }
-    void cleanup() { t.reset(); }
+    void cleanup() { t_.reset(); }
 
     // The road of one conversion, all by mouse and keyboard.
     void einUmwertungsweg()
     {
-        t->WaehleWerkstoff(2);
-        t->WaehleSkala(t->EingabeVorn(), QStringLiteral("HRC"));
-        t->WaehleSkala(t->AusgabeVorn(), QStringLiteral("HV"));
-        QCOMPARE(t->Zustand().TabellenName, std::string("B.2"));
+        t_->WaehleWerkstoff(2);
+        t_->WaehleSkala(t_->EingabeVorn(), QStringLiteral("HRC"));
+        t_->WaehleSkala(t_->AusgabeVorn(), QStringLiteral("HV"));
+        QCOMPARE(t_->Zustand().TabellenName, std::string("B.2"));
         // The focus is in Edit1 with its text selected: typing replaces it.
         Tippe(QStringLiteral("45"));
-        QCOMPARE(t->Feld("Edit1")->text(), QStringLiteral("45"));
-        QCOMPARE(t->Zustand().Eingabe.LetzterWert, 45.0f);
-        t->Start();
-        QCOMPARE(t->Ergebnis(), QStringLiteral("Umwertung ISO 18265 - 440 HV - B.2 - HRC"));
-        QVERIFY(t->Fehler.Meldungen.isEmpty());
+        QCOMPARE(t_->Feld("Edit1")->text(), QStringLiteral("45"));
+        QCOMPARE(t_->Zustand().Eingabe.LetzterWert, 45.0f);
+        t_->Start();
+        QCOMPARE(t_->Ergebnis(), QStringLiteral("Umwertung ISO 18265 - 440 HV - B.2 - HRC"));
+        QVERIFY(t_->Fehler.Meldungen.isEmpty());
 
         // Twice without changes: the same line.
-        t->Start();
-        QCOMPARE(t->Ergebnis(), QStringLiteral("Umwertung ISO 18265 - 440 HV - B.2 - HRC"));
+        t_->Start();
+        QCOMPARE(t_->Ergebnis(), QStringLiteral("Umwertung ISO 18265 - 440 HV - B.2 - HRC"));
     }
 
     // Return or Enter in any reading field runs Start, as the button does.
@@ -53,14 +53,14 @@ private slots:
     {
         QFETCH(QString, feld);
         QFETCH(int, taste);
-        t->WaehleWerkstoff(2);
-        t->WaehleSkala(t->EingabeVorn(), QStringLiteral("HRC"));
-        t->WaehleSkala(t->AusgabeVorn(), QStringLiteral("HV"));
-        t->Eintippen(qPrintable(feld), QStringLiteral("45"));
-        QCOMPARE(t->Ergebnis(), QStringLiteral("?"));
+        t_->WaehleWerkstoff(2);
+        t_->WaehleSkala(t_->EingabeVorn(), QStringLiteral("HRC"));
+        t_->WaehleSkala(t_->AusgabeVorn(), QStringLiteral("HV"));
+        t_->Eintippen(qPrintable(feld), QStringLiteral("45"));
+        QCOMPARE(t_->Ergebnis(), QStringLiteral("?"));
         Taste(static_cast<Qt::Key>(taste));
-        QCOMPARE(t->Ergebnis(), QStringLiteral("Umwertung ISO 18265 - 440 HV - B.2 - HRC"));
-        QCOMPARE(QApplication::focusWidget(), t->Feld(qPrintable(feld)));
+        QCOMPARE(t_->Ergebnis(), QStringLiteral("Umwertung ISO 18265 - 440 HV - B.2 - HRC"));
+        QCOMPARE(QApplication::focusWidget(), t_->Feld(qPrintable(feld)));
     }
 
     void felderUndMittelwert_data()
@@ -112,75 +112,75 @@ private slots:
         QFETCH(QString, edit3);
         QFETCH(QString, ergebnis);
         QFETCH(QString, nachher2);
-        t->WaehleWerkstoff(2);
-        t->WaehleSkala(t->EingabeVorn(), QStringLiteral("HRC"));
-        t->WaehleSkala(t->AusgabeVorn(), QStringLiteral("HV"));
+        t_->WaehleWerkstoff(2);
+        t_->WaehleSkala(t_->EingabeVorn(), QStringLiteral("HRC"));
+        t_->WaehleSkala(t_->AusgabeVorn(), QStringLiteral("HV"));
 
         const auto setze = [this](const char* feld, const QString& text) {
-            if (t->Feld(feld)->text() == text)
+            if (t_->Feld(feld)->text() == text)
                 return;
             // A leading minus goes in after the digits: "-" alone is refused.
-            t->Eintippen(feld, text.startsWith('-') ? text.mid(1) : text);
+            t_->Eintippen(feld, text.startsWith('-') ? text.mid(1) : text);
             if (text.startsWith('-')) {
                 Taste(Qt::Key_Home);
                 Tippe(QStringLiteral("-"));
             }
-            QCOMPARE(t->Feld(feld)->text(), text);
+            QCOMPARE(t_->Feld(feld)->text(), text);
         };
         setze("Edit2", edit2);
         setze("Edit3", edit3);
         setze("Edit1", edit1);
-        t->Start();
-        QCOMPARE(t->Ergebnis(), ergebnis);
-        QCOMPARE(t->Feld("Edit2")->text(), nachher2);
+        t_->Start();
+        QCOMPARE(t_->Ergebnis(), ergebnis);
+        QCOMPARE(t_->Feld("Edit2")->text(), nachher2);
     }
 
     // Same scales: nothing is touched, an empty field stays empty.
     void gleicheSkalen()
     {
-        t->WaehleSkala(t->AusgabeVorn(), QStringLiteral("HV"));
-        t->Eintippen("Edit2", QString());
-        t->Start();
-        QCOMPARE(t->Ergebnis(), QStringLiteral("Nichts zu berechnen !"));
-        QCOMPARE(t->Feld("Edit2")->text(), QString());
+        t_->WaehleSkala(t_->AusgabeVorn(), QStringLiteral("HV"));
+        t_->Eintippen("Edit2", QString());
+        t_->Start();
+        QCOMPARE(t_->Ergebnis(), QStringLiteral("Nichts zu berechnen !"));
+        QCOMPARE(t_->Feld("Edit2")->text(), QString());
     }
 
     void punktAlsTrenner()
     {
-        t = std::make_unique<Testfenster>(morvalen::Punkt);
-        QVERIFY(t->Zeigen());
-        t->Eintippen("Edit1", QStringLiteral("85.0"));
-        t->Start();
-        QCOMPARE(t->Ergebnis(), QStringLiteral("Umwertung ISO 18265 - 80.7 HB - A.1 - HV"));
+        t_ = std::make_unique<Testfenster>(morvalen::Punkt);
+        QVERIFY(t_->Zeigen());
+        t_->Eintippen("Edit1", QStringLiteral("85.0"));
+        t_->Start();
+        QCOMPARE(t_->Ergebnis(), QStringLiteral("Umwertung ISO 18265 - 80.7 HB - A.1 - HV"));
     }
 
     // A text accepted under the old separator is no number any more at Start.
     void feldtextNichtMehrLesbar()
     {
-        t->Eintippen("Edit1", QStringLiteral("1,5"));
-        t->Start();
-        const QString vorher = t->Ergebnis();
-        t->SetzeTrenner(morvalen::Punkt);
-        t->MeldeGebietsschemaWechsel();
-        t->Start();
-        QCOMPARE(t->Fehler.Meldungen.size(), 1);
-        QVERIFY(t->Fehler.Meldungen.first().contains(QStringLiteral("1,5")));
-        QCOMPARE(t->Ergebnis(), vorher);
+        t_->Eintippen("Edit1", QStringLiteral("1,5"));
+        t_->Start();
+        const QString vorher = t_->Ergebnis();
+        t_->SetzeTrenner(morvalen::Punkt);
+        t_->MeldeGebietsschemaWechsel();
+        t_->Start();
+        QCOMPARE(t_->Fehler.Meldungen.size(), 1);
+        QVERIFY(t_->Fehler.Meldungen.first().contains(QStringLiteral("1,5")));
+        QCOMPARE(t_->Ergebnis(), vorher);
 
         // The program goes on.
-        t->Eintippen("Edit1", QStringLiteral("200"));
-        t->Start();
-        QCOMPARE(t->Ergebnis(), QStringLiteral("Umwertung ISO 18265 - 190 HB - A.1 - HV"));
+        t_->Eintippen("Edit1", QStringLiteral("200"));
+        t_->Start();
+        QCOMPARE(t_->Ergebnis(), QStringLiteral("Umwertung ISO 18265 - 190 HB - A.1 - HV"));
     }
 
     void summeZuGross()
     {
-        t->Eintippen("Edit1", QStringLiteral("3E38"));
-        t->Eintippen("Edit2", QStringLiteral("3E38"));
-        t->Start();
-        QCOMPARE(t->Fehler.Meldungen.size(), 1);
-        QVERIFY(!t->Fehler.Meldungen.first().isEmpty());
-        QCOMPARE(t->Ergebnis(), QStringLiteral("?"));
+        t_->Eintippen("Edit1", QStringLiteral("3E38"));
+        t_->Eintippen("Edit2", QStringLiteral("3E38"));
+        t_->Start();
+        QCOMPARE(t_->Fehler.Meldungen.size(), 1);
+        QVERIFY(!t_->Fehler.Meldungen.first().isEmpty());
+        QCOMPARE(t_->Ergebnis(), QStringLiteral("?"));
     }
 };
 

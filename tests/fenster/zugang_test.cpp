@@ -64,15 +64,15 @@ class ZugangTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Testfenster> t;
+    std::unique_ptr<Testfenster> t_;
 
     QRadioButton* Werkstoffknopf(int i) const
     {
-        return t->Teil("Werkstoff")->findChildren<QRadioButton*>().at(i);
+        return t_->Teil("Werkstoff")->findChildren<QRadioButton*>().at(i);
     }
     QAccessibleInterface* Zugang(const char* name) const
     {
-        return QAccessible::queryAccessibleInterface(t->Teil(name));
+        return QAccessible::queryAccessibleInterface(t_->Teil(name));
     }
 
 private slots:
@@ -89,11 +89,11 @@ private slots:
     }
     void init()
     {
-        t = std::make_unique<Testfenster>();
-        QVERIFY(t->Zeigen());
+        t_ = std::make_unique<Testfenster>();
+        QVERIFY(t_->Zeigen());
         ereignisse.clear();
     }
-    void cleanup() { t.reset(); }
+    void cleanup() { t_.reset(); }
 
     void namenUndRollen_data()
     {
@@ -138,51 +138,52 @@ private slots:
 
         // Each field is labelled by its label (and, as Qt does, by its group box).
         const auto beschriftet = Zugang("Edit2")->relations(QAccessible::Label);
-        QVERIFY(std::any_of(beschriftet.begin(), beschriftet.end(),
-                            [&](const auto& r) { return r.first->object() == t->Teil("Label5"); }));
+        QVERIFY(std::any_of(beschriftet.begin(), beschriftet.end(), [&](const auto& r) {
+            return r.first->object() == t_->Teil("Label5");
+        }));
 
         QAccessibleInterface* seite = Zugang("SpeedButtonInfo3");
         QVERIFY(!seite->state().checked);
         seite->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(seite->state().checked);
-        QCOMPARE(t->ObersteSeite(), t->Teil("PanelHB"));
+        QCOMPARE(t_->ObersteSeite(), t_->Teil("PanelHB"));
     }
 
     // The page in front and the front pair of combo boxes show; what they cover does not.
     void nurDasVordereIstSichtbar()
     {
         for (const char* name : {"Edit1", "EditResult", "ComboBox1", "ComboBox1a", "PanelUmwerten"})
-            QVERIFY2(Gezeigt(t->Teil(name)), name);
+            QVERIFY2(Gezeigt(t_->Teil(name)), name);
         for (const char* name :
              {"MemoHilfe", "MemoVickers", "ComboBox2", "ComboBox4a", "PanelInfo"})
-            QVERIFY2(!Gezeigt(t->Teil(name)), name);
+            QVERIFY2(!Gezeigt(t_->Teil(name)), name);
         QVERIFY(Gezeigt(Werkstoffknopf(6)));
 
-        t->WaehleWerkstoff(3);
-        QVERIFY(Gezeigt(t->Teil("ComboBox4")) && Gezeigt(t->Teil("ComboBox4a")));
-        QVERIFY(!Gezeigt(t->Teil("ComboBox1")) && !Gezeigt(t->Teil("ComboBox1a")));
+        t_->WaehleWerkstoff(3);
+        QVERIFY(Gezeigt(t_->Teil("ComboBox4")) && Gezeigt(t_->Teil("ComboBox4a")));
+        QVERIFY(!Gezeigt(t_->Teil("ComboBox1")) && !Gezeigt(t_->Teil("ComboBox1a")));
 
-        t->Klick(t->Teil<QAbstractButton>("SpeedButtonInfo2"));
-        QVERIFY(Gezeigt(t->Teil("MemoVickers")) && Gezeigt(t->Teil("Image1")));
+        t_->Klick(t_->Teil<QAbstractButton>("SpeedButtonInfo2"));
+        QVERIFY(Gezeigt(t_->Teil("MemoVickers")) && Gezeigt(t_->Teil("Image1")));
         for (const char* name : {"Edit1", "ComboBox4", "MemoHilfe", "Image2"})
-            QVERIFY2(!Gezeigt(t->Teil(name)), name);
+            QVERIFY2(!Gezeigt(t_->Teil(name)), name);
     }
 
     void neuesErgebnisWirdGemeldet()
     {
-        t->Eintippen("Edit1", QStringLiteral("200"));
+        t_->Eintippen("Edit1", QStringLiteral("200"));
         ereignisse.clear();
-        t->Start();
-        const QString zeile = t->Ergebnis();
+        t_->Start();
+        const QString zeile = t_->Ergebnis();
         QVERIFY(zeile.startsWith(QStringLiteral("Umwertung ISO 18265")));
         const auto gemeldet =
             std::count_if(ereignisse.begin(), ereignisse.end(), [&](const Ereignis& e) {
-                return e.Art == QAccessible::ValueChanged && e.Objekt == t->Teil("EditResult") &&
+                return e.Art == QAccessible::ValueChanged && e.Objekt == t_->Teil("EditResult") &&
                        e.Wert.toString() == zeile;
             });
         QCOMPARE(gemeldet, 1);
         // The focus stays in the field the user typed in.
-        QCOMPARE(QApplication::focusWidget(), t->Feld("Edit1"));
+        QCOMPARE(QApplication::focusWidget(), t_->Feld("Edit1"));
     }
 
     void fokusrahmenAufEinemWerkstoff()
@@ -195,7 +196,7 @@ private slots:
         const QRect rahmen =
             knopf->style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, knopf);
         const QImage bild = knopf->grab().toImage();
-        const QColor seite = t->Teil("PanelUmwerten")->palette().color(QPalette::Window);
+        const QColor seite = t_->Teil("PanelUmwerten")->palette().color(QPalette::Window);
         double kleinster = 100;
         for (int x = rahmen.left(); x <= rahmen.right(); ++x)
             for (int y : {rahmen.top(), rahmen.bottom()})

@@ -21,9 +21,9 @@ namespace {
 using namespace bilder;
 
 struct Auftrag {
-    const char* name;
-    std::function<QImage(qreal)> zeichne;
-    bool methode;  // smoothed greys on white instead of pixel art
+    const char* Name;
+    std::function<QImage(qreal)> Zeichne;
+    bool Methode;  // smoothed greys on white instead of pixel art
 };
 
 }  // namespace
@@ -75,11 +75,11 @@ int main(int argc, char** argv)
     int fehler = 0;
     for (const Auftrag& a : auftraege) {
         for (const auto& [massstab, endung] : massstaebe) {
-            QImage bild = Indiziert(a.zeichne(massstab), a.methode ? grau : alle, Qt::white);
-            if (a.methode)
+            QImage bild = Indiziert(a.Zeichne(massstab), a.Methode ? grau : alle, Qt::white);
+            if (a.Methode)
                 RandFreistellen(bild);
             const QString datei = ziel.filePath(
-                QString::fromLatin1(a.name) + QString::fromLatin1(endung) + QStringLiteral(".png"));
+                QString::fromLatin1(a.Name) + QString::fromLatin1(endung) + QStringLiteral(".png"));
             if (!bild.save(datei, "PNG")) {
                 std::fprintf(stderr, "%s nicht geschrieben\n", qPrintable(datei));
                 ++fehler;

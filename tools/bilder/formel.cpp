@@ -29,7 +29,7 @@ QFont FetteSchrift(int pixel)
 Schrift FormelSchrift(int pixel, int indexPixel, int exponentPixel)
 {
     Schrift s{FetteSchrift(pixel), FetteSchrift(indexPixel), FetteSchrift(exponentPixel), 3};
-    s.achse = (QFontMetrics(s.haupt).xHeight() + 1) / 2;
+    s.Achse = (QFontMetrics(s.Haupt).xHeight() + 1) / 2;
     return s;
 }
 
@@ -38,10 +38,10 @@ KastenPtr Text(const QFont& schrift, const QString& text)
     const QFontMetrics fm(schrift);
     const QRect eng = fm.tightBoundingRect(text);
     auto k = std::make_shared<Kasten>();
-    k->breite = fm.horizontalAdvance(text);
-    k->ueber = std::max(0, -eng.top());
-    k->unter = std::max(0, eng.bottom() + 1);
-    k->zeichne = [schrift, text](QPainter& p, int x, int grundlinie) {
+    k->Breite = fm.horizontalAdvance(text);
+    k->Ueber = std::max(0, -eng.top());
+    k->Unter = std::max(0, eng.bottom() + 1);
+    k->Zeichne = [schrift, text](QPainter& p, int x, int grundlinie) {
         p.setFont(schrift);
         p.setPen(Qt::black);
         p.drawText(x, grundlinie, text);
@@ -53,14 +53,14 @@ KastenPtr Folge(std::vector<KastenPtr> teile)
 {
     auto k = std::make_shared<Kasten>();
     for (const auto& t : teile) {
-        k->breite += t->breite;
-        k->ueber = std::max(k->ueber, t->ueber);
-        k->unter = std::max(k->unter, t->unter);
+        k->Breite += t->Breite;
+        k->Ueber = std::max(k->Ueber, t->Ueber);
+        k->Unter = std::max(k->Unter, t->Unter);
     }
-    k->zeichne = [teile](QPainter& p, int x, int grundlinie) {
+    k->Zeichne = [teile](QPainter& p, int x, int grundlinie) {
         for (const auto& t : teile) {
-            t->zeichne(p, x, grundlinie);
-            x += t->breite;
+            t->Zeichne(p, x, grundlinie);
+            x += t->Breite;
         }
     };
     return k;
@@ -69,35 +69,35 @@ KastenPtr Folge(std::vector<KastenPtr> teile)
 KastenPtr Luecke(int breite)
 {
     auto k = std::make_shared<Kasten>();
-    k->breite = breite;
-    k->zeichne = [](QPainter&, int, int) {};
+    k->Breite = breite;
+    k->Zeichne = [](QPainter&, int, int) {};
     return k;
 }
 
 KastenPtr Tief(const Schrift& s, const QString& text)
 {
-    const KastenPtr t = Text(s.index, text);
+    const KastenPtr t = Text(s.Index, text);
     constexpr int senkung = 3;
     auto k = std::make_shared<Kasten>();
-    k->breite = t->breite;
-    k->ueber = std::max(0, t->ueber - senkung);
-    k->unter = t->unter + senkung;
-    k->zeichne = [t](QPainter& p, int x, int grundlinie) {
-        t->zeichne(p, x, grundlinie + senkung);
+    k->Breite = t->Breite;
+    k->Ueber = std::max(0, t->Ueber - senkung);
+    k->Unter = t->Unter + senkung;
+    k->Zeichne = [t](QPainter& p, int x, int grundlinie) {
+        t->Zeichne(p, x, grundlinie + senkung);
     };
     return k;
 }
 
 KastenPtr Hoch(const Schrift& s, const QString& text)
 {
-    const KastenPtr t = Text(s.exponent, text);
-    const int hebung = QFontMetrics(s.haupt).capHeight() - t->ueber + 1;
+    const KastenPtr t = Text(s.Exponent, text);
+    const int hebung = QFontMetrics(s.Haupt).capHeight() - t->Ueber + 1;
     auto k = std::make_shared<Kasten>();
-    k->breite = t->breite;
-    k->ueber = t->ueber + hebung;
-    k->unter = std::max(0, t->unter - hebung);
-    k->zeichne = [t, hebung](QPainter& p, int x, int grundlinie) {
-        t->zeichne(p, x, grundlinie - hebung);
+    k->Breite = t->Breite;
+    k->Ueber = t->Ueber + hebung;
+    k->Unter = std::max(0, t->Unter - hebung);
+    k->Zeichne = [t, hebung](QPainter& p, int x, int grundlinie) {
+        t->Zeichne(p, x, grundlinie - hebung);
     };
     return k;
 }
@@ -106,16 +106,16 @@ KastenPtr Bruch(const Schrift& s, KastenPtr oben, KastenPtr unten)
 {
     constexpr int ueberstand = 1;  // the bar reaches one pixel past the wider part
     constexpr int abstand = 2;     // between the bar and each part
-    const int achse = s.achse;
+    const int achse = s.Achse;
     auto k = std::make_shared<Kasten>();
-    k->breite = std::max(oben->breite, unten->breite) + 2 * ueberstand;
-    k->ueber = achse + abstand + oben->unter + oben->ueber;
-    k->unter = std::max(0, -achse + 1 + abstand + unten->ueber + unten->unter);
-    k->zeichne = [oben, unten, achse, b = k->breite](QPainter& p, int x, int grundlinie) {
+    k->Breite = std::max(oben->Breite, unten->Breite) + 2 * ueberstand;
+    k->Ueber = achse + abstand + oben->Unter + oben->Ueber;
+    k->Unter = std::max(0, -achse + 1 + abstand + unten->Ueber + unten->Unter);
+    k->Zeichne = [oben, unten, achse, b = k->Breite](QPainter& p, int x, int grundlinie) {
         const int balken = grundlinie - achse;
         Strich(p, x, balken, b);
-        oben->zeichne(p, x + (b - oben->breite) / 2, balken - abstand - oben->unter);
-        unten->zeichne(p, x + (b - unten->breite) / 2, balken + 1 + abstand + unten->ueber);
+        oben->Zeichne(p, x + (b - oben->Breite) / 2, balken - abstand - oben->Unter);
+        unten->Zeichne(p, x + (b - unten->Breite) / 2, balken + 1 + abstand + unten->Ueber);
     };
     return k;
 }
@@ -125,11 +125,11 @@ KastenPtr Wurzel(KastenPtr inhalt)
     // The sign: a short tick up, a long stroke down, then the rise to the bar.
     constexpr int zeichenbreite = 7;
     auto k = std::make_shared<Kasten>();
-    k->breite = zeichenbreite + inhalt->breite + 1;
-    k->ueber = inhalt->ueber + 3;
-    k->unter = std::max(inhalt->unter, 1);
-    k->zeichne = [inhalt](QPainter& p, int x, int grundlinie) {
-        const int oben = grundlinie - inhalt->ueber - 2;
+    k->Breite = zeichenbreite + inhalt->Breite + 1;
+    k->Ueber = inhalt->Ueber + 3;
+    k->Unter = std::max(inhalt->Unter, 1);
+    k->Zeichne = [inhalt](QPainter& p, int x, int grundlinie) {
+        const int oben = grundlinie - inhalt->Ueber - 2;
         const int unten = grundlinie + 1;
         p.save();
         p.setRenderHint(QPainter::Antialiasing, false);
@@ -139,8 +139,8 @@ KastenPtr Wurzel(KastenPtr inhalt)
         p.drawLine(x + 2, unten - 4, x + 3, unten - 1);
         p.drawLine(x + 3, unten, x + 6, oben);
         p.restore();
-        Strich(p, x + 6, oben, inhalt->breite + 1);
-        inhalt->zeichne(p, x + zeichenbreite, grundlinie);
+        Strich(p, x + 6, oben, inhalt->Breite + 1);
+        inhalt->Zeichne(p, x + zeichenbreite, grundlinie);
     };
     return k;
 }
@@ -148,11 +148,11 @@ KastenPtr Wurzel(KastenPtr inhalt)
 KastenPtr Kreuz(const Schrift& s)
 {
     // A 5 x 5 cross with a gap of two pixels on both sides.
-    const int achse = s.achse;
+    const int achse = s.Achse;
     auto k = std::make_shared<Kasten>();
-    k->breite = 9;
-    k->ueber = achse + 2;
-    k->zeichne = [achse](QPainter& p, int x, int grundlinie) {
+    k->Breite = 9;
+    k->Ueber = achse + 2;
+    k->Zeichne = [achse](QPainter& p, int x, int grundlinie) {
         const int mitte = grundlinie - achse;
         for (int i = -2; i <= 2; ++i) {
             p.fillRect(x + 4 + i, mitte + i, 1, 1, Qt::black);
@@ -164,11 +164,11 @@ KastenPtr Kreuz(const Schrift& s)
 
 KastenPtr Minus(const Schrift& s)
 {
-    const int achse = s.achse;
+    const int achse = s.Achse;
     auto k = std::make_shared<Kasten>();
-    k->breite = 9;
-    k->ueber = achse + 1;
-    k->zeichne = [achse](QPainter& p, int x, int grundlinie) {
+    k->Breite = 9;
+    k->Ueber = achse + 1;
+    k->Zeichne = [achse](QPainter& p, int x, int grundlinie) {
         Strich(p, x + 2, grundlinie - achse, 5);
     };
     return k;
@@ -176,24 +176,24 @@ KastenPtr Minus(const Schrift& s)
 
 KastenPtr Klammerpaar(const Schrift& s, const QString& oben, const QString& unten)
 {
-    const KastenPtr o = Text(s.haupt, oben);
-    const KastenPtr u = Text(s.haupt, unten);
+    const KastenPtr o = Text(s.Haupt, oben);
+    const KastenPtr u = Text(s.Haupt, unten);
     constexpr int zeilenabstand = 3;
-    const int achse = s.achse;
-    const int hoeheO = o->ueber + o->unter;
-    const int hoeheU = u->ueber + u->unter;
+    const int achse = s.Achse;
+    const int hoeheO = o->Ueber + o->Unter;
+    const int hoeheU = u->Ueber + u->Unter;
     const int gesamt = hoeheO + zeilenabstand + hoeheU;
     // The pair is centred on the axis of the formula it stands in front of.
     const int kopf = achse + (gesamt + 1) / 2;
     auto k = std::make_shared<Kasten>();
-    const int textbreite = std::max(o->breite, u->breite);
-    k->breite = textbreite + 5;
-    k->ueber = kopf;
-    k->unter = gesamt - kopf;
-    k->zeichne = [=](QPainter& p, int x, int grundlinie) {
+    const int textbreite = std::max(o->Breite, u->Breite);
+    k->Breite = textbreite + 5;
+    k->Ueber = kopf;
+    k->Unter = gesamt - kopf;
+    k->Zeichne = [=](QPainter& p, int x, int grundlinie) {
         const int y0 = grundlinie - kopf;
-        o->zeichne(p, x + textbreite - o->breite, y0 + o->ueber);
-        u->zeichne(p, x + textbreite - u->breite, y0 + hoeheO + zeilenabstand + u->ueber);
+        o->Zeichne(p, x + textbreite - o->Breite, y0 + o->Ueber);
+        u->Zeichne(p, x + textbreite - u->Breite, y0 + hoeheO + zeilenabstand + u->Ueber);
         // Curly brace: two arcs meeting in a point on the axis.
         const int bx = x + textbreite + 1;
         const int mitte = grundlinie - achse;
@@ -211,9 +211,9 @@ KastenPtr Klammerpaar(const Schrift& s, const QString& oben, const QString& unte
 
 int Setze(QPainter& p, const KastenPtr& k, int x, int oberkante, int bildbreite)
 {
-    const int links = x >= 0 ? x : (bildbreite - k->breite) / 2;
-    k->zeichne(p, links, oberkante + k->ueber);
-    return oberkante + k->ueber + k->unter;
+    const int links = x >= 0 ? x : (bildbreite - k->Breite) / 2;
+    k->Zeichne(p, links, oberkante + k->Ueber);
+    return oberkante + k->Ueber + k->Unter;
 }
 
 }  // namespace bilder

@@ -15,10 +15,10 @@
 namespace bilder {
 
 struct Kasten {
-    int breite = 0;
-    int ueber = 0;  // pixels above the baseline
-    int unter = 0;  // pixels below it
-    std::function<void(QPainter&, int x, int grundlinie)> zeichne;
+    int Breite = 0;
+    int Ueber = 0;  // pixels above the baseline
+    int Unter = 0;  // pixels below it
+    std::function<void(QPainter&, int x, int grundlinie)> Zeichne;
 };
 
 using KastenPtr = std::shared_ptr<const Kasten>;
@@ -26,10 +26,10 @@ using KastenPtr = std::shared_ptr<const Kasten>;
 // Fonts of the formulas: the main size, the size of indices and the smaller
 // size of exponents.
 struct Schrift {
-    QFont haupt;
-    QFont index;
-    QFont exponent;
-    int achse = 3;  // height of fraction bars and the cross above the baseline
+    QFont Haupt;
+    QFont Index;
+    QFont Exponent;
+    int Achse = 3;  // height of fraction bars and the cross above the baseline
 };
 
 Schrift FormelSchrift(int pixel, int indexPixel, int exponentPixel);

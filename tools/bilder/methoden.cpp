@@ -22,7 +22,7 @@ Schrift MethodenSchrift(qreal massstab)
 {
     Schrift s = FormelSchrift(9, 8, 7);
     if (massstab <= 1)
-        for (QFont* f : {&s.haupt, &s.index, &s.exponent})
+        for (QFont* f : {&s.Haupt, &s.Index, &s.Exponent})
             f->setStyleStrategy(QFont::NoAntialias);
     return s;
 }
@@ -81,31 +81,31 @@ void Probe(QPainter& p, const QRect& r)
 
 void Beschriftung(QPainter& p, const KastenPtr& k, int x, int grundlinie)
 {
-    k->zeichne(p, x, grundlinie);
+    k->Zeichne(p, x, grundlinie);
 }
 
 KastenPtr IndexText(const Schrift& s, const QString& basis, const QString& index)
 {
-    return Folge({Text(s.haupt, basis), Tief(s, index)});
+    return Folge({Text(s.Haupt, basis), Tief(s, index)});
 }
 
 // d = (d1 + d2) / 2, shared by Vickers and Brinell.
 KastenPtr MittlererDurchmesser(const Schrift& s)
 {
-    return Folge({Text(s.haupt, QStringLiteral("d =")), Luecke(3),
+    return Folge({Text(s.Haupt, QStringLiteral("d =")), Luecke(3),
                   Bruch(s,
                         Folge({IndexText(s, QStringLiteral("d"), QStringLiteral("1")), Luecke(1),
-                               Text(s.haupt, QStringLiteral("+")), Luecke(1),
+                               Text(s.Haupt, QStringLiteral("+")), Luecke(1),
                                IndexText(s, QStringLiteral("d"), QStringLiteral("2"))}),
-                        Text(s.haupt, QStringLiteral("2")))});
+                        Text(s.Haupt, QStringLiteral("2")))});
 }
 
 KastenPtr Haerte(const Schrift& s, const QString& name)
 {
     return Folge(
-        {Text(s.haupt, name + QStringLiteral(" =")), Luecke(3),
-         Text(s.haupt, QStringLiteral("0,102")), Kreuz(s),
-         Bruch(s, Text(s.haupt, QStringLiteral("F")), Text(s.haupt, QStringLiteral("A")))});
+        {Text(s.Haupt, name + QStringLiteral(" =")), Luecke(3),
+         Text(s.Haupt, QStringLiteral("0,102")), Kreuz(s),
+         Bruch(s, Text(s.Haupt, QStringLiteral("F")), Text(s.Haupt, QStringLiteral("A")))});
 }
 
 }  // namespace
@@ -119,7 +119,7 @@ QImage MethodeVickers(qreal massstab)
 
     // Side view: force, holder, pyramid pressed into the specimen.
     Kraftpfeil(p, 45, 1, 14);
-    Beschriftung(p, Text(s.haupt, QStringLiteral("F")), 50, 10);
+    Beschriftung(p, Text(s.Haupt, QStringLiteral("F")), 50, 10);
     Probe(p, QRect(5, 29, 81, 15));
     p.fillRect(39, 14, 13, 6, Hellgrau);
     p.setPen(Qt::black);
@@ -158,10 +158,10 @@ QImage MethodeVickers(qreal massstab)
     y = Setze(
             p,
             Folge(
-                {Text(s.haupt, QStringLiteral("A =")), Luecke(3),
-                 Bruch(s, Folge({Text(s.haupt, QStringLiteral("d")), Hoch(s, QStringLiteral("2"))}),
-                       Folge({Text(s.haupt, QStringLiteral("2")), Kreuz(s),
-                              Text(s.haupt, QStringLiteral("sin 68°"))}))}),
+                {Text(s.Haupt, QStringLiteral("A =")), Luecke(3),
+                 Bruch(s, Folge({Text(s.Haupt, QStringLiteral("d")), Hoch(s, QStringLiteral("2"))}),
+                       Folge({Text(s.Haupt, QStringLiteral("2")), Kreuz(s),
+                              Text(s.Haupt, QStringLiteral("sin 68°"))}))}),
             3, y, Breite) +
         6;
     Setze(p, Haerte(s, QStringLiteral("HV")), 3, y, Breite);
@@ -177,7 +177,7 @@ QImage MethodeBrinell(qreal massstab)
     const Schrift s = MethodenSchrift(massstab);
 
     Kraftpfeil(p, 40, 1, 12);
-    Beschriftung(p, Text(s.haupt, QStringLiteral("F")), 45, 9);
+    Beschriftung(p, Text(s.Haupt, QStringLiteral("F")), 45, 9);
     Probe(p, QRect(5, 33, 81, 13));
     // The ball sinks a little into the specimen.
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -192,7 +192,7 @@ QImage MethodeBrinell(qreal massstab)
     Hilfslinie(p, 42, 13, 63, 13);
     Hilfslinie(p, 42, 36, 63, 36);
     MassSenkrecht(p, 61, 13, 36);
-    Beschriftung(p, Text(s.haupt, QStringLiteral("D")), 65, 28);
+    Beschriftung(p, Text(s.Haupt, QStringLiteral("D")), 65, 28);
 
     const int mx = 38, my = 72, r = 18;
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -213,22 +213,22 @@ QImage MethodeBrinell(qreal massstab)
     int y = 114;
     y = Setze(p, MittlererDurchmesser(s), 3, y, Breite) + 4;
     const KastenPtr dQuadrat =
-        Folge({Text(s.haupt, QStringLiteral("D")), Hoch(s, QStringLiteral("2"))});
+        Folge({Text(s.Haupt, QStringLiteral("D")), Hoch(s, QStringLiteral("2"))});
     const KastenPtr kleinQuadrat =
-        Folge({Text(s.haupt, QStringLiteral("d")), Hoch(s, QStringLiteral("2"))});
+        Folge({Text(s.Haupt, QStringLiteral("d")), Hoch(s, QStringLiteral("2"))});
     y = Setze(p,
-              Folge({Text(s.haupt, QStringLiteral("A =")), Luecke(3),
+              Folge({Text(s.Haupt, QStringLiteral("A =")), Luecke(3),
                      Bruch(s,
-                           Folge({Text(s.haupt, QStringLiteral("D")), Kreuz(s),
-                                  Text(s.haupt, QStringLiteral("π"))}),
-                           Text(s.haupt, QStringLiteral("2"))),
+                           Folge({Text(s.Haupt, QStringLiteral("D")), Kreuz(s),
+                                  Text(s.Haupt, QStringLiteral("π"))}),
+                           Text(s.Haupt, QStringLiteral("2"))),
                      Kreuz(s)}),
               3, y, Breite) +
         1;
     y = Setze(p,
-              Folge({Text(s.haupt, QStringLiteral("(D")), Minus(s),
+              Folge({Text(s.Haupt, QStringLiteral("(D")), Minus(s),
                      Wurzel(Folge({dQuadrat, Minus(s), kleinQuadrat})),
-                     Text(s.haupt, QStringLiteral(")"))}),
+                     Text(s.Haupt, QStringLiteral(")"))}),
               12, y, Breite) +
         5;
     Setze(p, Haerte(s, QStringLiteral("HB")), 3, y, Breite);
@@ -258,7 +258,7 @@ QImage MethodeRockwell(qreal massstab)
     const auto station = [&](int oben, int tiefe, const KastenPtr& kraft, const KastenPtr& mass) {
         const int oberflaeche = oben + 34;
         Kraftpfeil(p, 30, oben, oberflaeche + tiefe - 22);
-        kraft->zeichne(p, 35, oben + 8);
+        kraft->Zeichne(p, 35, oben + 8);
         Probe(p, QRect(5, oberflaeche, 55, 11));
         eindringkoerper(30, oberflaeche, tiefe);
         Hilfslinie(p, 60, oberflaeche, 72, oberflaeche);
@@ -268,29 +268,29 @@ QImage MethodeRockwell(qreal massstab)
         p.fillRect(67, oberflaeche - 2, 3, 1, Qt::black);
         p.fillRect(68, oberflaeche + tiefe + 1, 1, 6, Qt::black);
         p.fillRect(67, oberflaeche + tiefe + 2, 3, 1, Qt::black);
-        mass->zeichne(p, 74, oberflaeche + (tiefe + 7) / 2);
+        mass->Zeichne(p, 74, oberflaeche + (tiefe + 7) / 2);
     };
-    const KastenPtr f0 = Folge({Text(s.haupt, QStringLiteral("F")), Tief(s, QStringLiteral("0"))});
-    station(1, 3, f0, Folge({Text(s.haupt, QStringLiteral("t")), Tief(s, QStringLiteral("0"))}));
+    const KastenPtr f0 = Folge({Text(s.Haupt, QStringLiteral("F")), Tief(s, QStringLiteral("0"))});
+    station(1, 3, f0, Folge({Text(s.Haupt, QStringLiteral("t")), Tief(s, QStringLiteral("0"))}));
     station(49, 7,
-            Folge({Text(s.haupt, QStringLiteral("F")), Tief(s, QStringLiteral("0")), Luecke(1),
-                   Text(s.haupt, QStringLiteral("+")), Luecke(1),
-                   Text(s.haupt, QStringLiteral("F")), Tief(s, QStringLiteral("1"))}),
-            Folge({Text(s.haupt, QStringLiteral("t")), Tief(s, QStringLiteral("1"))}));
+            Folge({Text(s.Haupt, QStringLiteral("F")), Tief(s, QStringLiteral("0")), Luecke(1),
+                   Text(s.Haupt, QStringLiteral("+")), Luecke(1),
+                   Text(s.Haupt, QStringLiteral("F")), Tief(s, QStringLiteral("1"))}),
+            Folge({Text(s.Haupt, QStringLiteral("t")), Tief(s, QStringLiteral("1"))}));
 
     int y = 99;
-    const KastenPtr tb = Folge({Text(s.haupt, QStringLiteral("t")), Tief(s, QStringLiteral("b"))});
+    const KastenPtr tb = Folge({Text(s.Haupt, QStringLiteral("t")), Tief(s, QStringLiteral("b"))});
     y = Setze(p,
-              Folge({tb, Text(s.haupt, QStringLiteral(" =")), Luecke(3),
-                     Text(s.haupt, QStringLiteral("t")), Tief(s, QStringLiteral("1")), Minus(s),
-                     Text(s.haupt, QStringLiteral("t")), Tief(s, QStringLiteral("0"))}),
+              Folge({tb, Text(s.Haupt, QStringLiteral(" =")), Luecke(3),
+                     Text(s.Haupt, QStringLiteral("t")), Tief(s, QStringLiteral("1")), Minus(s),
+                     Text(s.Haupt, QStringLiteral("t")), Tief(s, QStringLiteral("0"))}),
               3, y, Breite) +
         6;
     const auto zeile = [&](const QString& a, const QString& b, const QString& basis,
                            const QString& teiler) {
-        return Folge({Klammerpaar(s, a, b), Luecke(2), Text(s.haupt, QStringLiteral("=")),
-                      Luecke(2), Text(s.haupt, basis), Minus(s),
-                      Bruch(s, tb, Text(s.haupt, teiler))});
+        return Folge({Klammerpaar(s, a, b), Luecke(2), Text(s.Haupt, QStringLiteral("=")),
+                      Luecke(2), Text(s.Haupt, basis), Minus(s),
+                      Bruch(s, tb, Text(s.Haupt, teiler))});
     };
     y = Setze(p,
               zeile(QStringLiteral("HRA"), QStringLiteral("HRC"), QStringLiteral("100"),
