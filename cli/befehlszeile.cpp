@@ -67,6 +67,8 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
             hilfe = true;
         } else if (arg == "--version") {
             version = true;
+        } else if (arg == "--herkunft") {
+            befehl.Herkunft = true;
         } else if (arg == "--alle" || arg == "--csv" || arg == "--tabelle") {
             const Modus modus = arg == "--alle"  ? Modus::Alle
                                 : arg == "--csv" ? Modus::Csv
@@ -103,6 +105,9 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
         befehl.Art = Modus::Hilfe;
     else if (version)
         befehl.Art = Modus::Version;
+    if (befehl.Herkunft && (befehl.Art == Modus::Csv || befehl.Art == Modus::Tabelle))
+        return Fehler("--herkunft gilt nur für die einzelne Umwertung und --alle; "
+                      "--csv nennt die Zeilen immer.");
     if (std::optional<std::string> fehler = PruefeOperanden(befehl))
         return Fehler(std::move(*fehler));
     return {std::move(befehl), {}};

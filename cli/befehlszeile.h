@@ -17,6 +17,7 @@ enum class Modus { Einzeln, Alle, Csv, Tabelle, Hilfe, Version };
 struct Befehl {
     Modus Art = Modus::Einzeln;
     std::optional<Dezimalzeichen> Dezimal;  // from --dezimal
+    bool Herkunft = false;                  // --herkunft: the rows behind each result
     std::vector<std::string_view> Operanden;
 };
 

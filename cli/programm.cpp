@@ -12,6 +12,7 @@
 #include "ausgabe.h"
 #include "befehlszeile.h"
 #include "einzelumwertung.h"
+#include "herkunft.h"
 #include "morvalen/version.h"
 #include "stapel.h"
 #include "stapeltext.h"
@@ -22,8 +23,8 @@ namespace morvalen::umwerten {
 namespace {
 
 constexpr std::string_view Aufruf =
-    "Aufruf: morvalen-umwerten [--dezimal ZEICHEN] TABELLE EIN AUS WERT [WERT [WERT]]\n"
-    "        morvalen-umwerten [--dezimal ZEICHEN] --alle TABELLE EIN WERT [WERT [WERT]]\n"
+    "Aufruf: morvalen-umwerten [--dezimal ZEICHEN] [--herkunft] TABELLE EIN AUS WERT...\n"
+    "        morvalen-umwerten [--dezimal ZEICHEN] [--herkunft] --alle TABELLE EIN WERT...\n"
     "        morvalen-umwerten [--dezimal ZEICHEN] --csv [DATEI]\n"
     "        morvalen-umwerten [--dezimal ZEICHEN] --tabelle TABELLE\n"
     "        morvalen-umwerten --hilfe | --version\n";
@@ -39,12 +40,16 @@ std::string Hilfe()
            Tabellennamen("oder") +
            "\n"
            "  EIN, AUS           gemessene und gesuchte Skala der Tabelle, z. B. HRC, HV\n"
-           "  WERT               ein Messwert, z. B. 45 oder 45,5 oder -5\n"
+           "  WERT               ein bis drei Messwerte, z. B. 45 oder 45,5 oder -5\n"
            "\n"
            "  --alle             in jede andere Skala der Tabelle umwerten, eine Zeile je Skala\n"
            "  --csv [DATEI]      Zeilen TABELLE;EIN;AUS;WERT[;WERT[;WERT]] aus DATEI\n"
            "                     oder der Standardeingabe umwerten, Ergebnis als CSV\n"
-           "  --tabelle TABELLE  die Tabelle als CSV ausgeben (leere Zellen leer)\n"
+           "                     mit den zwei Tabellenzeilen hinter jedem Ergebnis\n"
+           "  --tabelle TABELLE  die Tabelle als CSV ausgeben (leere Zellen leer), zuletzt\n"
+           "                     die Spalte Abgeleitet: die berechneten Zellen der Zeile\n"
+           "  --herkunft         nach jeder Ergebniszeile die zwei Tabellenzeilen, durch\n"
+           "                     die die Gerade läuft, und welche Zellen abgeleitet sind\n"
            "  --dezimal ZEICHEN  Dezimalzeichen (sonst aus LC_ALL, LC_NUMERIC, LANG)\n"
            "  --hilfe, --help    diese Hilfe\n"
            "  --version          die Version\n"
@@ -98,6 +103,19 @@ std::optional<Einzelergebnis> Rechne(const Skalenwahl& wahl,
     return einzel;
 }
 
+// The German line after a result line, for --herkunft.
+void SchreibeHerkunft(Ausgabe& ausgabe, const Skalenwahl& wahl, const Umwertungsergebnis& ergebnis,
+                      const Dezimalzeichen& dezimal)
+{
+    const std::string zeile = Herkunftszeile(
+        ergebnis.Paar, Werkstoffkatalog[static_cast<std::size_t>(wahl.Werkstoff)].TabellenName,
+        wahl.EinheitEin, wahl.EinheitAus, dezimal);
+    if (zeile.empty())
+        return;
+    ausgabe.Schreibe(zeile);
+    ausgabe.Schreibe('\n');
+}
+
 int Einzeln(const Befehl& befehl, const Dezimalzeichen& dezimal)
 {
     const auto& op = befehl.Operanden;
@@ -113,6 +131,8 @@ int Einzeln(const Befehl& befehl, const Dezimalzeichen& dezimal)
     Ausgabe ausgabe(STDOUT_FILENO);
     ausgabe.Schreibe(einzel->Ergebnisfeld());
     ausgabe.Schreibe('\n');
+    if (befehl.Herkunft)
+        SchreibeHerkunft(ausgabe, *wahl, ergebnis, dezimal);
     if (ergebnis.Art == Umwertungsart::Fehler)
         Fehlermeldung(Fehlertext(ergebnis));
     return Beende(ausgabe, ergebnis.Art == Umwertungsart::Ergebniszeile ? ExitErgebnis : ExitSatz);
@@ -147,6 +167,8 @@ int Alle(const Befehl& befehl, const Dezimalzeichen& dezimal)
         ausgabe.Schreibe(';');
         ausgabe.Feld(einzel->Ergebnisfeld());
         ausgabe.Schreibe('\n');
+        if (befehl.Herkunft)
+            SchreibeHerkunft(ausgabe, wahl, ergebnis, dezimal);
     }
     if (!fehlertext.empty())
         Fehlermeldung(fehlertext);
@@ -166,13 +188,24 @@ int TabelleAusgeben(const Befehl& befehl, const Dezimalzeichen& dezimal)
             ausgabe.Schreibe(';');
         ausgabe.Feld(eintrag.Skalen[i]);
     }
-    ausgabe.Schreibe('\n');
-    for (int zeile = 0; zeile < eintrag.Tabelle.Zeilen; ++zeile) {
-        for (int spalte = 0; spalte < eintrag.Tabelle.Spalten; ++spalte) {
+    // The derived cells of a row as one text column beside the numbers, so
+    // that every number column stays plain numbers for a spreadsheet.
+    ausgabe.Schreibe(";Abgeleitet\n");
+    const Quelltabelle& t = eintrag.Tabelle;
+    for (int zeile = 0; zeile < t.Zeilen; ++zeile) {
+        std::string abgeleitet;
+        for (int spalte = 0; spalte < t.Spalten; ++spalte) {
             if (spalte > 0)
                 ausgabe.Schreibe(';');
-            ausgabe.Feld(FormatiereZelle(eintrag.Tabelle.Zelle(zeile, spalte), dezimal));
+            ausgabe.Feld(FormatiereZelle(t.Zelle(zeile, spalte), dezimal));
+            if (t.IstAbgeleitet(zeile, spalte)) {
+                if (!abgeleitet.empty())
+                    abgeleitet += ' ';
+                abgeleitet += eintrag.Skalen[static_cast<std::size_t>(spalte)];
+            }
         }
+        ausgabe.Schreibe(';');
+        ausgabe.Feld(abgeleitet);
         ausgabe.Schreibe('\n');
     }
     return Beende(ausgabe, ExitErgebnis);

@@ -33,7 +33,7 @@ Suchergebnis BerechneWert(const Arbeitstabelle& tabelle, int a, int b, float x,
     // Beyond the loaded columns lie cells of an earlier, wider table.
     const int spalten = std::clamp(tabelle.Spalten, 0, MaxSpalten);
     if (a < 0 || a >= spalten || b < 0 || b >= spalten)
-        return {-30.0f, Suchcode::KeinErgebnis, KeinErgebnisMeldung(einheitAus)};
+        return {-30.0f, Suchcode::KeinErgebnis, KeinErgebnisMeldung(einheitAus), {}};
     // Rows 0 to 2 always exist (row 0 stays 0), so even an empty working
     // table is read inside its bounds.
     const int zeilen = std::clamp(tabelle.Zeilen, 0, MaxZeilen);
@@ -43,13 +43,13 @@ Suchergebnis BerechneWert(const Arbeitstabelle& tabelle, int a, int b, float x,
     while (T(i, a) == 0.0f && i < zeilen)
         ++i;
     if (T(i, a) > x)
-        return {-10.0f, Suchcode::UnterGrenze, MeldungUnten(T(i, a), einheitEin, dezimal)};
+        return {-10.0f, Suchcode::UnterGrenze, MeldungUnten(T(i, a), einheitEin, dezimal), {}};
 
     int j = zeilen;
     while (T(j, a) == 0.0f && j > 1)
         --j;
     if (T(j, a) < x)
-        return {-20.0f, Suchcode::UeberGrenze, MeldungOben(T(j, a), einheitEin, dezimal)};
+        return {-20.0f, Suchcode::UeberGrenze, MeldungOben(T(j, a), einheitEin, dezimal), {}};
 
     // The first row at or above x, but never the last: the pair is k, k + 1.
     int k = 1;
@@ -66,7 +66,7 @@ Suchergebnis BerechneWert(const Arbeitstabelle& tabelle, int a, int b, float x,
     const float y0 = T(k, b);
     const float y1 = T(k + 1, b);
     if (x0 == 0.0f || x1 == 0.0f || y0 == 0.0f || y1 == 0.0f)
-        return {-30.0f, Suchcode::KeinErgebnis, KeinErgebnisMeldung(einheitAus)};
+        return {-30.0f, Suchcode::KeinErgebnis, KeinErgebnisMeldung(einheitAus), {}};
 
     // Slope and intercept are stored as singles, everything between them is
     // computed in double: the table's rounding points depend on exactly this.
@@ -76,7 +76,13 @@ Suchergebnis BerechneWert(const Arbeitstabelle& tabelle, int a, int b, float x,
                                       static_cast<double>(d) * static_cast<double>(x0));
     const auto r = static_cast<float>(static_cast<double>(d) * static_cast<double>(x) +
                                       static_cast<double>(e));
-    return {r, Suchcode::Wert, {}};
+    Suchergebnis ergebnis{r, Suchcode::Wert, {}, {}};
+    ergebnis.Paar.Zeile = {k, k + 1};
+    ergebnis.Paar.Ein = {x0, x1};
+    ergebnis.Paar.Aus = {y0, y1};
+    ergebnis.Paar.EinAbgeleitet = {tabelle.IstAbgeleitet(k, a), tabelle.IstAbgeleitet(k + 1, a)};
+    ergebnis.Paar.AusAbgeleitet = {tabelle.IstAbgeleitet(k, b), tabelle.IstAbgeleitet(k + 1, b)};
+    return ergebnis;
 }
 
 }  // namespace morvalen

@@ -2,6 +2,7 @@
 // The lookup: one value of the input column converted into the output column
 // of the working table by the straight line through a pair of rows.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -18,10 +19,25 @@ enum class Suchcode {
     KeinErgebnis = -30,  // an output cell of the chosen row pair is empty
 };
 
+// The two rows the straight line ran through and their four cells, so that
+// a result can be traced to the table.
+struct Zeilenpaar {
+    std::array<int, 2> Zeile{};           // rows k and k + 1, counted from 1; 0: no line
+    std::array<float, 2> Ein{};           // their cells in the input column
+    std::array<float, 2> Aus{};           // ... and in the output column
+    std::array<bool, 2> EinAbgeleitet{};  // which of them are derived, not printed
+    std::array<bool, 2> AusAbgeleitet{};
+    bool Abgeleitet() const
+    {
+        return EinAbgeleitet[0] || EinAbgeleitet[1] || AusAbgeleitet[0] || AusAbgeleitet[1];
+    }
+};
+
 struct Suchergebnis {
     float Wert = 0.0f;  // the converted value, or -10, -20, -30
     Suchcode Code = Suchcode::Wert;
     std::string Meldung;  // the sentence for the result field; empty for Wert
+    Zeilenpaar Paar;      // set for Wert only
 };
 
 // x: the value to convert (the mean of the readings, greater than 0).

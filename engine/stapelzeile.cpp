@@ -143,7 +143,7 @@ void Zeilenumwertung::Fehlerhaft(std::string_view zeile, const Felder& felder, s
 {
     ++bilanz_.Fehlerhaft;
     Echo(zeile, felder, n);
-    aus_->append(";;;");
+    aus_->append(";;;;;;;;;;");
     meldung_.assign("Zeile ");
     meldung_ += FormatiereGanz(nummer);
     meldung_ += ": ";
@@ -153,7 +153,8 @@ void Zeilenumwertung::Fehlerhaft(std::string_view zeile, const Felder& felder, s
 }
 
 // The columns of a line that the conversion answered, after the echo:
-// mean, converted value, approximate or not, the result field.
+// mean, converted value, approximate or not, the two rows the line ran
+// through with their cells, derived or not, the result field.
 void Zeilenumwertung::Umgewertet(std::string_view zeile, const Felder& felder, std::size_t n,
                                  const Einzelergebnis& einzel)
 {
@@ -165,8 +166,18 @@ void Zeilenumwertung::Umgewertet(std::string_view zeile, const Felder& felder, s
     if (ergebnis.Art == Umwertungsart::Ergebniszeile) {
         Eigentext(ergebnis.WertText);
         aus_->append(ergebnis.Naeherungswert ? ";ja;" : ";nein;");
+        const Zeilenpaar& paar = ergebnis.Paar;
+        for (std::size_t i = 0; i < 2; ++i) {
+            aus_->append(FormatiereGanz(static_cast<std::uint64_t>(paar.Zeile[i])));
+            aus_->push_back(';');
+            Eigentext(FormatiereZelle(paar.Ein[i], dezimal_));
+            aus_->push_back(';');
+            Eigentext(FormatiereZelle(paar.Aus[i], dezimal_));
+            aus_->push_back(';');
+        }
+        aus_->append(paar.Abgeleitet() ? "ja;" : "nein;");
     } else {
-        aus_->append(";;");
+        aus_->append(";;;;;;;;;");
     }
     Eigentext(einzel.Ergebnisfeld());
     aus_->push_back('\n');

@@ -21,7 +21,8 @@ using Felder = std::array<std::string_view, MaxFelder + 1>;
 
 // The first line of every batch output.
 inline constexpr std::string_view Kopfzeile =
-    "Tabelle;Ein;Aus;Wert 1;Wert 2;Wert 3;Mittelwert;Ergebniswert;Näherungswert;Ergebnis\n";
+    "Tabelle;Ein;Aus;Wert 1;Wert 2;Wert 3;Mittelwert;Ergebniswert;Näherungswert;"
+    "Zeile 1;Ein 1;Aus 1;Zeile 2;Ein 2;Aus 2;Abgeleitet;Ergebnis\n";
 
 struct Stapelbilanz {
     std::uint64_t Zeilen = 0;  // converted or bad, header and blank lines not counted

@@ -12,6 +12,7 @@ void LadeTabelle(Arbeitstabelle& tabelle, int index)
     tabelle.TabellenName = std::string(eintrag.TabellenName);
     tabelle.Zeilen = eintrag.Tabelle.Zeilen;
     tabelle.Spalten = eintrag.Tabelle.Spalten;
+    tabelle.Abgeleitet = eintrag.Tabelle.Abgeleitet;
     for (int i = 0; i < tabelle.Zeilen; ++i) {
         auto& zeile = tabelle.Tabelle[static_cast<std::size_t>(i + 1)];
         for (int j = 0; j < tabelle.Spalten; ++j)

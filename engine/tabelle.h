@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace morvalen {
@@ -19,9 +20,20 @@ struct Arbeitstabelle {
     std::int32_t Zeilen = 0;
     std::int32_t Spalten = 0;
 
+    // The loaded table's marks of derived cells (see Quelltabelle).
+    std::span<const std::uint16_t> Abgeleitet;
+
     float T(int zeile, int spalte) const
     {
         return Tabelle[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)];
+    }
+    // Is T[zeile][spalte] derived rather than printed? Outside the loaded area: no.
+    bool IstAbgeleitet(int zeile, int spalte) const
+    {
+        if (zeile < 1 || zeile > Zeilen || spalte < 0 || spalte >= Spalten ||
+            static_cast<std::size_t>(zeile) > Abgeleitet.size())
+            return false;
+        return (Abgeleitet[static_cast<std::size_t>(zeile - 1)] >> spalte & 1u) != 0;
     }
 };
 

@@ -145,6 +145,7 @@ Umwertungsergebnis Umwertung(const Umwertungsanfrage& anfrage, Feldzugriff& feld
         ergebnis.Naeherungswert ? "Näherungswert - " : "Umwertung ISO 18265 - ";
     ergebnis.WertText = FormatiereFest(r.Wert, r.Wert < 100.0f ? 1 : 0, anfrage.Dezimal);
     ergebnis.Art = Umwertungsart::Ergebniszeile;
+    ergebnis.Paar = r.Paar;
     ergebnis.Text = praefix + ergebnis.WertText + " " + std::string(anfrage.EinheitAus) + " - " +
                     anfrage.Tabelle.TabellenName + " - " + std::string(anfrage.EinheitEin);
     return ergebnis;

@@ -18,22 +18,23 @@ constexpr std::array SkalenC2{"HV"sv,    "HB"sv,    "HRA"sv,   "HRB"sv,   "HRC"s
 constexpr std::array SkalenD2{"HV"sv, "HRA"sv, "HRC"sv, "HR15N"sv, "HR30N"sv, "HR45N"sv};
 constexpr std::array SkalenE2{"HV50"sv, "HRA"sv};
 
-template <std::size_t N>
-Quelltabelle Quelle(const std::array<float, N>& werte, int zeilen, int spalten)
+template <std::size_t N, std::size_t Z>
+Quelltabelle Quelle(const std::array<float, N>& werte, int zeilen, int spalten,
+                    const std::array<std::uint16_t, Z>& abgeleitet)
 {
-    return {werte, zeilen, spalten};
+    return {werte, zeilen, spalten, abgeleitet};
 }
 
 }  // namespace
 
 const std::array<Werkstoffeintrag, AnzahlWerkstoffe> Werkstoffkatalog{{
-    {"A.1", Quelle(TabelleA_1, 97, 11), SkalenA1, 0, 1},
-    {"B.3", Quelle(TabelleB_3, 18, 12), SkalenB, 0, 1},
-    {"B.2", Quelle(TabelleB_2, 45, 12), SkalenB, 0, 1},
-    {"B.4", Quelle(TabelleB_4, 15, 7), SkalenB4, 0, 1},
-    {"C.2", Quelle(TabelleC_2, 64, 11), SkalenC2, 0, 1},
-    {"D.2", Quelle(TabelleD_2, 35, 6), SkalenD2, 0, 1},
-    {"E.2", Quelle(TabelleE_2, 50, 2), SkalenE2, 0, 1},
+    {"A.1", Quelle(TabelleA_1, 97, 11, AbgeleitetA_1), SkalenA1, 0, 1},
+    {"B.3", Quelle(TabelleB_3, 18, 12, AbgeleitetB_3), SkalenB, 0, 1},
+    {"B.2", Quelle(TabelleB_2, 45, 12, AbgeleitetB_2), SkalenB, 0, 1},
+    {"B.4", Quelle(TabelleB_4, 15, 7, AbgeleitetB_4), SkalenB4, 0, 1},
+    {"C.2", Quelle(TabelleC_2, 64, 11, AbgeleitetC_2), SkalenC2, 0, 1},
+    {"D.2", Quelle(TabelleD_2, 35, 6, AbgeleitetD_2), SkalenD2, 0, 1},
+    {"E.2", Quelle(TabelleE_2, 50, 2, AbgeleitetE_2), SkalenE2, 0, 1},
 }};
 
 std::optional<int> WerkstoffZuTabelle(std::string_view tabellenName)

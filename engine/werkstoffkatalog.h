@@ -6,6 +6,7 @@
 // anzeigetexte.h.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -16,9 +17,17 @@ struct Quelltabelle {
     std::span<const float> Werte;  // row-major, Zeilen * Spalten cells
     int Zeilen = 0;
     int Spalten = 0;
-    float Zelle(int zeile, int spalte) const  // zeile counted from 0 here
+    std::span<const std::uint16_t> Abgeleitet;  // per row: bit c for a derived cell
+    float Zelle(int zeile, int spalte) const    // zeile counted from 0 here
     {
         return Werte[static_cast<std::size_t>(zeile * Spalten + spalte)];
+    }
+    // Is the cell derived by a rule rather than printed? Outside the table: no.
+    bool IstAbgeleitet(int zeile, int spalte) const
+    {
+        if (zeile < 0 || zeile >= Zeilen || spalte < 0 || spalte >= Spalten)
+            return false;
+        return (Abgeleitet[static_cast<std::size_t>(zeile)] >> spalte & 1u) != 0;
     }
 };
 

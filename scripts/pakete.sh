@@ -8,7 +8,8 @@ MORVALEN_PAKETE=(
     qt6-base-dev qt6-base-private-dev libgl-dev qt6-translations-l10n fonts-liberation
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
-    desktop-file-utils appstream dpkg-dev file groff-base python3-pil
+    desktop-file-utils appstream dpkg-dev file groff-base
+    python3 python3-pil
 )
 
 morvalen_pakete_installieren() {

@@ -97,6 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--alle", "--tabelle", "B.2"},
                    "Nur eine der Optionen --alle, --csv und --tabelle ist erlaubt."},
         Aufruffall{"TabelleOhneName", {"--tabelle"}, "--tabelle braucht genau eine TABELLE."},
+        Aufruffall{"HerkunftMitCsv",
+                   {"--csv", "--herkunft"},
+                   "--herkunft gilt nur für die einzelne Umwertung und --alle; --csv nennt die "
+                   "Zeilen immer."},
         Aufruffall{"TabelleUnbekannt",
                    {"--tabelle", "F.1"},
                    "Unbekannte Tabelle „F.1“ (bekannt sind A.1, B.2, B.3, B.4, C.2, D.2 und E.2)."},
@@ -177,9 +181,29 @@ TEST(Tabelle, ZeigtDieZellenWieGedrucktUndLeereLeer)
     const Lauf lauf = Starte({"--tabelle", "B.3", "--dezimal", ","});
     EXPECT_EQ(lauf.Status, 0);
     EXPECT_EQ(lauf.Aus.substr(0, lauf.Aus.find('\n', lauf.Aus.find('\n') + 1) + 1),
-              "HV;HB;HRA;HRB;HRC;HR15N;HR30N;HR45N;HR15T;HR30T;HR45T;MPa\n"
-              "150;152;48,4;81;;56,6;21,5;;85,1;68,4;51,6;503\n");
+              "HV;HB;HRA;HRB;HRC;HR15N;HR30N;HR45N;HR15T;HR30T;HR45T;MPa;Abgeleitet\n"
+              "150;152;48,4;81;;56,6;21,5;;85,1;68,4;51,6;503;\n");
     EXPECT_EQ(std::count(lauf.Aus.begin(), lauf.Aus.end(), '\n'), 1 + 18);
+}
+
+// --herkunft: after each result line the rows behind it; after a sentence
+// nothing, since no line was drawn.
+TEST(Herkunft, NachJederErgebniszeile)
+{
+    const Lauf einzeln = Starte({"--herkunft", "--dezimal", ",", "B.2", "HRC", "HV", "45"});
+    EXPECT_EQ(einzeln.Status, 0);
+    EXPECT_EQ(einzeln.Aus, "Umwertung ISO 18265 - 440 HV - B.2 - HRC\n"
+                           "Herkunft: Tabelle B.2, Zeile 25 (45,7 HRC = 450 HV) und Zeile 26 "
+                           "(46,4 HRC = 460 HV); keine Zelle abgeleitet.\n");
+
+    const Lauf satz = Starte({"--herkunft", "A.1", "HV", "HRC", "70"});
+    EXPECT_EQ(satz.Aus, "Eingabe muss mindestens 80.0 HV betragen !\n");
+    EXPECT_EQ(satz.Status, 1);
+
+    const Lauf alle = Starte({"--dezimal", ",", "--alle", "E.2", "HV50", "1500", "--herkunft"});
+    EXPECT_EQ(alle.Aus, "HRA;Näherungswert - 91,0 HRA - E.2 - HV50\n"
+                        "Herkunft: Tabelle E.2, Zeile 37 (1500 HV50 = 91 HRA) und Zeile 38 "
+                        "(1520 HV50 = 91,2 HRA); abgeleitet: 91 HRA und 91,2 HRA.\n");
 }
 
 TEST(Hilfe, UndVersionGehenAufDieStandardausgabe)

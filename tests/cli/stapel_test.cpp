@@ -12,8 +12,13 @@
 
 namespace {
 
-const std::string Kopf =
-    "Tabelle;Ein;Aus;Wert 1;Wert 2;Wert 3;Mittelwert;Ergebniswert;Näherungswert;Ergebnis\n";
+const std::string Kopf = "Tabelle;Ein;Aus;Wert 1;Wert 2;Wert 3;Mittelwert;Ergebniswert;"
+                         "Näherungswert;Zeile 1;Ein 1;Aus 1;Zeile 2;Ein 2;Aus 2;Abgeleitet;"
+                         "Ergebnis\n";
+
+// The seven columns of the rows behind a result, as a line shows them
+// before its last field; empty for a sentence or a bad line.
+const std::string OhneZeilen = ";;;;;;;";
 
 std::vector<std::string> Zeilen(const std::string& text)
 {
@@ -65,7 +70,22 @@ TEST(Stapelform, GibtJederZeileDasErgebnisDerEinzelform)
         else  // the overflow is a bad line, with the engine's sentence
             erwartet += ";;;Zeile " + std::to_string(nr + 1) +
                         ": Gleitkommaüberlauf bei der Summe der Messwerte.";
-        EXPECT_EQ(zeilen[nr], erwartet) << fall.Name;
+        // The rows behind a result have their own tests below; here they are
+        // there exactly for the result lines.
+        std::vector<std::string> felder;
+        std::istringstream zeile(zeilen[nr]);
+        for (std::string feld; felder.size() < 16 && std::getline(zeile, feld, ';');)
+            felder.push_back(feld);
+        ASSERT_EQ(felder.size(), 16u) << fall.Name;
+        const std::size_t anfang = Verbunden(felder, 9).size() + 1;
+        const std::size_t ende = Verbunden(felder, 16).size() + 1;
+        const std::string zeilenfelder = zeilen[nr].substr(anfang, ende - anfang);
+        if (fall.Ergebniswert.empty())
+            EXPECT_EQ(zeilenfelder, OhneZeilen) << fall.Name;
+        else
+            EXPECT_TRUE(zeilenfelder.ends_with(";ja;") || zeilenfelder.ends_with(";nein;"))
+                << fall.Name << ": " << zeilenfelder;
+        EXPECT_EQ(zeilen[nr].substr(0, anfang) + zeilen[nr].substr(ende), erwartet) << fall.Name;
         ++nr;
     }
     EXPECT_EQ(lauf.Status, 1);
@@ -84,28 +104,67 @@ TEST(Stapelform, FehlerhafteZeilenBekommenIhrenSatzUndDerLaufGehtWeiter)
                                 "B.2;HRC;HV\n"
                                 "B.2;HRC;HV;45;;\n"
                                 "A.1;HV;HRC;500\n");
-    EXPECT_EQ(lauf.Aus,
-              Kopf +
-                  "B.2;HRC;HV;45;;;45;440;nein;Umwertung ISO 18265 - 440 HV - B.2 - HRC\n"
-                  "X.9;HRC;HV;45;;;;;;Zeile 2: Unbekannte Tabelle „X.9“ (bekannt sind A.1, B.2, "
-                  "B.3, B.4, C.2, D.2 und E.2).\n"
-                  "B.2;HRX;HV;45;;;;;;Zeile 3: Die Skala „HRX“ gibt es in Tabelle B.2 nicht "
-                  "(bekannt sind HV, HB, HRA, HRB, HRC, HR15N, HR30N, HR45N, HR15T, HR30T, HR45T "
-                  "und MPa).\n"
-                  "B.2;HRC;HVX;45;;;;;;Zeile 4: Die Skala „HVX“ gibt es in Tabelle B.2 nicht "
-                  "(bekannt sind HV, HB, HRA, HRB, HRC, HR15N, HR30N, HR45N, HR15T, HR30T, HR45T "
-                  "und MPa).\n"
-                  "B.2;HRC;HV;45.5;;;;;;Zeile 5: „45.5“ ist kein gültiger Messwert "
-                  "(Dezimalzeichen „,“).\n"
-                  "B.2;HRC;HV;45;46;47;;;;Zeile 6: Zu viele Felder: höchstens Tabelle, Ein, Aus "
-                  "und drei Werte.\n"
-                  "B.2;HRC;HV;;;;;;;Zeile 7: Zu wenige Felder: mindestens Tabelle, Ein, Aus und "
-                  "ein Wert.\n"
-                  // Empty readings are emptied fields: Start writes "0" into them.
-                  "B.2;HRC;HV;45;;;45;440;nein;Umwertung ISO 18265 - 440 HV - B.2 - HRC\n"
-                  "A.1;HV;HRC;500;;;500;49,1;nein;Umwertung ISO 18265 - 49,1 HRC - A.1 - HV\n");
+    EXPECT_EQ(
+        lauf.Aus,
+        Kopf +
+            "B.2;HRC;HV;45;;;45;440;nein;25;45,7;450;26;46,4;460;nein;Umwertung ISO 18265 - 440 HV "
+            "- B.2 - HRC\n"
+            "X.9;HRC;HV;45;;;;;;;;;;;;;Zeile 2: Unbekannte Tabelle „X.9“ (bekannt sind A.1, B.2, "
+            "B.3, B.4, C.2, D.2 und E.2).\n"
+            "B.2;HRX;HV;45;;;;;;;;;;;;;Zeile 3: Die Skala „HRX“ gibt es in Tabelle B.2 nicht "
+            "(bekannt sind HV, HB, HRA, HRB, HRC, HR15N, HR30N, HR45N, HR15T, HR30T, HR45T "
+            "und MPa).\n"
+            "B.2;HRC;HVX;45;;;;;;;;;;;;;Zeile 4: Die Skala „HVX“ gibt es in Tabelle B.2 nicht "
+            "(bekannt sind HV, HB, HRA, HRB, HRC, HR15N, HR30N, HR45N, HR15T, HR30T, HR45T "
+            "und MPa).\n"
+            "B.2;HRC;HV;45.5;;;;;;;;;;;;;Zeile 5: „45.5“ ist kein gültiger Messwert "
+            "(Dezimalzeichen „,“).\n"
+            "B.2;HRC;HV;45;46;47;;;;;;;;;;;Zeile 6: Zu viele Felder: höchstens Tabelle, Ein, Aus "
+            "und drei Werte.\n"
+            "B.2;HRC;HV;;;;;;;;;;;;;;Zeile 7: Zu wenige Felder: mindestens Tabelle, Ein, Aus und "
+            "ein Wert.\n"
+            // Empty readings are emptied fields: Start writes "0" into them.
+            "B.2;HRC;HV;45;;;45;440;nein;25;45,7;450;26;46,4;460;nein;Umwertung ISO 18265 - 440 HV "
+            "- B.2 - HRC\n"
+            "A.1;HV;HRC;500;;;500;49,1;nein;65;500;49,1;66;510;49,8;nein;Umwertung ISO 18265 - "
+            "49,1 HRC - A.1 - HV\n");
     EXPECT_EQ(lauf.Status, 1);
     EXPECT_EQ(lauf.Fehler, "morvalen-umwerten: 6 von 9 Zeilen fehlerhaft.\n");
+}
+
+// The rows behind a result: row, input cell and output cell of both rows
+// of the straight line, and whether one of the four cells is derived.
+TEST(Stapelform, NenntDieZeilenHinterDemErgebnis)
+{
+    struct Fall {
+        std::string zeile, zeilen;
+    };
+    const Fall faelle[] = {
+        // 512 HV lies between rows 66 and 67; the line runs through 67 and 68.
+        {"A.1;HV;HRC;512", "67;520;50,5;68;530;51,1;nein"},
+        // Row 81 has no HB: the last two rows of the HB run.
+        {"A.1;HV;HB;645", "79;640;608;80;650;618;nein"},
+        {"E.2;HV50;HRA;860", "5;860;83,7;6;880;84;ja"},
+        {"B.2;HV;HR15T;265", "7;270;93;8;280;93,4;ja"},
+        {"A.1;HV;HRC;235", ";;;;;;"},   // no result: no line
+        {"X.9;HRC;HV;45", ";;;;;;"},    // a bad line
+        {"B.2;HRC;HV;45;x", ";;;;;;"},  // a refused reading
+    };
+    std::string eingabe;
+    for (const Fall& f : faelle)
+        eingabe += f.zeile + "\n";
+    const std::vector<std::string> zeilen = Zeilen(StarteCsv(eingabe).Aus);
+    ASSERT_EQ(zeilen.size(), 1 + std::size(faelle));
+    for (std::size_t i = 0; i < std::size(faelle); ++i) {
+        std::vector<std::string> felder;
+        std::istringstream zeile(zeilen[i + 1]);
+        for (std::string feld; std::getline(zeile, feld, ';');)
+            felder.push_back(feld);
+        ASSERT_GE(felder.size(), 17u) << zeilen[i + 1];
+        EXPECT_EQ(Verbunden(std::vector(felder.begin() + 9, felder.begin() + 16), 7),
+                  faelle[i].zeilen)
+            << faelle[i].zeile;
+    }
 }
 
 TEST(Stapelform, UeberspringtKopfBomCrUndLeereZeilen)
@@ -120,13 +179,16 @@ TEST(Stapelform, UeberspringtKopfBomCrUndLeereZeilen)
                                 "\n"
                                 "Tabelle;Ein;Aus;Wert\n"
                                 "D.2;HRC;HV;62");  // no newline at the end
-    EXPECT_EQ(lauf.Aus,
-              Kopf +
-                  "B.2;HRC;HV;45;;;45;440;nein;Umwertung ISO 18265 - 440 HV - B.2 - HRC\n"
-                  ";;;;;;;;;Zeile 5: Die Zeile ist länger als 4096 Zeichen.\n"
-                  "Tabelle;Ein;Aus;Wert;;;;;;Zeile 6: Unbekannte Tabelle „Tabelle“ (bekannt sind "
-                  "A.1, B.2, B.3, B.4, C.2, D.2 und E.2).\n"
-                  "D.2;HRC;HV;62;;;62;758;nein;Umwertung ISO 18265 - 758 HV - D.2 - HRC\n");
+    EXPECT_EQ(
+        lauf.Aus,
+        Kopf +
+            "B.2;HRC;HV;45;;;45;440;nein;25;45,7;450;26;46,4;460;nein;Umwertung ISO 18265 - 440 HV "
+            "- B.2 - HRC\n"
+            ";;;;;;;;;;;;;;;;Zeile 5: Die Zeile ist länger als 4096 Zeichen.\n"
+            "Tabelle;Ein;Aus;Wert;;;;;;;;;;;;;Zeile 6: Unbekannte Tabelle „Tabelle“ (bekannt sind "
+            "A.1, B.2, B.3, B.4, C.2, D.2 und E.2).\n"
+            "D.2;HRC;HV;62;;;62;758;nein;19;62,1;760;20;62,5;770;nein;Umwertung ISO 18265 - 758 HV "
+            "- D.2 - HRC\n");
     EXPECT_EQ(lauf.Status, 1);
 }
 
@@ -151,7 +213,8 @@ TEST(Stapelform, SemikolonAlsDezimalzeichenSetztFelderInAnfuehrungszeichen)
     Laufart art;
     art.Eingabe = "A.1;HV;HRC;500\n";
     const Lauf lauf = Starte({"--csv", "-", "--dezimal", ";"}, art);
-    EXPECT_EQ(lauf.Aus, Kopf + "A.1;HV;HRC;500;;;500;\"49;1\";nein;\"Umwertung ISO 18265 - 49;1 "
+    EXPECT_EQ(lauf.Aus, Kopf + "A.1;HV;HRC;500;;;500;\"49;1\";nein;65;500;\"49;1\";66;510;\"49;8\";"
+                               "nein;\"Umwertung ISO 18265 - 49;1 "
                                "HRC - A.1 - HV\"\n");
 }
 
@@ -183,27 +246,29 @@ TEST(Stapelform, EchoUndSaetzeBleibenLesbaresCsv)
                                 "X\"9;HV;HRC;5\n"
                                 "B.4;HRC;HV;54;\"\n");
     EXPECT_EQ(lauf.Aus,
-              Kopf + "A.1;HV;HRC;\"\"\"x\";;;;;;\"Zeile 1: „\"\"x“ ist kein gültiger Messwert "
-                     "(Dezimalzeichen „,“).\"\n"
-                     "B.2;HRC;HV;\"4\r5\";;;;;;\"Zeile 2: „4\r5“ ist kein gültiger Messwert "
-                     "(Dezimalzeichen „,“).\"\n"
-                     "B\uFFFD.2;H\uFFFD\uFFFD\uFFFDV;HRC;\uFFFD;;;;;;Zeile 3: Unbekannte "
-                     "Tabelle „B\uFFFD.2“ (bekannt sind A.1, B.2, B.3, B.4, C.2, D.2 und "
-                     "E.2).\n"
-                     "\"X\"\"9\";HV;HRC;5;;;;;;\"Zeile 4: Unbekannte Tabelle „X\"\"9“ (bekannt "
-                     "sind A.1, B.2, B.3, B.4, C.2, D.2 und E.2).\"\n"
-                     "B.4;HRC;HV;54;\"\"\"\";;;;;\"Zeile 5: „\"\"“ ist kein gültiger Messwert "
-                     "(Dezimalzeichen „,“).\"\n");
+              Kopf +
+                  "A.1;HV;HRC;\"\"\"x\";;;;;;;;;;;;;\"Zeile 1: „\"\"x“ ist kein gültiger Messwert "
+                  "(Dezimalzeichen „,“).\"\n"
+                  "B.2;HRC;HV;\"4\r5\";;;;;;;;;;;;;\"Zeile 2: „4\r5“ ist kein gültiger Messwert "
+                  "(Dezimalzeichen „,“).\"\n"
+                  "B\uFFFD.2;H\uFFFD\uFFFD\uFFFDV;HRC;\uFFFD;;;;;;;;;;;;;Zeile 3: Unbekannte "
+                  "Tabelle „B\uFFFD.2“ (bekannt sind A.1, B.2, B.3, B.4, C.2, D.2 und "
+                  "E.2).\n"
+                  "\"X\"\"9\";HV;HRC;5;;;;;;;;;;;;;\"Zeile 4: Unbekannte Tabelle „X\"\"9“ (bekannt "
+                  "sind A.1, B.2, B.3, B.4, C.2, D.2 und E.2).\"\n"
+                  "B.4;HRC;HV;54;\"\"\"\";;;;;;;;;;;;\"Zeile 5: „\"\"“ ist kein gültiger Messwert "
+                  "(Dezimalzeichen „,“).\"\n");
     const std::vector<std::string> zeilen = Zeilen(lauf.Aus);
     ASSERT_EQ(zeilen.size(), 6u);
     for (const std::string& zeile : zeilen)
-        EXPECT_EQ(CsvSpalten(zeile).size(), 10u) << zeile;
+        EXPECT_EQ(CsvSpalten(zeile).size(), 17u) << zeile;
     EXPECT_EQ(CsvSpalten(zeilen[1])[3], "\"x");
     EXPECT_EQ(CsvSpalten(zeilen[5])[4], "\"");
 
     // A '"' as the separator is quoted as well.
     const Lauf quote = StarteCsv("A.1;HV;HRC;500\n", morvalen::Dezimalzeichen('"'));
-    EXPECT_EQ(quote.Aus, Kopf + "A.1;HV;HRC;500;;;500;\"49\"\"1\";nein;\"Umwertung ISO 18265 - "
+    EXPECT_EQ(quote.Aus, Kopf + "A.1;HV;HRC;500;;;500;\"49\"\"1\";nein;65;500;\"49\"\"1\";66;510;"
+                                "\"49\"\"8\";nein;\"Umwertung ISO 18265 - "
                                 "49\"\"1 HRC - A.1 - HV\"\n");
 }
 
@@ -222,8 +287,8 @@ TEST(Stapelform, LiestEineDatei)
     const std::string datei = Temporaerdatei("reihe.csv");
     std::ofstream(datei) << "B.4;HRC;HV;54\n";
     const Lauf lauf = Starte({"--csv", datei});
-    EXPECT_EQ(lauf.Aus,
-              Kopf + "B.4;HRC;HV;54;;;54;580;nein;Umwertung ISO 18265 - 580 HV - B.4 - HRC\n");
+    EXPECT_EQ(lauf.Aus, Kopf + "B.4;HRC;HV;54;;;54;580;nein;1;54;580;2;54.4;590;nein;Umwertung ISO "
+                               "18265 - 580 HV - B.4 - HRC\n");
     EXPECT_EQ(lauf.Status, 0);
 
     const Lauf fehlt = Starte({"--csv", Temporaerdatei("fehlt.csv")});

@@ -104,6 +104,57 @@ INSTANTIATE_TEST_SUITE_P(
                  "Eingabe muss mindestens 82,5 HRA betragen !"}),
     Fallname{});
 
+// The rows the line ran through, their four cells, and whether one of them
+// is derived: what a lab needs to show where a result comes from.
+struct Paarfall {
+    const char* Name;
+    const char* Tabelle;
+    const char* Ein;
+    const char* Aus;
+    float X;
+    int Zeile;  // k; the pair is k, k + 1, or 0 for no line
+    float Ein0, Ein1, Aus0, Aus1;
+    bool Abgeleitet;
+};
+
+class ZeilenpaarTest : public testing::TestWithParam<Paarfall> {};
+
+TEST_P(ZeilenpaarTest, NenntDieZeilenDerGeraden)
+{
+    const Paarfall& f = GetParam();
+    const int index = *WerkstoffZuTabelle(f.Tabelle);
+    const auto& eintrag = Werkstoffkatalog[static_cast<std::size_t>(index)];
+    Arbeitstabelle t;
+    LadeTabelle(t, 0);
+    LadeTabelle(t, index);
+    const Zeilenpaar p = BerechneWert(t, *SpalteVon(eintrag, f.Ein), *SpalteVon(eintrag, f.Aus),
+                                      f.X, f.Ein, f.Aus, Komma)
+                             .Paar;
+    EXPECT_EQ(p.Zeile, (std::array{f.Zeile, f.Zeile == 0 ? 0 : f.Zeile + 1}));
+    EXPECT_EQ(p.Ein, (std::array{f.Ein0, f.Ein1}));
+    EXPECT_EQ(p.Aus, (std::array{f.Aus0, f.Aus1}));
+    EXPECT_EQ(p.Abgeleitet(), f.Abgeleitet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabellen, ZeilenpaarTest,
+    testing::Values(
+        // 512 lies between rows 66 and 67; the line runs through 67 and 68.
+        Paarfall{"ZwischenZweiZeilen", "A.1", "HV", "HRC", 512, 67, 520, 530, 50.5f, 51.1f, false},
+        Paarfall{"AmEndeDesAusgabelaufs", "A.1", "HV", "HB", 645, 79, 640, 650, 608, 618, false},
+        Paarfall{"AmEndeDesEingabelaufs", "C.2", "HB", "HV", 595, 41, 591, 600, 610, 620, false},
+        Paarfall{"E2AbgeleiteteZelle", "E.2", "HV50", "HRA", 860, 5, 860, 880, 83.7f, 84.0f, true},
+        // Row 31 is printed, row 32 is not.
+        Paarfall{"E2GedruckteZeile", "E.2", "HV50", "HRA", 1380, 31, 1380, 1400, 89.9f, 90.1f,
+                 true},
+        Paarfall{"AbgeleiteteEingabezelle", "A.1", "HRB", "HV", 59.2f, 6, 59.2f, 62.3f, 105, 110,
+                 true},
+        Paarfall{"B2HR15TAbgeleitet", "B.2", "HV", "HR15T", 265, 7, 270, 280, 93.0f, 93.4f, true},
+        Paarfall{"B2HRCGedruckt", "B.2", "HV", "HRC", 265, 7, 270, 280, 26.2f, 27.7f, false},
+        Paarfall{"KeinErgebnisKeineZeilen", "A.1", "HV", "HRC", 235, 0, 0, 0, 0, 0, false},
+        Paarfall{"UnterGrenzeKeineZeilen", "A.1", "HV", "HRC", 70, 0, 0, 0, 0, 0, false}),
+    Fallname{});
+
 TEST(BerechneWert, GrenzenMitPunkt)
 {
     Arbeitstabelle t;

@@ -8,9 +8,9 @@ namespace morvalen {
 namespace {
 
 struct Feldfall {
-    const char* name;
-    std::string text;
-    std::string feld;
+    const char* Name;
+    std::string Text;
+    std::string Feld;
 };
 
 class CsvFeldTest : public testing::TestWithParam<Feldfall> {};
@@ -18,11 +18,11 @@ class CsvFeldTest : public testing::TestWithParam<Feldfall> {};
 TEST_P(CsvFeldTest, WieEinCsvLeserEsBraucht)
 {
     const Feldfall& f = GetParam();
-    EXPECT_EQ(CsvFeld(f.text), f.feld);
-    EXPECT_EQ(CsvFeldUnveraendert(f.text), f.text == f.feld);
+    EXPECT_EQ(CsvFeld(f.Text), f.Feld);
+    EXPECT_EQ(CsvFeldUnveraendert(f.Text), f.Text == f.Feld);
     std::string angehaengt = "x;";
-    HaengeCsvFeldAn(angehaengt, f.text);
-    EXPECT_EQ(angehaengt, "x;" + f.feld);
+    HaengeCsvFeldAn(angehaengt, f.Text);
+    EXPECT_EQ(angehaengt, "x;" + f.Feld);
 }
 
 const std::string E = "\xEF\xBF\xBD";  // U+FFFD

@@ -3,6 +3,7 @@
 // relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "anzeigetexte.h"
@@ -172,7 +173,12 @@ TEST(Quelltabellen, ZeilenImGanzen)
         {"B.3", 11, {250, 252, 61.7f, 101.2f, 22.4f, 70, 43.3f, 22.1f, 92, 82.6f, 72.5f, 0}},
         {"B.3", 18, {320, 316, 67.2f, 108.9f, 33.6f, 76.1f, 53, 35, 94.1f, 87.8f, 79.6f, 0}},
         {"B.2", 1, {210, 205, 57.2f, 94.8f, 15.3f, 65.2f, 36.1f, 13.4f, 89.2f, 76.8f, 65.4f, 651}},
-        {"B.2", 21,
+        {"B.2", 7, {270, 266, 63.4f, 103.9f, 26.2f, 72, 46.5f, 26.3f, 93.0f, 84.5f, 75.7f, 845}},
+        {"B.2",
+         10,
+         {300, 296, 65.8f, 106.9f, 30.5f, 74.5f, 50.5f, 31.4f, 94.0f, 86.8f, 78.9f, 940}},
+        {"B.2",
+         21,
          {410, 405, 72.2f, 113.6f, 42.4f, 81.2f, 61.4f, 45.3f, 95.9f, 90.9f, 85.1f, 1281}},
         {"B.2", 22, {420, 414, 72.6f, 0, 43.2f, 81.6f, 62.2f, 46.3f, 0, 0, 0, 1311}},
         {"B.2", 27, {470, 463, 74.6f, 0, 47.2f, 83.7f, 65.8f, 50.8f, 0, 0, 0, 1460}},
@@ -192,7 +198,9 @@ TEST(Quelltabellen, ZeilenImGanzen)
         {"D.2", 18, {750, 82.2f, 61.8f, 90.6f, 78.5f, 67.6f}},
         {"D.2", 35, {920, 85.5f, 67.6f, 92.9f, 83.4f, 74.2f}},
         {"E.2", 1, {780, 82.5f}},
+        {"E.2", 5, {860, 83.7f}},  // derived, by the curve through the three printed rows
         {"E.2", 31, {1380, 89.9f}},
+        {"E.2", 37, {1500, 91.0f}},
         {"E.2", 50, {1760, 93.2f}},
     };
     // clang-format on
@@ -203,6 +211,56 @@ TEST(Quelltabellen, ZeilenImGanzen)
         for (int c = 0; c < t.Spalten; ++c)
             EXPECT_EQ(t.Zelle(z.Zeile - 1, c), z.Werte[static_cast<std::size_t>(c)]) << "col " << c;
     }
+}
+
+// The derived cells as data: which cells, and nothing else.
+TEST(Quelltabellen, AbgeleiteteZellen)
+{
+    struct Abgeleitet {
+        std::string_view tabelle, skala;
+        std::vector<int> zeilen;  // counted from 1
+    };
+    const Abgeleitet abgeleitet[] = {
+        {"A.1", "HRB", {6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 32, 34, 38, 40, 42}},
+        {"A.1", "HRF", {4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34}},
+        {"B.2", "HR15T", {7, 8, 9, 10}},
+        {"E.2", "HRA", {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
+                        18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 32, 33, 34,
+                        35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49}},
+    };
+    int anzahl = 0;
+    for (const auto& w : Werkstoffkatalog) {
+        SCOPED_TRACE(w.TabellenName);
+        const auto& t = w.Tabelle;
+        ASSERT_EQ(t.Abgeleitet.size(), static_cast<std::size_t>(t.Zeilen));
+        for (int c = 0; c < t.Spalten; ++c) {
+            const std::vector<int>* soll = nullptr;
+            for (const auto& a : abgeleitet) {
+                if (a.tabelle == w.TabellenName && a.skala == w.Skalen[static_cast<std::size_t>(c)])
+                    soll = &a.zeilen;
+            }
+            for (int r = 1; r <= t.Zeilen; ++r) {
+                const bool erwartet =
+                    soll && std::find(soll->begin(), soll->end(), r) != soll->end();
+                EXPECT_EQ(t.IstAbgeleitet(r - 1, c), erwartet)
+                    << w.Skalen[static_cast<std::size_t>(c)] << " row " << r;
+                anzahl += t.IstAbgeleitet(r - 1, c) ? 1 : 0;
+            }
+        }
+        EXPECT_FALSE(t.IstAbgeleitet(t.Zeilen, 0));
+        EXPECT_FALSE(t.IstAbgeleitet(0, t.Spalten));
+    }
+    EXPECT_EQ(anzahl, 82);
+
+    // The working table answers for the loaded table only.
+    Arbeitstabelle geladen;
+    EXPECT_FALSE(geladen.IstAbgeleitet(5, 1));
+    LadeTabelle(geladen, 0);
+    EXPECT_TRUE(geladen.IstAbgeleitet(6, 3));  // A.1 HRB at 105 HV
+    LadeTabelle(geladen, 6);
+    EXPECT_TRUE(geladen.IstAbgeleitet(5, 1));
+    EXPECT_FALSE(geladen.IstAbgeleitet(6, 3));  // column 3 is outside E.2
+    EXPECT_FALSE(geladen.IstAbgeleitet(51, 1));
 }
 
 TEST(Quelltabellen, ErsteSpalteInSchritten)

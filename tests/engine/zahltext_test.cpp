@@ -162,10 +162,10 @@ TEST(FormatiereFest, NichtEndlicheWerte)
 }
 
 struct Kurzfall {
-    const char* name;
-    float wert;
-    const char* kurz;   // FormatiereKurz, separator ","
-    const char* zelle;  // FormatiereZelle
+    const char* Name;
+    float Wert;
+    const char* Kurz;   // FormatiereKurz, separator ","
+    const char* Zelle;  // FormatiereZelle
 };
 
 class KurzUndZelleTest : public testing::TestWithParam<Kurzfall> {};
@@ -173,9 +173,9 @@ class KurzUndZelleTest : public testing::TestWithParam<Kurzfall> {};
 TEST_P(KurzUndZelleTest, Texte)
 {
     const Kurzfall& f = GetParam();
-    EXPECT_EQ(FormatiereKurz(f.wert, Komma), f.kurz);
-    EXPECT_EQ(FormatiereZelle(f.wert, Komma), f.zelle);
-    EXPECT_EQ(LiesZahl(f.kurz, Komma).Wert, f.wert);
+    EXPECT_EQ(FormatiereKurz(f.Wert, Komma), f.Kurz);
+    EXPECT_EQ(FormatiereZelle(f.Wert, Komma), f.Zelle);
+    EXPECT_EQ(LiesZahl(f.Kurz, Komma).Wert, f.Wert);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -163,6 +163,20 @@ private slots:
         for (const char* abgeleitet : {"A.1, HRB bei 105", "HRF bei 95", "B.2, HR15T bei 270",
                                        "E.2, HRA in 47 der 50 Zeilen"})
             QVERIFY2(text.contains(QLatin1String(abgeleitet)), abgeleitet);
+        // The lines that carry the facts a lab relies on: the 2013 numbers of
+        // the B tables, the rules of the derived cells, how far copies agree.
+        for (const char* zeile :
+             {"Morvalen verwendet die Tabellennummern der Ausgabe 2003.",
+              "=> B.3 (weichgeglüht, normalisiert) ist dort B.2 ;",
+              "=> B.2 (vergütet) ist dort B.1 ;", "=> B.4 (gehärtet) ist dort B.3.",
+              "Nachkommastelle gerundet, bei genau 5 zur geraden Ziffer:",
+              "der beiden benachbarten abgedruckten Werte ;",
+              "y = a + b/Wurzel(x) + c/x (x = HV bzw. HV50), nach der",
+              "Methode der kleinsten Quadrate an die abgedruckten Werte",
+              "des Programms und können vom Abdruck der Norm um etwa", "0,1 HRA abweichen.",
+              "HB und MPa stimmen in drei Abschriften überein, HRC in",
+              "zwei bis vier, bis auf einen strittigen Wert (340 HV:"})
+            QVERIFY2(zeilen.contains(QString::fromUtf8(zeile)), zeile);
     }
 
     void keineZeileBricht_data() { MemoZeilen(); }
