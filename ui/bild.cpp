@@ -25,18 +25,18 @@ Bildsatz::Bildsatz(const QString& pfad)
         if (bild.isNull())
             continue;
         bild.setDevicePixelRatio(verhaeltnis);
-        Varianten.push_back(bild);
+        varianten_.push_back(bild);
     }
 }
 
 QPixmap Bildsatz::Fuer(qreal pixelverhaeltnis) const
 {
-    if (Varianten.empty())
+    if (varianten_.empty())
         return {};
-    for (const QPixmap& bild : Varianten)
+    for (const QPixmap& bild : varianten_)
         if (bild.devicePixelRatio() >= pixelverhaeltnis - 0.01)
             return bild;
-    return Varianten.back();
+    return varianten_.back();
 }
 
 QIcon Programmsymbol()

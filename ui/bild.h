@@ -23,7 +23,7 @@ public:
     QPixmap Fuer(qreal pixelverhaeltnis) const;
 
 private:
-    std::vector<QPixmap> Varianten;  // coarsest first
+    std::vector<QPixmap> varianten_;  // coarsest first
 };
 
 // The program's icon in every size drawn for it.

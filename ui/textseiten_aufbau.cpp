@@ -51,7 +51,7 @@ protected:
 // rectangle it shows the page colour, not the group box's frame line behind it.
 class Bildrahmen : public QFrame {
 public:
-    Bildrahmen(QWidget* eltern, QRect rechteck) : QFrame(eltern), Rechteck_(rechteck) {}
+    Bildrahmen(QWidget* eltern, QRect rechteck) : QFrame(eltern), rechteck_(rechteck) {}
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override
@@ -59,14 +59,14 @@ protected:
         {
             QPainter maler(this);
             const QRect innen = rect().adjusted(1, 1, -1, -1);
-            maler.setClipRegion(QRegion(innen).subtracted(QRegion(Rechteck_)));
+            maler.setClipRegion(QRegion(innen).subtracted(QRegion(rechteck_)));
             maler.fillRect(innen, palette().window());
         }
         QFrame::paintEvent(ereignis);
     }
 
 private:
-    QRect Rechteck_;  // the white rectangle, in the frame's coordinates
+    QRect rechteck_;  // the white rectangle, in the frame's coordinates
 };
 
 QGroupBox* NeueSeitengruppe(QWidget* seite, const char* name, const QString& titel,
