@@ -304,4 +304,29 @@ std::string_view Werkstofftext(int werkstoff)
     return Texte[static_cast<std::size_t>(werkstoff)];
 }
 
+std::string_view NameMessgroesse()
+{
+    return "Messgröße"sv;
+}
+
+std::string_view NameGesuchteGroesse()
+{
+    return "Gesuchte Größe"sv;
+}
+
+std::string_view NameMesswert(int feld)
+{
+    static constexpr std::array<std::string_view, 3> Namen{
+        "Messwert Nr. 1"sv,
+        "Messwert Nr. 2"sv,
+        "Messwert Nr. 3"sv,
+    };
+    return Namen[static_cast<std::size_t>(feld)];
+}
+
+std::string_view NameErgebnis()
+{
+    return "Ergebnis"sv;
+}
+
 }  // namespace morvalen::anzeige

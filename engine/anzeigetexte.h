@@ -26,4 +26,10 @@ std::string_view InfoUeberschrift();
 // `werkstoff` is the catalogue index.
 std::string_view Werkstofftext(int werkstoff);
 
+// Names that screen readers give the controls without a caption of their own.
+std::string_view NameMessgroesse();       // the input scale
+std::string_view NameGesuchteGroesse();   // the output scale
+std::string_view NameMesswert(int feld);  // "Messwert Nr. 1" for field 0 ...
+std::string_view NameErgebnis();
+
 }  // namespace morvalen::anzeige

@@ -20,8 +20,8 @@ for datei in \
     bin/morvalen-umwerten \
     share/applications/io.github.morvalen.Morvalen.desktop \
     share/metainfo/io.github.morvalen.Morvalen.metainfo.xml \
-    share/icons/hicolor/32x32/apps/morvalen.png \
     share/man/man1/morvalen-umwerten.1.gz \
+    share/man/man1/morvalen.1.gz \
     share/doc/morvalen/copyright; do
     if [ -e "$ziel/$datei" ]; then
         echo "   $datei"
@@ -31,8 +31,26 @@ for datei in \
     fi
 done
 [ "$fehlt" -eq 0 ]
-file "$ziel/share/icons/hicolor/32x32/apps/morvalen.png" | grep -q 'PNG image data, 32 x 32' ||
-    { echo "Das Icon ist kein PNG von 32 x 32 Pixeln." >&2; exit 1; }
+
+echo "== Symbole: Alphakanal, Hintergrund durchsichtig, kein Magenta"
+for groesse in 16 22 24 32 48 64 128 256; do
+    symbol="$ziel/share/icons/hicolor/${groesse}x${groesse}/apps/morvalen.png"
+    [ -e "$symbol" ] || { echo "FEHLT: $symbol" >&2; exit 1; }
+    file "$symbol" | grep -q "PNG image data, $groesse x $groesse, 8-bit/color RGBA" ||
+        { echo "Kein RGBA-PNG von $groesse x $groesse: $(file -b "$symbol")" >&2; exit 1; }
+done
+/usr/bin/python3 - "$ziel/share/icons/hicolor" <<'PY'
+import pathlib, sys
+from PIL import Image
+for datei in sorted(pathlib.Path(sys.argv[1]).glob("*/apps/morvalen.png")):
+    bild = Image.open(datei).convert("RGBA")
+    punkte = list(bild.getdata())
+    magenta = sum(1 for r, g, b, a in punkte if a > 0 and r > 200 and g < 60 and b > 200)
+    durchsichtig = sum(1 for p in punkte if p[3] == 0)
+    print(f"   {datei.parent.parent.name}: {durchsichtig} von {len(punkte)} Bildpunkten durchsichtig, {magenta} magenta")
+    if magenta or not durchsichtig:
+        sys.exit(f"{datei}: Magenta oder kein durchsichtiger Hintergrund")
+PY
 
 echo "== desktop-file-validate"
 desktop-file-validate "$ziel/share/applications/io.github.morvalen.Morvalen.desktop"
@@ -40,15 +58,18 @@ desktop-file-validate "$ziel/share/applications/io.github.morvalen.Morvalen.desk
 echo "== appstreamcli validate --no-net"
 appstreamcli validate --no-net "$ziel/share/metainfo/io.github.morvalen.Morvalen.metainfo.xml"
 
-echo "== Handbuchseite"
-warnungen=$(zcat "$ziel/share/man/man1/morvalen-umwerten.1.gz" | groff -man -Tutf8 -ww -z 2>&1)
-if [ -n "$warnungen" ]; then
-    echo "$warnungen" >&2
-    exit 1
-fi
-zcat "$ziel/share/man/man1/morvalen-umwerten.1.gz" | groff -man -Tutf8 2>/dev/null |
-    grep -q 'Härtewerte nach EN ISO 18265 umwerten' ||
-    { echo "Die Handbuchseite zeigt ihren Namen nicht." >&2; exit 1; }
+echo "== Handbuchseiten"
+for seite in morvalen-umwerten morvalen; do
+    warnungen=$(zcat "$ziel/share/man/man1/$seite.1.gz" | groff -man -Tutf8 -ww -z 2>&1)
+    if [ -n "$warnungen" ]; then
+        echo "$seite.1: $warnungen" >&2
+        exit 1
+    fi
+    zcat "$ziel/share/man/man1/$seite.1.gz" | groff -man -Tutf8 2>/dev/null |
+        grep -q "^ *$seite - Härtewerte nach EN ISO 18265 umwerten" ||
+        { echo "Die Handbuchseite $seite zeigt ihren Namen nicht." >&2; exit 1; }
+    echo "   $seite.1"
+done
 
 echo "== eine Version überall"
 version=$("$ziel/bin/morvalen-umwerten" --version)

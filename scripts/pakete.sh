@@ -5,11 +5,11 @@ set -euo pipefail
 
 MORVALEN_PAKETE=(
     cmake make g++ pkg-config
-    qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation
+    qt6-base-dev qt6-base-private-dev libgl-dev qt6-translations-l10n fonts-liberation
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     desktop-file-utils appstream dpkg-dev file groff-base
-    python3
+    python3 python3-pil
 )
 
 # The browser edition and its tests (large: Chromium); test.sh installs them.

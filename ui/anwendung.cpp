@@ -14,7 +14,9 @@ bool RichteAnwendungEin(QApplication& anwendung)
 {
     QApplication::setApplicationName(QStringLiteral("Morvalen"));
     QApplication::setApplicationDisplayName(QStringLiteral("Morvalen"));
-    QApplication::setWindowIcon(QIcon(TransparentesBild(QStringLiteral(":/bilder/morvalen.png"))));
+    // The id of the desktop entry, so that docks and Wayland match the window to its launcher.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.morvalen.Morvalen"));
+    QApplication::setWindowIcon(Programmsymbol());
 
     auto* qtTexte = new QTranslator(&anwendung);
     if (!qtTexte->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -9,8 +9,7 @@ namespace morvalen {
 
 Bildknopf::Bildknopf(const QString& bildpfad, int bilder, const QString& text, int abstand,
                      QWidget* eltern)
-    : QAbstractButton(eltern), streifen_(TransparentesBild(bildpfad)), bilder_(bilder),
-      abstand_(abstand)
+    : QAbstractButton(eltern), streifen_(bildpfad), bilder_(bilder), abstand_(abstand)
 {
     setText(text);
     setFocusPolicy(Qt::NoFocus);
@@ -18,8 +17,9 @@ Bildknopf::Bildknopf(const QString& bildpfad, int bilder, const QString& text, i
 
 QSize Bildknopf::sizeHint() const
 {
-    const int breite = bilder_ > 0 ? streifen_.width() / bilder_ : 0;
-    return {breite + 8, streifen_.height() + abstand_ + fontMetrics().height() + 8};
+    const QSize streifen = streifen_.Fuer(1).size();
+    const int breite = bilder_ > 0 ? streifen.width() / bilder_ : 0;
+    return {breite + 8, streifen.height() + abstand_ + fontMetrics().height() + 8};
 }
 
 void Bildknopf::paintEvent(QPaintEvent*)
@@ -45,14 +45,19 @@ void Bildknopf::paintEvent(QPaintEvent*)
         else if (isDown())
             zustand = 2;
     }
-    const int bildBreite = bilder_ > 0 ? streifen_.width() / bilder_ : 0;
-    const int bildHoehe = streifen_.height();
+    const QPixmap streifen = streifen_.Fuer(devicePixelRatioF());
+    const qreal verhaeltnis = streifen.devicePixelRatio();
+    const int bildBreite = bilder_ > 0 ? qRound(streifen.width() / verhaeltnis) / bilder_ : 0;
+    const int bildHoehe = qRound(streifen.height() / verhaeltnis);
     const int textHoehe = fontMetrics().height();
     const int versatz = gesunken ? 1 : 0;
     const int oben = (height() - bildHoehe - abstand_ - textHoehe) / 2 + versatz;
     const int links = (width() - bildBreite) / 2 + versatz;
 
-    maler.drawPixmap(links, oben, streifen_, zustand * bildBreite, 0, bildBreite, bildHoehe);
+    // The source rectangle is in the picture's own pixels.
+    maler.drawPixmap(QRectF(links, oben, bildBreite, bildHoehe), streifen,
+                     QRectF(zustand * bildBreite * verhaeltnis, 0, bildBreite * verhaeltnis,
+                            bildHoehe * verhaeltnis));
     maler.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     maler.drawText(QRect(versatz, oben + bildHoehe + abstand_, width(), textHoehe),

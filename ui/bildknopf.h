@@ -1,10 +1,11 @@
 #pragma once
 // A picture button: one picture, or a strip of four side by side for the
 // states up, disabled, pressed and down, drawn above the caption. It never
-// takes the keyboard focus.
+// takes the keyboard focus. The picture is the variant for the screen the
+// button is painted on.
 
+#include "bild.h"
 #include <QAbstractButton>
-#include <QPixmap>
 
 namespace morvalen {
 
@@ -21,7 +22,7 @@ protected:
     void paintEvent(QPaintEvent* ereignis) override;
 
 private:
-    QPixmap streifen_;
+    Bildsatz streifen_;
     int bilder_;
     int abstand_;
 };

@@ -1,6 +1,7 @@
 #include "formular1.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QIcon>
@@ -17,6 +18,7 @@
 #include "bildknopf.h"
 #include "eingabefeld.h"
 #include "schriften.h"
+#include "zugang.h"
 
 namespace {
 
@@ -51,9 +53,10 @@ TFormular1::TFormular1(morvalen::Dezimalquelle dezimalquelle, QWidget* eltern)
 {
     Dezimal = Dezimalquelle ? Dezimalquelle() : morvalen::Punkt;
 
+    morvalen::RichteZugangEin();
     setObjectName(QStringLiteral("Formular1"));
     setWindowTitle(QStringLiteral("Morvalen"));
-    setWindowIcon(QIcon(morvalen::TransparentesBild(QStringLiteral(":/bilder/morvalen.png"))));
+    setWindowIcon(morvalen::Programmsymbol());
     setFixedSize(478, 339);
     setFont(morvalen::Schrift(11, false));
 
@@ -131,17 +134,30 @@ void TFormular1::BauePageBar()
         connect(k.Ziel, &QAbstractButton::clicked, this, k.Handler);
     }
     SpeedButtonUmwertung->setChecked(true);
+
+    // A screen reader names each page as its button.
+    const std::pair<QWidget*, morvalen::Bildknopf*> seiten[] = {
+        {PanelUmwerten, SpeedButtonUmwertung}, {PanelHV, SpeedButtonInfo2},
+        {PanelHB, SpeedButtonInfo3},           {PanelHR, SpeedButtonInfo4},
+        {PanelHilfe, SpeedButtonHilfe},        {PanelInfo, SpeedButtonInfo}};
+    for (const auto& [seite, knopf] : seiten)
+        seite->setAccessibleName(knopf->text().trimmed());
 }
 
 void TFormular1::SetzeTabReihenfolge()
 {
     // All seven material items are in the chain, but only the selected one
-    // takes Tab (see WerkstoffClick).
+    // takes Tab (see WerkstoffClick). The combo boxes take no Tab either; they
+    // stand between Edit3 and EditResult, so that Tab and Shift+Tab from a
+    // clicked one go on from there.
     std::vector<QWidget*> kette;
     for (QAbstractButton* knopf : WerkstoffGruppe->buttons())
         kette.push_back(knopf);
-    kette.insert(kette.end(), {Edit1, Edit2, Edit3, EditResult, MemoHilfe, MemoVickers, MemoBrinell,
-                               MemoRockwell, MemoInfo});
+    kette.insert(kette.end(), {Edit1, Edit2, Edit3});
+    kette.insert(kette.end(), ComboBoxEin.begin(), ComboBoxEin.end());
+    kette.insert(kette.end(), ComboBoxAus.begin(), ComboBoxAus.end());
+    kette.insert(kette.end(),
+                 {EditResult, MemoHilfe, MemoVickers, MemoBrinell, MemoRockwell, MemoInfo});
     for (std::size_t i = 1; i < kette.size(); ++i)
         QWidget::setTabOrder(kette[i - 1], kette[i]);
 }

@@ -5,8 +5,8 @@
 
 int main(int argc, char* argv[])
 {
-    // The layout is in pixels; it must not grow with the screen's DPI.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // Qt's high-DPI scaling stays on: the layout is in 96-dpi pixels, and on
+    // a high-DPI screen the window is scaled as a whole.
     QApplication anwendung(argc, argv);
     morvalen::RichteAnwendungEin(anwendung);
 

@@ -30,9 +30,49 @@ protected:
     }
 };
 
-QGroupBox* NeueSeitengruppe(QWidget* seite, const char* name, const QString& titel)
+// A method page's group box shows the page colour inside its frame line, as
+// the borderless memo and the picture frame on it do; the style would shade it.
+class Methodengruppe : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override
+    {
+        QGroupBox::paintEvent(ereignis);
+        // Inside the frame line: Fusion draws it on the contents' top edge, one
+        // pixel in from the left and on the right and bottom edges.
+        QPainter maler(this);
+        maler.fillRect(rect().adjusted(2, contentsRect().top() + 1, -1, -1), palette().window());
+    }
+};
+
+// The lowered frame round a method picture. Between its edge and the white
+// rectangle it shows the page colour, not the group box's frame line behind it.
+class Bildrahmen : public QFrame {
+public:
+    Bildrahmen(QWidget* eltern, QRect rechteck) : QFrame(eltern), rechteck_(rechteck) {}
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override
+    {
+        {
+            QPainter maler(this);
+            const QRect innen = rect().adjusted(1, 1, -1, -1);
+            maler.setClipRegion(QRegion(innen).subtracted(QRegion(rechteck_)));
+            maler.fillRect(innen, palette().window());
+        }
+        QFrame::paintEvent(ereignis);
+    }
+
+private:
+    QRect rechteck_;  // the white rectangle, in the frame's coordinates
+};
+
+QGroupBox* NeueSeitengruppe(QWidget* seite, const char* name, const QString& titel,
+                            bool methode = false)
 {
-    auto* gruppe = new QGroupBox(titel, seite);
+    QGroupBox* gruppe = methode ? new Methodengruppe(titel, seite) : new QGroupBox(titel, seite);
     gruppe->setObjectName(QString::fromLatin1(name));
     gruppe->setGeometry(10, 6, 458, 259);
     gruppe->setFont(morvalen::Schrift(11, true));
@@ -44,6 +84,7 @@ QPlainTextEdit* NeuesMemo(QGroupBox* gruppe, const char* name, QRect lage, bool 
 {
     auto* memo = new QPlainTextEdit(gruppe);
     memo->setObjectName(QString::fromLatin1(name));
+    memo->setAccessibleName(gruppe->title().trimmed());
     memo->setGeometry(lage);
     memo->setReadOnly(true);
     // Read-only, but the caret and keyboard selection stay, as in any memo.
@@ -73,13 +114,15 @@ void NeuerBildrahmen(QGroupBox* gruppe, QWidget*& shape, QLabel*& image, QFrame*
     image = new QLabel(gruppe);
     image->setObjectName(QString::fromLatin1(imageName));
     const QPixmap bildchen =
-        morvalen::TransparentesBild(QStringLiteral(":/bilder/%1.png").arg(QLatin1String(bild)));
+        morvalen::Bildsatz(QStringLiteral(":/bilder/%1.png").arg(QLatin1String(bild)))
+            .Fuer(gruppe->devicePixelRatioF());
     image->setPixmap(bildchen);
-    image->setGeometry(344, 32, bildchen.width(), bildchen.height());
+    image->setGeometry(QRect(QPoint(344, 32), bildchen.deviceIndependentSize().toSize()));
 
-    bevel = new QFrame(gruppe);
+    const QRect bevelLage(328, 16, 121, 233);
+    bevel = new Bildrahmen(gruppe, shape->geometry().translated(-bevelLage.topLeft()));
     bevel->setObjectName(QString::fromLatin1(bevelName));
-    bevel->setGeometry(328, 16, 121, 233);
+    bevel->setGeometry(bevelLage);
     bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     bevel->setLineWidth(1);
     bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -99,21 +142,21 @@ void TFormular1::BaueTextseiten()
     MemoHilfe->setFont(morvalen::Schrift(11, true));
 
     GroupBoxVickers = NeueSeitengruppe(PanelHV, "GroupBoxVickers",
-                                       morvalen::AlsText(anzeige::VickersUeberschrift()));
+                                       morvalen::AlsText(anzeige::VickersUeberschrift()), true);
     MemoVickers =
         NeuesMemo(GroupBoxVickers, "MemoVickers", schmalesMemo, false, anzeige::VickersZeilen());
     NeuerBildrahmen(GroupBoxVickers, Shape2, Image1, Bevel1, "Shape2", "Image1", "Bevel1",
                     "methode_vickers");
 
     GroupBoxBrinell = NeueSeitengruppe(PanelHB, "GroupBoxBrinell",
-                                       morvalen::AlsText(anzeige::BrinellUeberschrift()));
+                                       morvalen::AlsText(anzeige::BrinellUeberschrift()), true);
     MemoBrinell =
         NeuesMemo(GroupBoxBrinell, "MemoBrinell", schmalesMemo, false, anzeige::BrinellZeilen());
     NeuerBildrahmen(GroupBoxBrinell, Shape1, Image3, Bevel3, "Shape1", "Image3", "Bevel3",
                     "methode_brinell");
 
     GroupBoxRockwell = NeueSeitengruppe(PanelHR, "GroupBoxRockwell",
-                                        morvalen::AlsText(anzeige::RockwellUeberschrift()));
+                                        morvalen::AlsText(anzeige::RockwellUeberschrift()), true);
     MemoRockwell =
         NeuesMemo(GroupBoxRockwell, "MemoRockwell", schmalesMemo, false, anzeige::RockwellZeilen());
     NeuerBildrahmen(GroupBoxRockwell, Shape3, Image2, Bevel2, "Shape3", "Image2", "Bevel2",

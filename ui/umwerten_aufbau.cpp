@@ -6,7 +6,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 
 #include "anzeigetexte.h"
 #include "bildknopf.h"
@@ -47,6 +49,22 @@ protected:
         ziel->setFocus(schritt > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         ziel->setChecked(true);
     }
+
+    // Fusion draws the focus of a radio item faintly, and only after a key
+    // moved it; this frame shows it always, dark against the page.
+    void paintEvent(QPaintEvent* ereignis) override
+    {
+        QRadioButton::paintEvent(ereignis);
+        if (!hasFocus())
+            return;
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect rahmen =
+            style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this);
+        QPainter maler(this);
+        maler.setPen(QPen(palette().color(QPalette::Highlight).darker(150), 1));
+        maler.drawRect(rahmen.adjusted(0, 0, -1, -1));
+    }
 };
 
 // Combo boxes drop their list below them (Fusion would lay it over the box
@@ -78,8 +96,10 @@ QComboBox* NeueSkalenbox(QWidget* eltern, const morvalen::Werkstoffeintrag& eint
     for (std::string_view skala : eintrag.Skalen)
         box->addItem(QString::fromLatin1(skala.data(), static_cast<qsizetype>(skala.size())));
     box->setGeometry(lage);
-    box->setFont(morvalen::Schrift(13, true));
+    // The style sheet before the font: set after it, Fusion would build the
+    // list in its menu mode, which never shows a scroll bar.
     box->setStyleSheet(QString::fromLatin1(KomboStil));
+    box->setFont(morvalen::Schrift(13, true));
     box->setMaxVisibleItems(6);
     // Reached by the mouse only.
     box->setFocusPolicy(Qt::ClickFocus);
@@ -134,6 +154,7 @@ void TFormular1::BaueSeiteUmwerten()
             auto* knopf = new Werkstoffknopf(morvalen::AlsText(morvalen::anzeige::Werkstofftext(i)),
                                              Werkstoff);
             knopf->setGeometry(8, oben + i * zeilenhoehe, Werkstoff->width() - 10, zeilenhoehe);
+            knopf->setAccessibleName(knopf->text().trimmed());
             WerkstoffGruppe->addButton(knopf, i);
         }
         WerkstoffGruppe->button(0)->setChecked(true);
@@ -159,6 +180,8 @@ void TFormular1::BaueSeiteUmwerten()
     connect(Edit2, &QLineEdit::textChanged, this, &TFormular1::Edit2Change);
     connect(Edit3, &QLineEdit::textChanged, this, &TFormular1::Edit3Change);
     for (morvalen::Eingabefeld* feld : {Edit1, Edit2, Edit3}) {
+        // Return or Enter runs Start: Start itself takes no keyboard focus.
+        connect(feld, &QLineEdit::returnPressed, this, &TFormular1::SpeedButtonStartClick);
         connect(feld, &morvalen::Eingabefeld::TasteLosgelassen, this, &TFormular1::EditKeyUp);
         connect(feld, &morvalen::Eingabefeld::MaustasteLosgelassen, this, &TFormular1::EditMouseUp);
     }
@@ -187,6 +210,21 @@ void TFormular1::BaueSeiteUmwerten()
     EditResult->setGeometry(91, 19, 354, 24);
     EditResult->setFont(morvalen::Schrift(13, true));
     EditResult->setReadOnly(true);
+
+    // For screen readers: the fields under their labels' names.
+    using morvalen::anzeige::NameMesswert;
+    const std::pair<QLabel*, morvalen::Eingabefeld*> paare[] = {
+        {Label4, Edit1}, {Label5, Edit2}, {Label6, Edit3}};
+    for (int i = 0; i < morvalen::AnzahlFelder; ++i) {
+        const auto& [label, feld] = paare[static_cast<std::size_t>(i)];
+        label->setBuddy(feld);
+        feld->setAccessibleName(morvalen::AlsText(NameMesswert(i)));
+    }
+    EditResult->setAccessibleName(morvalen::AlsText(morvalen::anzeige::NameErgebnis()));
+    for (QComboBox* box : ComboBoxEin)
+        box->setAccessibleName(morvalen::AlsText(morvalen::anzeige::NameMessgroesse()));
+    for (QComboBox* box : ComboBoxAus)
+        box->setAccessibleName(morvalen::AlsText(morvalen::anzeige::NameGesuchteGroesse()));
 }
 
 void TFormular1::MarkiereWerkstoffTabstopp()

@@ -13,6 +13,7 @@
 #include "formular1.h"
 #include "texte.h"
 #include "umwertung.h"
+#include "zugang.h"
 
 void TFormular1::FormCreate()
 {
@@ -88,9 +89,10 @@ void TFormular1::SpeedButtonStartClick()
         Tabelle, ComboEin->currentIndex(), ComboAus->currentIndex(), EinheitEin, EinheitAus,
         Dezimal};
     const morvalen::Umwertungsergebnis ergebnis = morvalen::Umwertung(anfrage, *this);
-    if (const std::optional<std::string_view> text = morvalen::Ergebnisfeldtext(ergebnis))
+    if (const std::optional<std::string_view> text = morvalen::Ergebnisfeldtext(ergebnis)) {
         EditResult->setText(morvalen::AlsText(*text));
-    else
+        morvalen::MeldeNeuesErgebnis(EditResult);
+    } else
         morvalen::Fehlermeldung(this, QString::fromStdString(morvalen::Fehlertext(ergebnis)));
 }
 

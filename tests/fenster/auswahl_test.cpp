@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include "hilfen.h"
 
@@ -61,15 +62,29 @@ private slots:
         // clang-format off
         QTest::newRow("B.3") << 1
                              << " Vergütungsstahl im weichgeglühten und normalisierten Zustand "
-                             << "HV" << "HB" << "B.3" << 18;
-        QTest::newRow("B.2") << 2 << " Vergütungsstahl im vergüteten Zustand " << "HV" << "HB"
+                             << "HV"
+                             << "HB"
+                             << "B.3" << 18;
+        QTest::newRow("B.2") << 2 << " Vergütungsstahl im vergüteten Zustand "
+                             << "HV"
+                             << "HB"
                              << "B.2" << 45;
-        QTest::newRow("B.4") << 3 << " Vergütungsstahl im gehärteten Zustand " << "HV" << "HB"
+        QTest::newRow("B.4") << 3 << " Vergütungsstahl im gehärteten Zustand "
+                             << "HV"
+                             << "HB"
                              << "B.4" << 15;
-        QTest::newRow("C.2") << 4 << " Kaltarbeitsstahl " << "HV" << "HB" << "C.2" << 64;
-        QTest::newRow("D.2") << 5 << " Schnellarbeitsstahl " << "HV" << "HRA" << "D.2" << 35;
-        QTest::newRow("E.2") << 6 << " Hartmetall " << "HV50" << "HRA" << "E.2" << 50;
-        // clang-format on
+        QTest::newRow("C.2") << 4 << " Kaltarbeitsstahl "
+                             << "HV"
+                             << "HB"
+                             << "C.2" << 64;
+        QTest::newRow("D.2") << 5 << " Schnellarbeitsstahl "
+                             << "HV"
+                             << "HRA"
+                             << "D.2" << 35;
+        QTest::newRow("E.2") << 6 << " Hartmetall "
+                             << "HV50"
+                             << "HRA"
+                             << "E.2" << 50;
     }
     void werkstoff()
     {
@@ -188,6 +203,41 @@ private slots:
         QTest::keyClick(box->view(), Qt::Key_Escape);
         QTRY_VERIFY(!box->view()->isVisible());
         QCOMPARE(box->currentText(), QStringLiteral("HB"));
+    }
+
+    // A list longer than six rows says so with its scroll bar.
+    void rollbalkenNurBeiMehrAlsSechs_data()
+    {
+        QTest::addColumn<int>("werkstoff");
+        QTest::addColumn<bool>("eingabe");
+        QTest::addColumn<bool>("rollbalken");
+        QTest::newRow("A.1 Eingabe, 11 Skalen") << 0 << true << true;
+        QTest::newRow("B.3 Ausgabe, 12 Skalen") << 1 << false << true;
+        QTest::newRow("B.4 Ausgabe, 7 Skalen") << 3 << false << true;
+        QTest::newRow("D.2 Eingabe, 6 Skalen") << 5 << true << false;
+        QTest::newRow("E.2 Eingabe, 2 Skalen") << 6 << true << false;
+    }
+    void rollbalkenNurBeiMehrAlsSechs()
+    {
+        QFETCH(int, werkstoff);
+        QFETCH(bool, eingabe);
+        QFETCH(bool, rollbalken);
+        t_->WaehleWerkstoff(werkstoff);
+        QComboBox* box = eingabe ? t_->EingabeVorn() : t_->AusgabeVorn();
+        QCOMPARE(box->count() > 6, rollbalken);
+        t_->Klick(box);
+        QAbstractItemView* liste = box->view();
+        QTRY_VERIFY(liste->isVisible());
+        QScrollBar* leiste = liste->verticalScrollBar();
+        QCOMPARE(leiste->isVisible(), rollbalken);
+        if (rollbalken) {
+            QVERIFY(leiste->width() > 0);
+            QCOMPARE(leiste->maximum(), box->count() - 6);
+            qInfo("Rollbalken %d px breit, %d Zeilen sichtbar von %d", leiste->width(),
+                  liste->viewport()->height() / 16, box->count());
+        }
+        QTest::keyClick(liste, Qt::Key_Escape);
+        QTRY_VERIFY(!liste->isVisible());
     }
 };
 

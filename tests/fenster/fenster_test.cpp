@@ -138,14 +138,18 @@ private slots:
     {
         QTest::addColumn<QString>("knopf");
         QTest::addColumn<QString>("seite");
-        // clang-format off
-        QTest::newRow("Vickers") << "SpeedButtonInfo2" << "PanelHV";
-        QTest::newRow("Brinell") << "SpeedButtonInfo3" << "PanelHB";
-        QTest::newRow("Rockwell") << "SpeedButtonInfo4" << "PanelHR";
-        QTest::newRow("Hilfe") << "SpeedButtonHilfe" << "PanelHilfe";
-        QTest::newRow("Info") << "SpeedButtonInfo" << "PanelInfo";
-        QTest::newRow("Umwerten") << "SpeedButtonUmwertung" << "PanelUmwerten";
-        // clang-format on
+        QTest::newRow("Vickers") << "SpeedButtonInfo2"
+                                 << "PanelHV";
+        QTest::newRow("Brinell") << "SpeedButtonInfo3"
+                                 << "PanelHB";
+        QTest::newRow("Rockwell") << "SpeedButtonInfo4"
+                                  << "PanelHR";
+        QTest::newRow("Hilfe") << "SpeedButtonHilfe"
+                               << "PanelHilfe";
+        QTest::newRow("Info") << "SpeedButtonInfo"
+                              << "PanelInfo";
+        QTest::newRow("Umwerten") << "SpeedButtonUmwertung"
+                                  << "PanelUmwerten";
     }
     // A page button brings its page to the front and stays down, also when
     // clicked again; the focus stays where it was, even on a covered page.
@@ -213,6 +217,38 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), t_->Feld("Edit1"));
     }
 
+    // A combo box focused by a click hands Tab and Shift+Tab on in the chain.
+    void tabVonEinerSkalenbox_data()
+    {
+        QTest::addColumn<bool>("eingabe");
+        QTest::addColumn<bool>("rueckwaerts");
+        QTest::addColumn<QString>("ziel");
+        QTest::newRow("Eingabe Tab") << true << false << "EditResult";
+        QTest::newRow("Eingabe Shift+Tab") << true << true << "Edit3";
+        QTest::newRow("Ausgabe Tab") << false << false << "EditResult";
+        QTest::newRow("Ausgabe Shift+Tab") << false << true << "Edit3";
+    }
+    void tabVonEinerSkalenbox()
+    {
+        QFETCH(bool, eingabe);
+        QFETCH(bool, rueckwaerts);
+        QFETCH(QString, ziel);
+        t_->WaehleWerkstoff(3);
+        QComboBox* box = eingabe ? t_->EingabeVorn() : t_->AusgabeVorn();
+        t_->Klick(box);
+        QTRY_VERIFY(box->view()->isVisible());
+        QTest::keyClick(box->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!box->view()->isVisible());
+        t_->Fenster().activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        if (rueckwaerts)
+            Taste(Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            Taste(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), t_->Teil(qPrintable(ziel)));
+        QCOMPARE(box->focusPolicy(), Qt::ClickFocus);
+    }
+
     void keinKnopfNimmtDenFokus()
     {
         t_->Klick(t_->Feld("Edit2"));
@@ -227,10 +263,10 @@ private slots:
     {
         QTest::addColumn<QString>("knopf");
         QTest::addColumn<QString>("memo");
-        // clang-format off
-        QTest::newRow("Hilfe") << "SpeedButtonHilfe" << "MemoHilfe";
-        QTest::newRow("Info") << "SpeedButtonInfo" << "MemoInfo";
-        // clang-format on
+        QTest::newRow("Hilfe") << "SpeedButtonHilfe"
+                               << "MemoHilfe";
+        QTest::newRow("Info") << "SpeedButtonInfo"
+                              << "MemoInfo";
     }
     void textseitenBeginnenOben()
     {

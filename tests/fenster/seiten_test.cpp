@@ -356,26 +356,6 @@ private slots:
                 break;  // Ende closes the window, Start is no page button
         }
     }
-
-    // Pictures of the five text pages, e.g. for the documentation:
-    // MORVALEN_BILDSCHIRMFOTOS=<folder> ./seiten_test bildschirmfotos
-    void bildschirmfotos()
-    {
-        const QString ziel = qEnvironmentVariable("MORVALEN_BILDSCHIRMFOTOS");
-        if (ziel.isEmpty())
-            QSKIP("MORVALEN_BILDSCHIRMFOTOS nicht gesetzt");
-        const char* seiten[][2] = {{"SpeedButtonHilfe", "hilfe"},
-                                   {"SpeedButtonInfo2", "vickers"},
-                                   {"SpeedButtonInfo3", "brinell"},
-                                   {"SpeedButtonInfo4", "rockwell"},
-                                   {"SpeedButtonInfo", "info"}};
-        for (const auto& [knopf, name] : seiten) {
-            ZeigeSeite(QString::fromLatin1(knopf));
-            const QString datei =
-                ziel + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
-            QVERIFY2(t_->Fenster().grab().save(datei), qPrintable(datei));
-        }
-    }
 };
 
 QTEST_MAIN(SeitenTest)

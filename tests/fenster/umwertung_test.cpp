@@ -40,6 +40,29 @@ private slots:
         QCOMPARE(t_->Ergebnis(), QStringLiteral("Umwertung ISO 18265 - 440 HV - B.2 - HRC"));
     }
 
+    // Return or Enter in any reading field runs Start, as the button does.
+    void eingabetasteStartet_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<int>("taste");
+        QTest::newRow("Edit1 Return") << "Edit1" << int(Qt::Key_Return);
+        QTest::newRow("Edit2 Enter") << "Edit2" << int(Qt::Key_Enter);
+        QTest::newRow("Edit3 Return") << "Edit3" << int(Qt::Key_Return);
+    }
+    void eingabetasteStartet()
+    {
+        QFETCH(QString, feld);
+        QFETCH(int, taste);
+        t_->WaehleWerkstoff(2);
+        t_->WaehleSkala(t_->EingabeVorn(), QStringLiteral("HRC"));
+        t_->WaehleSkala(t_->AusgabeVorn(), QStringLiteral("HV"));
+        t_->Eintippen(qPrintable(feld), QStringLiteral("45"));
+        QCOMPARE(t_->Ergebnis(), QStringLiteral("?"));
+        Taste(static_cast<Qt::Key>(taste));
+        QCOMPARE(t_->Ergebnis(), QStringLiteral("Umwertung ISO 18265 - 440 HV - B.2 - HRC"));
+        QCOMPARE(QApplication::focusWidget(), t_->Feld(qPrintable(feld)));
+    }
+
     void felderUndMittelwert_data()
     {
         QTest::addColumn<QString>("edit1");
@@ -50,19 +73,37 @@ private slots:
         // The input side is judged by the mean: neither the fields rewritten
         // to "0" nor the order of typing makes it approximate.
         const QString regulaer = QStringLiteral("Umwertung ISO 18265 - 440 HV - B.2 - HRC");
-        // clang-format off
-        QTest::newRow("andere zeigen 0") << "45" << "0" << "0" << regulaer << "0";
-        QTest::newRow("leeres Feld") << "45" << "" << "0" << regulaer << "0";
-        QTest::newRow("negativer Wert zählt nicht") << "45" << "-5" << "0" << regulaer << "0";
-        QTest::newRow("0,0 zählt nicht") << "45" << "0,0" << "0" << regulaer << "0";
-        QTest::newRow("Mittel aus zwei") << "44" << "" << "46" << regulaer << "0";
+        QTest::newRow("andere zeigen 0") << "45"
+                                         << "0"
+                                         << "0" << regulaer << "0";
+        QTest::newRow("leeres Feld") << "45"
+                                     << ""
+                                     << "0" << regulaer << "0";
+        QTest::newRow("negativer Wert zählt nicht") << "45"
+                                                    << "-5"
+                                                    << "0" << regulaer << "0";
+        QTest::newRow("0,0 zählt nicht") << "45"
+                                         << "0,0"
+                                         << "0" << regulaer << "0";
+        QTest::newRow("Mittel aus zwei") << "44"
+                                         << ""
+                                         << "46" << regulaer << "0";
         // Typed last is 28, inside HRC's range, but the mean 19 lies below 20.
-        QTest::newRow("Mittel unter HRC") << "28" << "10" << "0"
-                                          << "Näherungswert - 228 HV - B.2 - HRC" << "10";
-        QTest::newRow("nichts Positives") << "0" << "" << "-3" << "Nichts zu berechnen !" << "0";
-        QTest::newRow("unter der Spalte") << "10" << "0" << "0"
-                                          << "Eingabe muss mindestens 15,3 HRC betragen !" << "0";
-        // clang-format on
+        QTest::newRow("Mittel unter HRC") << "28"
+                                          << "10"
+                                          << "0"
+                                          << "Näherungswert - 228 HV - B.2 - HRC"
+                                          << "10";
+        QTest::newRow("nichts Positives") << "0"
+                                          << ""
+                                          << "-3"
+                                          << "Nichts zu berechnen !"
+                                          << "0";
+        QTest::newRow("unter der Spalte") << "10"
+                                          << "0"
+                                          << "0"
+                                          << "Eingabe muss mindestens 15,3 HRC betragen !"
+                                          << "0";
     }
     void felderUndMittelwert()
     {

@@ -1,5 +1,6 @@
 #include "bild16.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <vector>
@@ -31,16 +32,16 @@ QColor Vga(Farbe farbe)
     return QColor::fromRgb(Palette[static_cast<std::size_t>(farbe)]);
 }
 
-QImage Leinwand(int breite, int hoehe)
+QImage Leinwand(int breite, int hoehe, qreal massstab)
 {
-    QImage bild(breite, hoehe, QImage::Format_ARGB32);
-    bild.fill(Qt::transparent);
-    return bild;
+    return Leinwand(breite, hoehe, massstab, Qt::transparent);
 }
 
-QImage Leinwand(int breite, int hoehe, QColor grund)
+QImage Leinwand(int breite, int hoehe, qreal massstab, QColor grund)
 {
-    QImage bild(breite, hoehe, QImage::Format_ARGB32);
+    QImage bild(qRound(breite * massstab), qRound(hoehe * massstab), QImage::Format_ARGB32);
+    // A painter on the canvas then draws in the coordinates of the 1x picture.
+    bild.setDevicePixelRatio(massstab);
     bild.fill(grund);
     return bild;
 }
@@ -112,7 +113,11 @@ void RandFreistellen(QImage& indiziert)
 QImage Ausgegraut(const QImage& zeichnung)
 {
     const QImage quelle = zeichnung.convertToFormat(QImage::Format_ARGB32);
-    QImage ziel = Leinwand(quelle.width(), quelle.height());
+    QImage ziel(quelle.size(), QImage::Format_ARGB32);
+    ziel.fill(Qt::transparent);
+    ziel.setDevicePixelRatio(quelle.devicePixelRatio());
+    // The embossed edge lies one picture pixel off, however large it is drawn.
+    const int kante = std::max(1, qRound(quelle.devicePixelRatio()));
     const auto grauwert = [&quelle](int x, int y) {
         if (x < 0 || y < 0 || x >= quelle.width() || y >= quelle.height())
             return -1;
@@ -124,7 +129,7 @@ QImage Ausgegraut(const QImage& zeichnung)
             const int g = grauwert(x, y);
             if (g >= 0)
                 ziel.setPixel(x, y, Palette[g < 150 ? Grau : g < 230 ? Silber : Weiss]);
-            else if (const int links = grauwert(x - 1, y - 1); links >= 0 && links < 150)
+            else if (const int links = grauwert(x - kante, y - kante); links >= 0 && links < 150)
                 ziel.setPixel(x, y, Palette[Weiss]);  // the embossed edge
         }
     }

@@ -33,9 +33,10 @@ inline constexpr Farbe Schluessel = Magenta;  // used nowhere in a drawing
 
 QColor Vga(Farbe farbe);
 
-// An empty canvas, ARGB32: transparent, or filled with one colour.
-QImage Leinwand(int breite, int hoehe);
-QImage Leinwand(int breite, int hoehe, QColor grund);
+// An empty canvas, ARGB32, `massstab` times the given size: transparent, or
+// filled with one colour.
+QImage Leinwand(int breite, int hoehe, qreal massstab);
+QImage Leinwand(int breite, int hoehe, qreal massstab, QColor grund);
 
 // Indexed8 with the 16-colour table. Pixels more transparent than the half get
 // the key colour; the rest are blended over `grund` and mapped to the nearest

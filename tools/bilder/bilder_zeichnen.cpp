@@ -1,6 +1,9 @@
 // Draws every picture of the window and writes them as 16-colour PNGs into
-// the folder given as the only argument. The output is committed in
-// ui/bilder; run this again after changing a drawing.
+// the folder given as the first argument, each at 1x and, for high-DPI
+// screens, at 1.5x and 2x (name@1.5x.png, name@2x.png). The output is
+// committed in ui/bilder; run this again after changing a drawing. A second
+// argument names the folder for the desktop icons, with transparency, in
+// the hicolor layout (16x16/morvalen.png ...).
 
 #include "bild16.h"
 #include "zeichnungen.h"
@@ -11,6 +14,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -18,7 +22,7 @@ using namespace bilder;
 
 struct Auftrag {
     const char* Name;
-    std::function<QImage()> Zeichne;
+    std::function<QImage(qreal)> Zeichne;
     bool Methode;  // smoothed greys on white instead of pixel art
 };
 
@@ -29,8 +33,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "Aufruf: bilder_zeichnen ZIELORDNER\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "Aufruf: bilder_zeichnen ZIELORDNER [SYMBOLORDNER]\n");
         return 2;
     }
     const QFontInfo schrift(QFont(QStringLiteral("Liberation Sans")));
@@ -43,8 +47,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const auto mitStreifen = [](QImage (*motiv)(bool), bool gedruecktWieUnten) {
-        return [=] { return Streifen(motiv(false), motiv(gedruecktWieUnten), motiv(true)); };
+    const auto mitStreifen = [](QImage (*motiv)(bool, qreal), bool gedruecktWieUnten) {
+        return [=](qreal m) {
+            return Streifen(motiv(false, m), motiv(gedruecktWieUnten, m), motiv(true, m));
+        };
     };
     const Auftrag auftraege[] = {
         {"knopf_umwerten", mitStreifen(KnopfUmwerten, false), false},
@@ -64,15 +70,33 @@ int main(int argc, char** argv)
                             Grau,    Rot,       Gruen,       Gelb, Blau,   Tuerkis, Weiss};
     const QList<Farbe> grau{Schwarz, Grau, Silber, Weiss};
 
+    const std::pair<qreal, const char*> massstaebe[] = {{1.0, ""}, {1.5, "@1.5x"}, {2.0, "@2x"}};
+
     int fehler = 0;
     for (const Auftrag& a : auftraege) {
-        QImage bild = Indiziert(a.Zeichne(), a.Methode ? grau : alle, Qt::white);
-        if (a.Methode)
-            RandFreistellen(bild);
-        const QString datei = ziel.filePath(QString::fromLatin1(a.Name) + QStringLiteral(".png"));
-        if (!bild.save(datei, "PNG")) {
-            std::fprintf(stderr, "%s nicht geschrieben\n", qPrintable(datei));
-            ++fehler;
+        for (const auto& [massstab, endung] : massstaebe) {
+            QImage bild = Indiziert(a.Zeichne(massstab), a.Methode ? grau : alle, Qt::white);
+            if (a.Methode)
+                RandFreistellen(bild);
+            const QString datei = ziel.filePath(
+                QString::fromLatin1(a.Name) + QString::fromLatin1(endung) + QStringLiteral(".png"));
+            if (!bild.save(datei, "PNG")) {
+                std::fprintf(stderr, "%s nicht geschrieben\n", qPrintable(datei));
+                ++fehler;
+            }
+        }
+    }
+    if (argc == 3) {
+        const QDir symbole(QString::fromLocal8Bit(argv[2]));
+        for (int groesse : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            const QString ordner = QStringLiteral("%1x%1").arg(groesse);
+            const QString datei = symbole.filePath(ordner + QStringLiteral("/morvalen.png"));
+            QImage bild = Desktopsymbol(groesse);
+            bild.setDevicePixelRatio(1);
+            if (!symbole.mkpath(ordner) || !bild.save(datei, "PNG")) {
+                std::fprintf(stderr, "%s nicht geschrieben\n", qPrintable(datei));
+                ++fehler;
+            }
         }
     }
     return fehler == 0 ? 0 : 1;

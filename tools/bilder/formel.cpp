@@ -26,9 +26,9 @@ QFont FetteSchrift(int pixel)
     return f;
 }
 
-Schrift FormelSchrift(int pixel, int indexPixel)
+Schrift FormelSchrift(int pixel, int indexPixel, int exponentPixel)
 {
-    Schrift s{FetteSchrift(pixel), FetteSchrift(indexPixel), 3};
+    Schrift s{FetteSchrift(pixel), FetteSchrift(indexPixel), FetteSchrift(exponentPixel), 3};
     s.Achse = (QFontMetrics(s.Haupt).xHeight() + 1) / 2;
     return s;
 }
@@ -90,7 +90,7 @@ KastenPtr Tief(const Schrift& s, const QString& text)
 
 KastenPtr Hoch(const Schrift& s, const QString& text)
 {
-    const KastenPtr t = Text(s.Index, text);
+    const KastenPtr t = Text(s.Exponent, text);
     const int hebung = QFontMetrics(s.Haupt).capHeight() - t->Ueber + 1;
     auto k = std::make_shared<Kasten>();
     k->Breite = t->Breite;

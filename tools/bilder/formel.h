@@ -23,14 +23,16 @@ struct Kasten {
 
 using KastenPtr = std::shared_ptr<const Kasten>;
 
-// Fonts of the formulas: the main size and the size of indices.
+// Fonts of the formulas: the main size, the size of indices and the smaller
+// size of exponents.
 struct Schrift {
     QFont Haupt;
     QFont Index;
+    QFont Exponent;
     int Achse = 3;  // height of fraction bars and the cross above the baseline
 };
 
-Schrift FormelSchrift(int pixel, int indexPixel);
+Schrift FormelSchrift(int pixel, int indexPixel, int exponentPixel);
 QFont FetteSchrift(int pixel);
 
 KastenPtr Text(const QFont& schrift, const QString& text);

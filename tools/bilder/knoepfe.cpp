@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <initializer_list>
 #include <vector>
 
 namespace bilder {
@@ -139,9 +140,10 @@ void Kegel(Pixelmaler& m, int oben)
               Grau, Schwarz);
 }
 
-QImage Methodenknopf(const QString& kuerzel, void (*koerper)(Pixelmaler&, int), bool gedrueckt)
+QImage Methodenknopf(const QString& kuerzel, void (*koerper)(Pixelmaler&, int), bool gedrueckt,
+                     qreal massstab)
 {
-    QImage bild = Leinwand(32, 32);
+    QImage bild = Leinwand(32, 32, massstab);
     Pixelmaler m(bild);
     Kuerzel(m, kuerzel);
     Probe(m, 24);
@@ -244,7 +246,7 @@ void Gluehbirne(Pixelmaler& m, bool leuchtend)
 
 QImage Streifen(const QImage& oben, const QImage& gedrueckt, const QImage& unten)
 {
-    QImage streifen = Leinwand(128, 32);
+    QImage streifen = Leinwand(128, 32, oben.devicePixelRatio());
     QPainter p(&streifen);
     p.drawImage(0, 0, oben);
     p.drawImage(32, 0, Ausgegraut(oben));
@@ -253,24 +255,24 @@ QImage Streifen(const QImage& oben, const QImage& gedrueckt, const QImage& unten
     return streifen;
 }
 
-QImage KnopfVickers(bool gedrueckt)
+QImage KnopfVickers(bool gedrueckt, qreal massstab)
 {
-    return Methodenknopf(QStringLiteral("HV"), Pyramide, gedrueckt);
+    return Methodenknopf(QStringLiteral("HV"), Pyramide, gedrueckt, massstab);
 }
 
-QImage KnopfBrinell(bool gedrueckt)
+QImage KnopfBrinell(bool gedrueckt, qreal massstab)
 {
-    return Methodenknopf(QStringLiteral("HB"), Kugel, gedrueckt);
+    return Methodenknopf(QStringLiteral("HB"), Kugel, gedrueckt, massstab);
 }
 
-QImage KnopfRockwell(bool gedrueckt)
+QImage KnopfRockwell(bool gedrueckt, qreal massstab)
 {
-    return Methodenknopf(QStringLiteral("HR"), Kegel, gedrueckt);
+    return Methodenknopf(QStringLiteral("HR"), Kegel, gedrueckt, massstab);
 }
 
-QImage KnopfUmwerten(bool unten)
+QImage KnopfUmwerten(bool unten, qreal massstab)
 {
-    QImage bild = Leinwand(32, 32);
+    QImage bild = Leinwand(32, 32, massstab);
     Pixelmaler m(bild);
     Sockel(m);
     if (unten) {
@@ -285,9 +287,9 @@ QImage KnopfUmwerten(bool unten)
     return bild;
 }
 
-QImage KnopfHilfe(bool offen)
+QImage KnopfHilfe(bool offen, qreal massstab)
 {
-    QImage bild = Leinwand(32, 32);
+    QImage bild = Leinwand(32, 32, massstab);
     Pixelmaler m(bild);
     if (offen)
         OffenesBuch(m);
@@ -296,17 +298,17 @@ QImage KnopfHilfe(bool offen)
     return bild;
 }
 
-QImage KnopfInfo(bool leuchtend)
+QImage KnopfInfo(bool leuchtend, qreal massstab)
 {
-    QImage bild = Leinwand(32, 32);
+    QImage bild = Leinwand(32, 32, massstab);
     Pixelmaler m(bild);
     Gluehbirne(m, leuchtend);
     return bild;
 }
 
-QImage KnopfEnde()
+QImage KnopfEnde(qreal massstab)
 {
-    QImage bild = Leinwand(32, 32);
+    QImage bild = Leinwand(32, 32, massstab);
     Pixelmaler m(bild);
     // Door frame with the dark opening, the leaf swung open towards us.
     m.Kasten(11, 2, 14, 28, Schwarz, Grau);
@@ -323,9 +325,9 @@ QImage KnopfEnde()
     return bild;
 }
 
-QImage Taschenrechner()
+QImage Taschenrechner(qreal massstab)
 {
-    QImage bild = Leinwand(30, 18);
+    QImage bild = Leinwand(30, 18, massstab);
     Pixelmaler m(bild);
     m.Kasten(6, 0, 18, 18, Grau, Schwarz);
     m.Kasten(8, 2, 14, 4, Gruen, Schwarz);
@@ -338,9 +340,9 @@ QImage Taschenrechner()
     return bild;
 }
 
-QImage Programmsymbol()
+QImage Programmsymbol(qreal massstab)
 {
-    QImage bild = Leinwand(32, 32);
+    QImage bild = Leinwand(32, 32, massstab);
     Pixelmaler m(bild);
     m.Kasten(1, 1, 11, 11, Rot, Schwarz);
     m.Kasten(20, 1, 11, 11, Gelb, Schwarz);
@@ -363,6 +365,57 @@ QImage Programmsymbol()
         }
     }
     return bild;
+}
+
+namespace {
+
+// The icon's motif in a small size of its own, pixel by pixel: four squares
+// of `seite` pixels in the corners, and one arrow in the top gap, drawn as
+// rows of '#' from `ecke`, that turns by quarters into the four arrows
+// circling the centre.
+QImage KleinesSymbol(int groesse, int seite, QPoint ecke, std::initializer_list<const char*> pfeil)
+{
+    QImage bild = Leinwand(groesse, groesse, 1);
+    Pixelmaler m(bild);
+    const int fern = groesse - seite;
+    m.Kasten(0, 0, seite, seite, Rot, Schwarz);
+    m.Kasten(fern, 0, seite, seite, Gelb, Schwarz);
+    m.Kasten(fern, fern, seite, seite, Gruen, Schwarz);
+    m.Kasten(0, fern, seite, seite, Blau, Schwarz);
+    int y = ecke.y();
+    for (const char* reihe : pfeil) {
+        for (int x = ecke.x(); *reihe; ++reihe, ++x) {
+            if (*reihe != '#')
+                continue;
+            QPoint q(x, y);
+            for (int viertel = 0; viertel < 4; ++viertel) {
+                m.Punkt(q.x(), q.y(), Schwarz);
+                q = QPoint(groesse - 1 - q.y(), q.x());
+            }
+        }
+        ++y;
+    }
+    return bild;
+}
+
+}  // namespace
+
+QImage Desktopsymbol(int groesse)
+{
+    // Each arrow leaves a pixel free before the square it points at.
+    switch (groesse) {
+    case 16:
+        return KleinesSymbol(16, 5, {5, 1}, {"   #", "#####", "   #"});
+    case 22:
+        return KleinesSymbol(22, 8, {8, 2}, {"   #", "#####", "#####", "   #"});
+    case 24:
+    case 48:
+        return KleinesSymbol(24, 9, {9, 2}, {"   #", "   ##", "#####", "   ##", "   #"})
+            .scaled(groesse, groesse);
+    default:
+        // 32 and its whole multiples: the window's icon, every pixel a square.
+        return Programmsymbol(groesse / 32.0);
+    }
 }
 
 }  // namespace bilder

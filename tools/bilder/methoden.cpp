@@ -16,9 +16,15 @@ constexpr int Hoehe = 199;
 const QColor Dunkelgrau(128, 128, 128);
 const QColor Hellgrau(192, 192, 192);
 
-Schrift MethodenSchrift()
+// Smoothed type turns the stems of 9-pixel digits grey; at 1x the lettering
+// is set in whole black pixels.
+Schrift MethodenSchrift(qreal massstab)
 {
-    return FormelSchrift(9, 8);
+    Schrift s = FormelSchrift(9, 8, 7);
+    if (massstab <= 1)
+        for (QFont* f : {&s.Haupt, &s.Index, &s.Exponent})
+            f->setStyleStrategy(QFont::NoAntialias);
+    return s;
 }
 
 // Downward force arrow whose tip touches y1.
@@ -104,12 +110,12 @@ KastenPtr Haerte(const Schrift& s, const QString& name)
 
 }  // namespace
 
-QImage MethodeVickers()
+QImage MethodeVickers(qreal massstab)
 {
-    QImage bild = Leinwand(Breite, Hoehe, Qt::white);
+    QImage bild = Leinwand(Breite, Hoehe, massstab, Qt::white);
     QPainter p(&bild);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    const Schrift s = MethodenSchrift();
+    const Schrift s = MethodenSchrift(massstab);
 
     // Side view: force, holder, pyramid pressed into the specimen.
     Kraftpfeil(p, 45, 1, 14);
@@ -163,12 +169,12 @@ QImage MethodeVickers()
     return bild;
 }
 
-QImage MethodeBrinell()
+QImage MethodeBrinell(qreal massstab)
 {
-    QImage bild = Leinwand(Breite, Hoehe, Qt::white);
+    QImage bild = Leinwand(Breite, Hoehe, massstab, Qt::white);
     QPainter p(&bild);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    const Schrift s = MethodenSchrift();
+    const Schrift s = MethodenSchrift(massstab);
 
     Kraftpfeil(p, 40, 1, 12);
     Beschriftung(p, Text(s.Haupt, QStringLiteral("F")), 45, 9);
@@ -230,12 +236,12 @@ QImage MethodeBrinell()
     return bild;
 }
 
-QImage MethodeRockwell()
+QImage MethodeRockwell(qreal massstab)
 {
-    QImage bild = Leinwand(Breite, Hoehe, Qt::white);
+    QImage bild = Leinwand(Breite, Hoehe, massstab, Qt::white);
     QPainter p(&bild);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    const Schrift s = MethodenSchrift();
+    const Schrift s = MethodenSchrift(massstab);
 
     // One indenter: shank, cone with a rounded tip; `tiefe` below the surface.
     const auto eindringkoerper = [&p](int x, int oberflaeche, int tiefe) {

@@ -1,0 +1,213 @@
+// What a keyboard and a screen-reader user meet: the names and roles of the
+// controls, which of the stacked controls are exposed as showing, the
+// announcement of a new result, and a focus frame that can be seen.
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include "hilfen.h"
+
+using namespace fenstertest;
+
+namespace {
+
+// A control is showing when neither it nor anything it lies in is invisible.
+bool Gezeigt(QObject* objekt)
+{
+    for (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(objekt); i;
+         i = i->parent())
+        if (i->state().invisible)
+            return false;
+    return true;
+}
+
+double Leuchtdichte(QColor farbe)
+{
+    const auto kanal = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * kanal(farbe.redF()) + 0.7152 * kanal(farbe.greenF()) +
+           0.0722 * kanal(farbe.blueF());
+}
+
+double Kontrast(QColor a, QColor b)
+{
+    const double la = Leuchtdichte(a), lb = Leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+struct Ereignis {
+    QAccessible::Event Art;
+    QObject* Objekt;
+    QVariant Wert;
+};
+QList<Ereignis> ereignisse;
+
+void Sammle(QAccessibleEvent* e)
+{
+    QVariant wert;
+    if (e->type() == QAccessible::ValueChanged)
+        wert = static_cast<QAccessibleValueChangeEvent*>(e)->value();
+    ereignisse.append({e->type(), e->object(), wert});
+}
+
+}  // namespace
+
+class ZugangTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Testfenster> t_;
+
+    QRadioButton* Werkstoffknopf(int i) const
+    {
+        return t_->Teil("Werkstoff")->findChildren<QRadioButton*>().at(i);
+    }
+    QAccessibleInterface* Zugang(const char* name) const
+    {
+        return QAccessible::queryAccessibleInterface(t_->Teil(name));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // As if a screen reader were listening; Qt's own accessibility tests
+        // switch the platform's bridge on the same way.
+        QPlatformAccessibility* bruecke =
+            QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(bruecke);
+        bruecke->setActive(true);
+        QVERIFY(QAccessible::isActive());
+        QAccessible::installUpdateHandler(Sammle);
+    }
+    void init()
+    {
+        t_ = std::make_unique<Testfenster>();
+        QVERIFY(t_->Zeigen());
+        ereignisse.clear();
+    }
+    void cleanup() { t_.reset(); }
+
+    void namenUndRollen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("rolle");
+        QTest::addColumn<QString>("vorgelesen");
+        const auto zeile = [](const char* name, QAccessible::Role rolle, const char* text) {
+            QTest::newRow(name) << QString::fromLatin1(name) << int(rolle)
+                                << QString::fromUtf8(text);
+        };
+        zeile("SpeedButtonUmwertung", QAccessible::PageTab, "Umwerten");
+        zeile("SpeedButtonInfo4", QAccessible::PageTab, "Rockwell");
+        zeile("SpeedButtonEnde", QAccessible::Button, "Ende");
+        zeile("SpeedButtonStart", QAccessible::Button, "Start");
+        zeile("ComboBox1", QAccessible::ComboBox, "Messgröße");
+        zeile("ComboBox5a", QAccessible::ComboBox, "Gesuchte Größe");
+        zeile("Edit1", QAccessible::EditableText, "Messwert Nr. 1");
+        zeile("Edit3", QAccessible::EditableText, "Messwert Nr. 3");
+        zeile("EditResult", QAccessible::EditableText, "Ergebnis");
+        zeile("MemoHilfe", QAccessible::EditableText, "Hilfehinweise");
+        zeile("MemoBrinell", QAccessible::EditableText, "Härteprüfung nach Brinell (ISO 6506)");
+        zeile("MemoInfo", QAccessible::EditableText, "Informationen zu Morvalen");
+        zeile("PanelHV", QAccessible::Pane, "Vickers");
+    }
+    void namenUndRollen()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, rolle);
+        QFETCH(QString, vorgelesen);
+        QAccessibleInterface* zugang = Zugang(qPrintable(name));
+        QVERIFY(zugang && zugang->isValid());
+        QCOMPARE(int(zugang->role()), rolle);
+        QCOMPARE(zugang->text(QAccessible::Name), vorgelesen);
+    }
+
+    void werkstoffeUndFelder()
+    {
+        QAccessibleInterface* knopf = QAccessible::queryAccessibleInterface(Werkstoffknopf(4));
+        QCOMPARE(knopf->role(), QAccessible::RadioButton);
+        QCOMPARE(knopf->text(QAccessible::Name), QStringLiteral("Kaltarbeitsstahl"));
+        QVERIFY(QAccessible::queryAccessibleInterface(Werkstoffknopf(0))->state().checked);
+
+        // Each field is labelled by its label (and, as Qt does, by its group box).
+        const auto beschriftet = Zugang("Edit2")->relations(QAccessible::Label);
+        QVERIFY(std::any_of(beschriftet.begin(), beschriftet.end(), [&](const auto& r) {
+            return r.first->object() == t_->Teil("Label5");
+        }));
+
+        QAccessibleInterface* seite = Zugang("SpeedButtonInfo3");
+        QVERIFY(!seite->state().checked);
+        seite->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(seite->state().checked);
+        QCOMPARE(t_->ObersteSeite(), t_->Teil("PanelHB"));
+    }
+
+    // The page in front and the front pair of combo boxes show; what they cover does not.
+    void nurDasVordereIstSichtbar()
+    {
+        for (const char* name : {"Edit1", "EditResult", "ComboBox1", "ComboBox1a", "PanelUmwerten"})
+            QVERIFY2(Gezeigt(t_->Teil(name)), name);
+        for (const char* name :
+             {"MemoHilfe", "MemoVickers", "ComboBox2", "ComboBox4a", "PanelInfo"})
+            QVERIFY2(!Gezeigt(t_->Teil(name)), name);
+        QVERIFY(Gezeigt(Werkstoffknopf(6)));
+
+        t_->WaehleWerkstoff(3);
+        QVERIFY(Gezeigt(t_->Teil("ComboBox4")) && Gezeigt(t_->Teil("ComboBox4a")));
+        QVERIFY(!Gezeigt(t_->Teil("ComboBox1")) && !Gezeigt(t_->Teil("ComboBox1a")));
+
+        t_->Klick(t_->Teil<QAbstractButton>("SpeedButtonInfo2"));
+        QVERIFY(Gezeigt(t_->Teil("MemoVickers")) && Gezeigt(t_->Teil("Image1")));
+        for (const char* name : {"Edit1", "ComboBox4", "MemoHilfe", "Image2"})
+            QVERIFY2(!Gezeigt(t_->Teil(name)), name);
+    }
+
+    void neuesErgebnisWirdGemeldet()
+    {
+        t_->Eintippen("Edit1", QStringLiteral("200"));
+        ereignisse.clear();
+        t_->Start();
+        const QString zeile = t_->Ergebnis();
+        QVERIFY(zeile.startsWith(QStringLiteral("Umwertung ISO 18265")));
+        const auto gemeldet =
+            std::count_if(ereignisse.begin(), ereignisse.end(), [&](const Ereignis& e) {
+                return e.Art == QAccessible::ValueChanged && e.Objekt == t_->Teil("EditResult") &&
+                       e.Wert.toString() == zeile;
+            });
+        QCOMPARE(gemeldet, 1);
+        // The focus stays in the field the user typed in.
+        QCOMPARE(QApplication::focusWidget(), t_->Feld("Edit1"));
+    }
+
+    void fokusrahmenAufEinemWerkstoff()
+    {
+        QRadioButton* knopf = Werkstoffknopf(0);
+        QCOMPARE(QApplication::focusWidget(), knopf);
+        QStyleOptionButton option;
+        option.initFrom(knopf);
+        option.text = knopf->text();
+        const QRect rahmen =
+            knopf->style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, knopf);
+        const QImage bild = knopf->grab().toImage();
+        const QColor seite = t_->Teil("PanelUmwerten")->palette().color(QPalette::Window);
+        double kleinster = 100;
+        for (int x = rahmen.left(); x <= rahmen.right(); ++x)
+            for (int y : {rahmen.top(), rahmen.bottom()})
+                kleinster = std::min(kleinster, Kontrast(bild.pixelColor(x, y), seite));
+        for (int y = rahmen.top(); y <= rahmen.bottom(); ++y)
+            for (int x : {rahmen.left(), rahmen.right()})
+                kleinster = std::min(kleinster, Kontrast(bild.pixelColor(x, y), seite));
+        qInfo("Fokusrahmen: Kontrast mindestens %.2f : 1 gegen die Seitenfarbe", kleinster);
+        QVERIFY(kleinster >= 3.0);
+    }
+};
+
+QTEST_MAIN(ZugangTest)
+#include "zugang_test.moc"

@@ -1,0 +1,150 @@
+#include "zugang.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace morvalen {
+namespace {
+
+// The pages and combo boxes are known by their names.
+bool IstSeite(const QObject* objekt)
+{
+    return objekt->isWidgetType() && objekt->objectName().startsWith(QLatin1String("Panel")) &&
+           objekt->objectName() != QLatin1String("PanelButton");
+}
+
+class SeitenZugang : public QAccessibleWidget {
+public:
+    explicit SeitenZugang(QWidget* seite) : QAccessibleWidget(seite, QAccessible::Pane) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        zustand.invisible = zustand.invisible || Verdeckt(widget());
+        return zustand;
+    }
+};
+
+class SkalenZugang : public QAccessibleWidget {
+public:
+    explicit SkalenZugang(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text art) const override
+    {
+        if (art == QAccessible::Value)
+            return Box()->currentText();
+        return QAccessibleWidget::text(art);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        zustand.invisible = zustand.invisible || Verdeckt(widget());
+        zustand.expandable = true;
+        zustand.expanded = Box()->view()->isVisible();
+        zustand.collapsed = !zustand.expanded;
+        return zustand;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& aktion) override
+    {
+        if (aktion == showMenuAction() || aktion == pressAction())
+            Box()->showPopup();
+        else
+            QAccessibleWidget::doAction(aktion);
+    }
+
+private:
+    QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
+};
+
+// A page button is a tab of the page bar; " Ende " and Start are buttons.
+class KnopfZugang : public QAccessibleWidget {
+public:
+    explicit KnopfZugang(QAbstractButton* knopf) : QAccessibleWidget(knopf, QAccessible::Button) {}
+
+    // Asked each time: the interface may be made before the button is checkable.
+    QAccessible::Role role() const override
+    {
+        return Knopf()->isCheckable() ? QAccessible::PageTab : QAccessible::Button;
+    }
+
+    QString text(QAccessible::Text art) const override
+    {
+        if (art == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return Knopf()->text().trimmed();
+        return QAccessibleWidget::text(art);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        zustand.checkable = Knopf()->isCheckable();
+        zustand.checked = Knopf()->isChecked();
+        zustand.selected = Knopf()->isChecked();
+        zustand.pressed = Knopf()->isDown();
+        return zustand;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& aktion) override
+    {
+        if (aktion == pressAction())
+            Knopf()->click();
+        else
+            QAccessibleWidget::doAction(aktion);
+    }
+
+private:
+    QAbstractButton* Knopf() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt)
+{
+    if (klasse == QLatin1String("morvalen::Bildknopf"))
+        return new KnopfZugang(static_cast<QAbstractButton*>(objekt));
+    if (klasse == QLatin1String("QComboBox") &&
+        objekt->objectName().startsWith(QLatin1String("ComboBox")))
+        return new SkalenZugang(static_cast<QComboBox*>(objekt));
+    if (klasse == QLatin1String("QWidget") && IstSeite(objekt))
+        return new SeitenZugang(static_cast<QWidget*>(objekt));
+    return nullptr;
+}
+
+}  // namespace
+
+void RichteZugangEin()
+{
+    QAccessible::installFactory(Fabrik);
+}
+
+bool Verdeckt(const QWidget* widget)
+{
+    const QWidget* eltern = widget->parentWidget();
+    if (!eltern)
+        return false;
+    const QObjectList& geschwister = eltern->children();
+    for (qsizetype i = geschwister.indexOf(const_cast<QWidget*>(widget)) + 1;
+         i > 0 && i < geschwister.size(); ++i) {
+        const auto* spaeter = qobject_cast<const QWidget*>(geschwister.at(i));
+        if (spaeter && !spaeter->isWindow() && spaeter->isVisible() &&
+            spaeter->geometry().contains(widget->geometry()))
+            return true;
+    }
+    return false;
+}
+
+void MeldeNeuesErgebnis(QLineEdit* ergebnis)
+{
+    QAccessibleValueChangeEvent ereignis(ergebnis, ergebnis->text());
+    QAccessible::updateAccessibility(&ereignis);
+}
+
+}  // namespace morvalen
