@@ -151,7 +151,7 @@ val Katalog()
     return liste;
 }
 
-// {Hilfe: {ueberschrift, zeilen}, Vickers: ..., Brinell, Rockwell, Info}
+// {Hilfe: {ueberschrift, zeilen}, Vickers: ..., Brinell, Rockwell, Info, Namen}
 val Seitentexte()
 {
     const auto seite = [](std::string_view ueberschrift, std::span<const std::string_view> zeilen) {
@@ -166,6 +166,14 @@ val Seitentexte()
     texte.set("Brinell", seite(anzeige::BrinellUeberschrift(), anzeige::BrinellZeilen()));
     texte.set("Rockwell", seite(anzeige::RockwellUeberschrift(), anzeige::RockwellZeilen()));
     texte.set("Info", seite(anzeige::InfoUeberschrift(), anzeige::InfoZeilen()));
+    // The names screen readers give the controls without a caption, as in the window.
+    val namen = val::object();
+    namen.set("messgroesse", AlsText(anzeige::NameMessgroesse()));
+    namen.set("gesuchteGroesse", AlsText(anzeige::NameGesuchteGroesse()));
+    namen.set("messwert", AlsZeilen(std::array{anzeige::NameMesswert(0), anzeige::NameMesswert(1),
+                                               anzeige::NameMesswert(2)}));
+    namen.set("ergebnis", AlsText(anzeige::NameErgebnis()));
+    texte.set("Namen", namen);
     return texte;
 }
 

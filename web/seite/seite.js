@@ -35,7 +35,7 @@ function baueWerkstoffe(katalog) {
 
 // Seven input and seven output boxes at one place each, created in the
 // window's order; the pair of the chosen material lies in front.
-function baueSkalen(katalog) {
+function baueSkalen(katalog, namen) {
   const boxen = { ein: [], aus: [] };
   const neu = (w, id, bezeichnung, standard) => {
     const box = document.createElement('select');
@@ -48,11 +48,11 @@ function baueSkalen(katalog) {
     return box;
   };
   for (const m of [0, 6, 5, 4, 3, 2, 1]) {
-    boxen.ein[m] = neu(katalog[m], `ComboBox${m + 1}`, 'Gemessene Skala', katalog[m].standardEin);
+    boxen.ein[m] = neu(katalog[m], `ComboBox${m + 1}`, namen.messgroesse, katalog[m].standardEin);
     $('SkalenEin').append(boxen.ein[m]);
   }
   for (const m of [1, 2, 3, 4, 5, 6, 0]) {
-    boxen.aus[m] = neu(katalog[m], `ComboBox${m + 1}a`, 'Gesuchte Skala', katalog[m].standardAus);
+    boxen.aus[m] = neu(katalog[m], `ComboBox${m + 1}a`, namen.gesuchteGroesse, katalog[m].standardAus);
     $('SkalenAus').append(boxen.aus[m]);
   }
   return boxen;
@@ -71,6 +71,8 @@ function fuelleTexte(texte) {
     $(memo).value = text.zeilen.join('\n');
     $(memo).setAttribute('aria-label', text.ueberschrift.trim());
   }
+  texte.Namen.messwert.forEach((name, i) => $(`Edit${i + 1}`).setAttribute('aria-label', name));
+  $('EditResult').setAttribute('aria-label', texte.Namen.ergebnis);
 }
 
 function zeigeBilder(bilder) {
@@ -121,8 +123,9 @@ async function starte() {
   const katalog = engine.Katalog();
 
   baueWerkstoffe(katalog);
-  const boxen = baueSkalen(katalog);
-  fuelleTexte(engine.Seitentexte());
+  const texte = engine.Seitentexte();
+  const boxen = baueSkalen(katalog, texte.Namen);
+  fuelleTexte(texte);
   zeigeBilder(bilder);
   richteSeitenleisteEin();
   const { zugriff, felder, ergebnis } = NeueFelder(sitzung);

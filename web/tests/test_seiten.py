@@ -52,6 +52,14 @@ def test_die_ids_der_steuerelemente(seite):
         ["HV", "HRA", "HRC", "HR15N", "HR30N", "HR45N"]
 
 
+def test_namen_fuer_bildschirmleser_wie_im_fenster(seite):
+    name = lambda ident: element(seite, ident).get_attribute("aria-label")  # noqa: E731
+    assert [name(f"Edit{i}") for i in (1, 2, 3)] == [f"Messwert Nr. {i}" for i in (1, 2, 3)]
+    assert name("EditResult") == "Ergebnis"
+    assert name("ComboBox3") == "Messgröße"
+    assert name("ComboBox3a") == "Gesuchte Größe"
+
+
 def test_das_fenster_hat_seine_groesse(seite):
     groesse = element(seite, "Formular1").size
     assert (groesse["width"], groesse["height"]) == (478, 339)
