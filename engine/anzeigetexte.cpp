@@ -290,6 +290,40 @@ std::string_view InfoUeberschrift()
     return " Informationen zu Morvalen "sv;
 }
 
+std::string_view WerkstoffUeberschrift()
+{
+    return " Welcher Werkstoff liegt vor ? "sv;
+}
+
+std::string_view EingabeUeberschrift()
+{
+    return " Bitte Messwerte 1 bis 3 eintragen ! "sv;
+}
+
+std::string_view ErgebnisUeberschrift()
+{
+    return " Ergebnis der Umwertung "sv;
+}
+
+std::string_view Nummerntext(int feld)
+{
+    static constexpr std::array<std::string_view, 3> Texte{"Nr. 1 : "sv, "Nr. 2 : "sv,
+                                                           "Nr. 3 : "sv};
+    return Texte[static_cast<std::size_t>(feld)];
+}
+
+std::string_view StartText()
+{
+    return "Start"sv;
+}
+
+std::span<const std::string_view> Seitenknopftexte()
+{
+    static constexpr std::array Texte{"Umwerten"sv, "Vickers"sv, "Brinell"sv, "Rockwell"sv,
+                                      "Hilfe"sv,    "Info"sv,    " Ende "sv};
+    return Texte;
+}
+
 std::string_view Werkstofftext(int werkstoff)
 {
     static constexpr std::array<std::string_view, AnzahlWerkstoffe> Texte{

@@ -22,6 +22,17 @@ std::string_view BrinellUeberschrift();
 std::string_view RockwellUeberschrift();
 std::string_view InfoUeberschrift();
 
+// Captions of the converter page, blanks included.
+std::string_view WerkstoffUeberschrift();  // the material group
+std::string_view EingabeUeberschrift();    // the group of the three fields
+std::string_view ErgebnisUeberschrift();   // the result group
+std::string_view Nummerntext(int feld);    // "Nr. 1 : " for field 0 ...
+std::string_view StartText();
+
+// Captions of the page bar's seven buttons, left to right: Umwerten,
+// Vickers, Brinell, Rockwell, Hilfe, Info and " Ende ".
+std::span<const std::string_view> Seitenknopftexte();
+
 // Caption of a material's radio item, with its leading and trailing blank;
 // `werkstoff` is the catalogue index.
 std::string_view Werkstofftext(int werkstoff);

@@ -14,10 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "anzeigetexte.h"
 #include "bild.h"
 #include "bildknopf.h"
 #include "eingabefeld.h"
 #include "schriften.h"
+#include "texte.h"
 #include "zugang.h"
 
 namespace {
@@ -93,36 +95,37 @@ void TFormular1::BauePageBar()
     struct Knopf {
         morvalen::Bildknopf*& Ziel;
         const char* Name;
-        const char* Text;
         int Links;
         int Breite;
         const char* Bild;
         void (TFormular1::*Handler)();
     };
     const Knopf knoepfe[] = {
-        {SpeedButtonUmwertung, "SpeedButtonUmwertung", "Umwerten", 6, 75, "knopf_umwerten",
+        {SpeedButtonUmwertung, "SpeedButtonUmwertung", 6, 75, "knopf_umwerten",
          &TFormular1::SpeedButtonUmwertungClick},
-        {SpeedButtonInfo2, "SpeedButtonInfo2", "Vickers", 86, 62, "knopf_vickers",
+        {SpeedButtonInfo2, "SpeedButtonInfo2", 86, 62, "knopf_vickers",
          &TFormular1::SpeedButtonInfo2Click},
-        {SpeedButtonInfo3, "SpeedButtonInfo3", "Brinell", 152, 62, "knopf_brinell",
+        {SpeedButtonInfo3, "SpeedButtonInfo3", 152, 62, "knopf_brinell",
          &TFormular1::SpeedButtonInfo3Click},
-        {SpeedButtonInfo4, "SpeedButtonInfo4", "Rockwell", 219, 62, "knopf_rockwell",
+        {SpeedButtonInfo4, "SpeedButtonInfo4", 219, 62, "knopf_rockwell",
          &TFormular1::SpeedButtonInfo4Click},
-        {SpeedButtonHilfe, "SpeedButtonHilfe", "Hilfe", 285, 62, "knopf_hilfe",
+        {SpeedButtonHilfe, "SpeedButtonHilfe", 285, 62, "knopf_hilfe",
          &TFormular1::SpeedButtonHilfeClick},
-        {SpeedButtonInfo, "SpeedButtonInfo", "Info", 352, 62, "knopf_info",
+        {SpeedButtonInfo, "SpeedButtonInfo", 352, 62, "knopf_info",
          &TFormular1::SpeedButtonInfoClick},
-        {SpeedButtonEnde, "SpeedButtonEnde", " Ende ", 418, 62, "knopf_ende",
+        {SpeedButtonEnde, "SpeedButtonEnde", 418, 62, "knopf_ende",
          &TFormular1::SpeedButtonEndeClick},
     };
 
     Seitengruppe = new QButtonGroup(this);
     Seitengruppe->setExclusive(true);
     const QFont fett = morvalen::Schrift(11, true);
-    for (const Knopf& k : knoepfe) {
+    const auto texte = morvalen::anzeige::Seitenknopftexte();
+    for (std::size_t i = 0; i < std::size(knoepfe); ++i) {
+        const Knopf& k = knoepfe[i];
         const bool seitenknopf = k.Handler != &TFormular1::SpeedButtonEndeClick;
         const QString bild = QStringLiteral(":/bilder/%1.png").arg(QLatin1String(k.Bild));
-        k.Ziel = new morvalen::Bildknopf(bild, seitenknopf ? 4 : 1, QString::fromUtf8(k.Text), 0,
+        k.Ziel = new morvalen::Bildknopf(bild, seitenknopf ? 4 : 1, morvalen::AlsText(texte[i]), 0,
                                          PanelButton);
         k.Ziel->setObjectName(QString::fromLatin1(k.Name));
         k.Ziel->setGeometry(k.Links, 4, k.Breite, 55);

@@ -72,9 +72,9 @@ protected:
 const char* const KomboStil = "QComboBox { combobox-popup: 0; }"
                               "QComboBox QAbstractItemView::item { height: 16px; }";
 
-QGroupBox* NeueGruppe(QWidget* eltern, const char* name, const char* titel, QRect lage)
+QGroupBox* NeueGruppe(QWidget* eltern, const char* name, std::string_view titel, QRect lage)
 {
-    auto* gruppe = new QGroupBox(QString::fromUtf8(titel), eltern);
+    auto* gruppe = new QGroupBox(morvalen::AlsText(titel), eltern);
     gruppe->setObjectName(QString::fromLatin1(name));
     gruppe->setGeometry(lage);
     gruppe->setFont(morvalen::Schrift(11, true));
@@ -107,9 +107,9 @@ QComboBox* NeueSkalenbox(QWidget* eltern, const morvalen::Werkstoffeintrag& eint
 }
 
 // The label's right edge stays next to its field, whatever the text's width.
-QLabel* NeuesLabel(QWidget* eltern, const char* name, const char* text, int rechts)
+QLabel* NeuesLabel(QWidget* eltern, const char* name, std::string_view text, int rechts)
 {
-    auto* label = new QLabel(QString::fromUtf8(text), eltern);
+    auto* label = new QLabel(morvalen::AlsText(text), eltern);
     label->setObjectName(QString::fromLatin1(name));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const int breite = label->fontMetrics().horizontalAdvance(label->text());
@@ -134,15 +134,16 @@ void TFormular1::BaueSeiteUmwerten()
     using morvalen::Werkstoffkatalog;
     QWidget* seite = PanelUmwerten;
 
-    SpeedButtonStart = new morvalen::Bildknopf(QStringLiteral(":/bilder/start.png"), 1,
-                                               QStringLiteral("Start"), 4, seite);
+    SpeedButtonStart =
+        new morvalen::Bildknopf(QStringLiteral(":/bilder/start.png"), 1,
+                                morvalen::AlsText(morvalen::anzeige::StartText()), 4, seite);
     SpeedButtonStart->setObjectName(QStringLiteral("SpeedButtonStart"));
     SpeedButtonStart->setGeometry(419, 164, 48, 45);
     SpeedButtonStart->setFont(morvalen::Schrift(11, true));
     connect(SpeedButtonStart, &QAbstractButton::clicked, this, &TFormular1::SpeedButtonStartClick);
 
-    Werkstoff =
-        NeueGruppe(seite, "Werkstoff", " Welcher Werkstoff liegt vor ? ", {10, 6, 458, 147});
+    Werkstoff = NeueGruppe(seite, "Werkstoff", morvalen::anzeige::WerkstoffUeberschrift(),
+                           {10, 6, 458, 147});
     WerkstoffGruppe = new QButtonGroup(this);
     WerkstoffGruppe->setExclusive(true);
     {
@@ -168,11 +169,11 @@ void TFormular1::BaueSeiteUmwerten()
         WerkstoffClick();
     });
 
-    GroupBoxEingabe = NeueGruppe(seite, "GroupBoxEingabe", " Bitte Messwerte 1 bis 3 eintragen ! ",
+    GroupBoxEingabe = NeueGruppe(seite, "GroupBoxEingabe", morvalen::anzeige::EingabeUeberschrift(),
                                  {10, 158, 401, 52});
-    Label4 = NeuesLabel(GroupBoxEingabe, "Label4", "Nr. 1 : ", 135);
-    Label5 = NeuesLabel(GroupBoxEingabe, "Label5", "Nr. 2 : ", 235);
-    Label6 = NeuesLabel(GroupBoxEingabe, "Label6", "Nr. 3 : ", 335);
+    Label4 = NeuesLabel(GroupBoxEingabe, "Label4", morvalen::anzeige::Nummerntext(0), 135);
+    Label5 = NeuesLabel(GroupBoxEingabe, "Label5", morvalen::anzeige::Nummerntext(1), 235);
+    Label6 = NeuesLabel(GroupBoxEingabe, "Label6", morvalen::anzeige::Nummerntext(2), 335);
     Edit1 = NeuesEingabefeld(GroupBoxEingabe, "Edit1", 136);
     Edit2 = NeuesEingabefeld(GroupBoxEingabe, "Edit2", 236);
     Edit3 = NeuesEingabefeld(GroupBoxEingabe, "Edit3", 336);
@@ -193,8 +194,8 @@ void TFormular1::BaueSeiteUmwerten()
             NeueSkalenbox(seite, eintrag, ComboName(m, ""), {22, 177, 70, 24});
     }
 
-    GroupBoxResult =
-        NeueGruppe(seite, "GroupBoxResult", " Ergebnis der Umwertung ", {10, 214, 458, 52});
+    GroupBoxResult = NeueGruppe(seite, "GroupBoxResult", morvalen::anzeige::ErgebnisUeberschrift(),
+                                {10, 214, 458, 52});
     for (int m : {1, 2, 3, 4, 5, 6, 0}) {
         const auto& eintrag = Werkstoffkatalog[static_cast<std::size_t>(m)];
         ComboBoxAus[static_cast<std::size_t>(m)] =

@@ -151,7 +151,7 @@ val Katalog()
     return liste;
 }
 
-// {Hilfe: {ueberschrift, zeilen}, Vickers: ..., Brinell, Rockwell, Info, Namen}
+// {Hilfe: {ueberschrift, zeilen}, Vickers: ..., Brinell, Rockwell, Info, Namen, Umwerten}
 val Seitentexte()
 {
     const auto seite = [](std::string_view ueberschrift, std::span<const std::string_view> zeilen) {
@@ -174,6 +174,16 @@ val Seitentexte()
                                                anzeige::NameMesswert(2)}));
     namen.set("ergebnis", AlsText(anzeige::NameErgebnis()));
     texte.set("Namen", namen);
+    // The captions of the converter page and the page bar.
+    val umwerten = val::object();
+    umwerten.set("werkstoff", AlsText(anzeige::WerkstoffUeberschrift()));
+    umwerten.set("eingabe", AlsText(anzeige::EingabeUeberschrift()));
+    umwerten.set("ergebnis", AlsText(anzeige::ErgebnisUeberschrift()));
+    umwerten.set("nummern", AlsZeilen(std::array{anzeige::Nummerntext(0), anzeige::Nummerntext(1),
+                                                 anzeige::Nummerntext(2)}));
+    umwerten.set("start", AlsText(anzeige::StartText()));
+    umwerten.set("seitenknoepfe", AlsZeilen(anzeige::Seitenknopftexte()));
+    texte.set("Umwerten", umwerten);
     return texte;
 }
 

@@ -71,6 +71,16 @@ function fuelleTexte(texte) {
     $(memo).value = text.zeilen.join('\n');
     $(memo).setAttribute('aria-label', text.ueberschrift.trim());
   }
+  const u = texte.Umwerten;
+  $('Werkstoff').querySelector('legend').textContent = u.werkstoff;
+  $('GroupBoxEingabe').querySelector('legend').textContent = u.eingabe;
+  $('GroupBoxResult').querySelector('legend').textContent = u.ergebnis;
+  u.nummern.forEach((text, i) => { $(`Label${i + 4}`).textContent = text; });
+  $('SpeedButtonStart').textContent = u.start;
+  $('SpeedButtonStart').setAttribute('aria-label', u.start);
+  const knoepfe = ['SpeedButtonUmwertung', 'SpeedButtonInfo2', 'SpeedButtonInfo3',
+    'SpeedButtonInfo4', 'SpeedButtonHilfe', 'SpeedButtonInfo', 'SpeedButtonEnde'];
+  knoepfe.forEach((ident, i) => { $(ident).textContent = u.seitenknoepfe[i]; });
   texte.Namen.messwert.forEach((name, i) => $(`Edit${i + 1}`).setAttribute('aria-label', name));
   $('EditResult').setAttribute('aria-label', texte.Namen.ergebnis);
 }

@@ -60,6 +60,18 @@ def test_namen_fuer_bildschirmleser_wie_im_fenster(seite):
     assert name("ComboBox3a") == "Gesuchte Größe"
 
 
+def test_beschriftungen_wie_im_fenster(seite):
+    text = lambda css: seite.execute_script(  # noqa: E731
+        "return document.querySelector(arguments[0]).textContent", css)
+    assert text("#Werkstoff legend") == " Welcher Werkstoff liegt vor ? "
+    assert text("#GroupBoxEingabe legend") == " Bitte Messwerte 1 bis 3 eintragen ! "
+    assert text("#GroupBoxResult legend") == " Ergebnis der Umwertung "
+    assert [text(f"#Label{i}") for i in (4, 5, 6)] == ["Nr. 1 : ", "Nr. 2 : ", "Nr. 3 : "]
+    assert text("#SpeedButtonStart") == "Start"
+    assert [text(f"#{k}") for k in ("SpeedButtonUmwertung", "SpeedButtonHilfe", "SpeedButtonEnde")] \
+        == ["Umwerten", "Hilfe", " Ende "]
+
+
 def test_das_fenster_hat_seine_groesse(seite):
     groesse = element(seite, "Formular1").size
     assert (groesse["width"], groesse["height"]) == (478, 339)
