@@ -80,7 +80,11 @@ function fuelleTexte(texte) {
   $('SpeedButtonStart').setAttribute('aria-label', u.start);
   const knoepfe = ['SpeedButtonUmwertung', 'SpeedButtonInfo2', 'SpeedButtonInfo3',
     'SpeedButtonInfo4', 'SpeedButtonHilfe', 'SpeedButtonInfo', 'SpeedButtonEnde'];
-  knoepfe.forEach((ident, i) => { $(ident).textContent = u.seitenknoepfe[i]; });
+  knoepfe.forEach((ident, i) => {
+    $(ident).textContent = u.seitenknoepfe[i];
+    // A page is named after its button, as in the window.
+    if ($(ident).dataset.seite) $($(ident).dataset.seite).setAttribute('aria-label', u.seitenknoepfe[i]);
+  });
   texte.Namen.messwert.forEach((name, i) => $(`Edit${i + 1}`).setAttribute('aria-label', name));
   $('EditResult').setAttribute('aria-label', texte.Namen.ergebnis);
 }

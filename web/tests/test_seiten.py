@@ -58,6 +58,8 @@ def test_namen_fuer_bildschirmleser_wie_im_fenster(seite):
     assert name("EditResult") == "Ergebnis"
     assert name("ComboBox3") == "Messgröße"
     assert name("ComboBox3a") == "Gesuchte Größe"
+    assert [name(p) for p in ("PanelUmwerten", "PanelHV", "PanelInfo")] == \
+        ["Umwerten", "Vickers", "Info"]
 
 
 def test_beschriftungen_wie_im_fenster(seite):
