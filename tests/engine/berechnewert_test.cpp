@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fallname.h"
+#include "suche.h"
 
 #include "berechnewert.h"
 #include "werkstoffkatalog.h"
@@ -30,13 +31,9 @@ class BerechneWertTest : public testing::TestWithParam<Suchfall> {};
 TEST_P(BerechneWertTest, Beispiel)
 {
     const Suchfall& f = GetParam();
-    const int index = *WerkstoffZuTabelle(f.Tabelle);
-    const auto& eintrag = Werkstoffkatalog[static_cast<std::size_t>(index)];
     Arbeitstabelle t;
     LadeTabelle(t, 0);  // a larger table first: what it leaves behind must not matter
-    LadeTabelle(t, index);
-    const Suchergebnis r = BerechneWert(t, *SpalteVon(eintrag, f.Ein), *SpalteVon(eintrag, f.Aus),
-                                        f.X, f.Ein, f.Aus, Komma);
+    const Suchergebnis r = SucheNachNamen(t, f.Tabelle, f.Ein, f.Aus, f.X, Komma);
     EXPECT_EQ(r.Code, f.Code);
     if (f.Code == Suchcode::Wert) {
         EXPECT_FLOAT_EQ(r.Wert, f.Wert);
@@ -122,14 +119,9 @@ class ZeilenpaarTest : public testing::TestWithParam<Paarfall> {};
 TEST_P(ZeilenpaarTest, NenntDieZeilenDerGeraden)
 {
     const Paarfall& f = GetParam();
-    const int index = *WerkstoffZuTabelle(f.Tabelle);
-    const auto& eintrag = Werkstoffkatalog[static_cast<std::size_t>(index)];
     Arbeitstabelle t;
     LadeTabelle(t, 0);
-    LadeTabelle(t, index);
-    const Zeilenpaar p = BerechneWert(t, *SpalteVon(eintrag, f.Ein), *SpalteVon(eintrag, f.Aus),
-                                      f.X, f.Ein, f.Aus, Komma)
-                             .Paar;
+    const Zeilenpaar p = SucheNachNamen(t, f.Tabelle, f.Ein, f.Aus, f.X, Komma).Paar;
     EXPECT_EQ(p.Zeile, (std::array{f.Zeile, f.Zeile == 0 ? 0 : f.Zeile + 1}));
     EXPECT_EQ(p.Ein, (std::array{f.Ein0, f.Ein1}));
     EXPECT_EQ(p.Aus, (std::array{f.Aus0, f.Aus1}));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fallname.h"
+#include "suche.h"
 
 #include "herkunft.h"
 #include "werkstoffkatalog.h"
@@ -23,12 +24,8 @@ class HerkunftTest : public testing::TestWithParam<Herkunftsfall> {};
 TEST_P(HerkunftTest, Zeile)
 {
     const Herkunftsfall& f = GetParam();
-    const int index = *WerkstoffZuTabelle(f.Tabelle);
-    const auto& eintrag = Werkstoffkatalog[static_cast<std::size_t>(index)];
     Arbeitstabelle t;
-    LadeTabelle(t, index);
-    const Suchergebnis r = BerechneWert(t, *SpalteVon(eintrag, f.Ein), *SpalteVon(eintrag, f.Aus),
-                                        f.X, f.Ein, f.Aus, Komma);
+    const Suchergebnis r = SucheNachNamen(t, f.Tabelle, f.Ein, f.Aus, f.X, Komma);
     EXPECT_EQ(Herkunftszeile(r.Paar, t.TabellenName, f.Ein, f.Aus, Komma), f.Zeile);
 }
 
