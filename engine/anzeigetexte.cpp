@@ -290,6 +290,24 @@ std::string_view InfoUeberschrift()
     return " Informationen zu Morvalen "sv;
 }
 
+std::string_view VickersBildtext()
+{
+    return "Formel der Vickershärte: d = (d1 + d2) / 2, A = d² / (2 · sin 68°), "
+           "HV = 0,102 · F / A, also HV = 0,1891 · F / d²"sv;
+}
+
+std::string_view BrinellBildtext()
+{
+    return "Formel der Brinellhärte: d = (d1 + d2) / 2, "
+           "A = (D · π / 2) · (D − √(D² − d²)), HB = 0,102 · F / A"sv;
+}
+
+std::string_view RockwellBildtext()
+{
+    return "Formeln der Rockwellhärte: tb = t1 − t0; HRA und HRC = 100 − tb / 0,002; "
+           "HRB und HRF = 130 − tb / 0,002; HRN und HRT = 100 − tb / 0,001"sv;
+}
+
 std::string_view WerkstoffUeberschrift()
 {
     return " Welcher Werkstoff liegt vor ? "sv;

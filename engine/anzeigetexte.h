@@ -22,6 +22,11 @@ std::string_view BrinellUeberschrift();
 std::string_view RockwellUeberschrift();
 std::string_view InfoUeberschrift();
 
+// Text alternatives of the three method pictures: the formulas they show.
+std::string_view VickersBildtext();
+std::string_view BrinellBildtext();
+std::string_view RockwellBildtext();
+
 // Captions of the converter page, blanks included.
 std::string_view WerkstoffUeberschrift();  // the material group
 std::string_view EingabeUeberschrift();    // the group of the three fields
