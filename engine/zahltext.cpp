@@ -160,7 +160,7 @@ Zahl LiesZahl(std::string_view text, const Dezimalzeichen& dezimal)
         return {negativ ? -0.0f : 0.0f, Zahlfehler::Keiner};
 
     // Magnitude 10^(stellen - 1 + exponent) to 10^(stellen + exponent):
-    // decide far overflow and underflow here, the rest by from_chars.
+    // decide far overflow and underflow here, the rest by strtof.
     const auto stellen = static_cast<std::int64_t>(ziffern.size());
     if (stellen + exponent > 40)
         return {0.0f, Zahlfehler::Ueberlauf};
@@ -230,7 +230,10 @@ namespace {
 // texts with that many the nearest is the one that reads back, if any does.
 std::string KurzerBruch(float wert, const Dezimalzeichen& dezimal)
 {
-#if defined(__cpp_lib_to_chars)
+// MORVALEN_ZAHLTEXT_ERSATZ (the CMake option of that name, and the library
+// morvalen_zahltext_ersatz) takes the way without to_chars natively too, so
+// that the tests and the fuzzer reach it.
+#if defined(__cpp_lib_to_chars) && !defined(MORVALEN_ZAHLTEXT_ERSATZ)
     char puffer[64];
     const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed);
     std::string text;

@@ -190,7 +190,11 @@ INSTANTIATE_TEST_SUITE_P(
                              "300000000549775575777803994281145270272"},
                     // Above 2^24 a whole single is no longer taken as an int32.
                     Kurzfall{"UeberZweiHoch24", 16777218.0f, "16777218", "16777218"},
-                    Kurzfall{"SehrKlein", 1e-7f, "0,0000001", "0"}),
+                    Kurzfall{"SehrKlein", 1e-7f, "0,0000001", "0"},
+                    // 4194303,2 and 4194303,3 both read back; the single lies
+                    // halfway, and the shortest text takes the even digit.
+                    Kurzfall{"HalbzeitGeradeZiffer", 4194303.25f, "4194303,2", "4194303,3"},
+                    Kurzfall{"HalbzeitSchonGerade", 4194303.75f, "4194303,8", "4194303,8"}),
     Fallname{});
 
 TEST(FormatiereGanz, Ziffern)
