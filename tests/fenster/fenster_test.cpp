@@ -15,12 +15,10 @@
 
 using namespace fenstertest;
 
-class FensterTest : public QObject {
+class FensterTest : public Fenstertest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Testfenster> t_;
-
     QAbstractButton* Knopf(const char* name) const { return t_->Teil<QAbstractButton>(name); }
     QWidget* ErsterWerkstoff() const
     {
@@ -28,13 +26,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        t_ = std::make_unique<Testfenster>();
-        QVERIFY(t_->Zeigen());
-    }
-    void cleanup() { t_.reset(); }
-
     void startZustand()
     {
         TFormular1& f = t_->Fenster();
