@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "anwendung.h"
 #include "dezimalquelle.h"
@@ -45,7 +46,14 @@ private slots:
         QCOMPARE(t_->ObersteSeite(), t_->Teil("PanelUmwerten"));
         QVERIFY(Knopf("SpeedButtonUmwertung")->isChecked());
         QCOMPARE(QApplication::focusWidget(), ErsterWerkstoff());
-        QVERIFY(!f.windowIcon().isNull());
+        // The window's icon in every size the desktop installs, not one scaled.
+        QList<int> seiten;
+        for (const QSize& groesse : f.windowIcon().availableSizes()) {
+            QCOMPARE(groesse.height(), groesse.width());
+            seiten.append(groesse.width());
+        }
+        std::sort(seiten.begin(), seiten.end());
+        QCOMPARE(seiten, (QList<int>{16, 22, 24, 32, 48, 64, 128, 256}));
     }
 
     void lage_data()
