@@ -142,6 +142,9 @@ def test_jede_seite_mit_ihrer_taste(seite):
         if taste == Keys.F1:
             tasten(seite, Keys.F1)
         else:
+            # The first letter of the button's caption.
+            assert element(seite, knopf).get_attribute("accesskey") == \
+                element(seite, knopf).text.strip()[0] == taste.upper()
             mit_alt(seite, taste)
         assert vorn(seite, panel), taste
         gedrueckt = [k.get_attribute("id") for k in seite.find_elements(
