@@ -5,7 +5,7 @@
 // browser, so the keys open a list of our own over the scale box; the mouse
 // keeps the native one.
 
-import { ErsterStopp, ZeigeNurVorn } from './zugang.js';
+import { ErsterStopp, LiegtVorn, ZeigeNurVorn } from './zugang.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -117,7 +117,8 @@ function richteListenEin(wahl) {
   for (const id of ['Edit1', 'Edit2', 'Edit3', 'EditResult']) {
     const feld = $(id);
     feld.addEventListener('keydown', (e) => {
-      if (!oeffnen(e)) return;
+      // Only the pair in front can be operated.
+      if (!oeffnen(e) || !LiegtVorn(feld)) return;
       e.preventDefault();
       const box = id === 'EditResult' ? wahl.aus : wahl.ein;
       if (box) liste.oeffne(box, feld);

@@ -49,6 +49,12 @@ export function ZeigeNurVorn(fokus = document.activeElement) {
   }
 }
 
+// Whether the page of `element` lies in front.
+export function LiegtVorn(element) {
+  const seite = element.closest('.seite');
+  return seite === vorderstes(document.querySelectorAll('#Formular1 > .seite'));
+}
+
 // The first tab stop of a page: its memo; on the converter page the
 // selected material item.
 export function ErsterStopp(seite) {
@@ -111,7 +117,11 @@ export function RichteZugangEin() {
   for (const e of document.querySelectorAll('#Formular1 > .seite, #Formular1 select.skala')) {
     beobachter.observe(e, { attributes: true, attributeFilter: ['style'] });
   }
-  document.addEventListener('focusin', (e) => ZeigeNurVorn(e.target));
+  document.addEventListener('focusin', (e) => {
+    // A message or a scale list gives the focus back where it came from.
+    if (e.target.closest('dialog, #Skalenliste')) return;
+    ZeigeNurVorn(e.target);
+  });
   document.addEventListener('focusout', (e) => {
     if (!e.relatedTarget) setTimeout(() => ZeigeNurVorn(), 0);
   });

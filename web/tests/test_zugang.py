@@ -9,6 +9,7 @@ from selenium.webdriver.support.ui import Select, WebDriverWait
 
 from conftest import axe_befunde, element, umwerten
 from test_seiten import vorn
+from test_umwertung import tippe_messwert
 
 TABELLEN = ["A.1", "B.3", "B.2", "B.4", "C.2", "D.2", "E.2"]
 
@@ -270,3 +271,21 @@ def test_bild_fuer_das_pixelverhaeltnis(seite):
     finally:
         seite.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
     WebDriverWait(seite, 5).until(lambda s: rohbreite(s, "Image1") == 91)
+
+
+def test_meldung_gibt_den_fokus_dem_verdeckten_feld_zurueck(seite):
+    # The focus stays in Nr. 1 when a page button is clicked; the message of
+    # a Start from there gives it back to Nr. 1, on its covered page.
+    tippe_messwert(seite, element(seite, "Edit1"), "1,5")
+    Select(element(seite, "Dezimalwahl")).select_by_value(".")
+    element(seite, "Edit1").click()
+    element(seite, "SpeedButtonInfo2").click()
+    assert vorn(seite, "PanelHV") and fokus(seite) == "Edit1"
+    tasten(seite, Keys.RETURN)
+    assert element(seite, "Fehlermeldung").get_attribute("open") is not None
+    tasten(seite, Keys.ESCAPE)
+    assert element(seite, "Fehlermeldung").get_attribute("open") is None
+    assert fokus(seite) == "Edit1"
+    # No scale list of the covered pair opens.
+    tasten(seite, Keys.F4)
+    assert liste(seite) is None
