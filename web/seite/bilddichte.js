@@ -21,5 +21,8 @@ export function ZeigeNachDichte(img, bild) {
   beobachteDichte(setze);
   // Zoom and an emulated ratio come as a resize, not always as a media
   // change, and the new ratio may only hold after it.
-  window.addEventListener('resize', () => requestAnimationFrame(setze));
+  window.addEventListener('resize', () => {
+    requestAnimationFrame(setze);
+    setTimeout(setze, 250);
+  });
 }

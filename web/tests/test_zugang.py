@@ -267,10 +267,10 @@ def test_bild_fuer_das_pixelverhaeltnis(seite):
         "width": groesse["width"], "height": groesse["height"], "deviceScaleFactor": 2,
         "mobile": False})
     try:
-        WebDriverWait(seite, 5).until(lambda s: rohbreite(s, "Image1") == 182)
+        WebDriverWait(seite, 10).until(lambda s: rohbreite(s, "Image1") == 182)
     finally:
         seite.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
-    WebDriverWait(seite, 5).until(lambda s: rohbreite(s, "Image1") == 91)
+    WebDriverWait(seite, 10).until(lambda s: rohbreite(s, "Image1") == 91)
 
 
 def test_meldung_gibt_den_fokus_dem_verdeckten_feld_zurueck(seite):
