@@ -32,5 +32,6 @@ if [ "$browser" = nein ]; then
     exit 0
 fi
 MORVALEN_WERROR="$werror" bash scripts/web_bauen.sh
+morvalen_axe_installieren
 MORVALEN_SEITE=build-web/morvalen.html MORVALEN_UMWERTEN=build/cli/morvalen-umwerten \
     /usr/bin/python3 -m pytest -q -p no:cacheprovider web/tests
