@@ -64,4 +64,11 @@ std::string_view NameMesswert(int feld);  // "Messwert Nr. 1" for field 0 ...
 std::string_view NameErgebnis();
 std::string_view NameWerkstoff(int werkstoff);  // a material item: its caption, no blanks
 
+// The keys that add to the mouse, as the browser page lists them below the
+// window: a heading, one line per key or group of keys, and the note on the
+// browser's own modifier for its access keys.
+std::string_view TastenUeberschrift();
+std::span<const std::string_view> TastenZeilen();
+std::string_view ZugriffstastenHinweis();
+
 }  // namespace morvalen::anzeige

@@ -181,8 +181,9 @@ val Katalogordnung()
     return ordnung;
 }
 
-// {Hilfe: {ueberschrift, name, zeilen}, Vickers: ..., Brinell, Rockwell, Info,
-// Namen, Umwerten, Felder}
+// {Hilfe: {ueberschrift, name, zeilen}, Vickers: {..., bildtext}, Brinell, Rockwell,
+//  Info, Tasten: {ueberschrift, name, zeilen, hinweis}, Namen, Umwerten, Seitenleiste,
+//  Felder}
 val Seitentexte()
 {
     const auto seite = [](std::string_view ueberschrift, std::string_view name,
@@ -204,6 +205,15 @@ val Seitentexte()
                                 anzeige::RockwellZeilen()));
     texte.set("Info",
               seite(anzeige::InfoUeberschrift(), anzeige::InfoName(), anzeige::InfoZeilen()));
+    // The method pictures' text alternatives: the formulas they show.
+    texte["Vickers"].set("bildtext", AlsText(anzeige::VickersBildtext()));
+    texte["Brinell"].set("bildtext", AlsText(anzeige::BrinellBildtext()));
+    texte["Rockwell"].set("bildtext", AlsText(anzeige::RockwellBildtext()));
+    // The keys that add to the mouse, listed below the window.
+    val tasten =
+        seite(anzeige::TastenUeberschrift(), anzeige::TastenUeberschrift(), anzeige::TastenZeilen());
+    tasten.set("hinweis", AlsText(anzeige::ZugriffstastenHinweis()));
+    texte.set("Tasten", tasten);
     // The names screen readers give the controls without a caption, as in the window.
     val namen = val::object();
     namen.set("messgroesse", AlsText(anzeige::NameMessgroesse()));
