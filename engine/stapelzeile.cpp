@@ -174,6 +174,20 @@ void Eingabeumwertung::Eigentext(std::string_view text)
         aus_->append(text);
 }
 
+// A number text of the engine straight into the output, unless the
+// separator makes it need the CSV writer.
+void Eingabeumwertung::Eigenzahl(void (*schreibe)(std::string&, float, const Dezimalzeichen&),
+                                 float wert)
+{
+    if (!eigeneQuoten_) {
+        schreibe(*aus_, wert, dezimal_);
+        return;
+    }
+    zahl_.clear();
+    schreibe(zahl_, wert, dezimal_);
+    HaengeCsvFeldAn(*aus_, zahl_);
+}
+
 // The line's first fields (at most MaxFelder) and as many ";" as make them
 // MaxFelder columns.
 void Eingabeumwertung::Echo(std::string_view zeile, const Felder& felder, std::size_t n)
@@ -223,18 +237,18 @@ void Eingabeumwertung::Umgewertet(std::string_view zeile, const Felder& felder, 
     const Umwertungsergebnis& ergebnis = einzel.Ergebnis;
     Echo(zeile, felder, n);
     if (ergebnis.Mittelwert > 0.0f)
-        Eigentext(FormatiereKurz(ergebnis.Mittelwert, dezimal_));
+        Eigenzahl(HaengeKurzAn, ergebnis.Mittelwert);
     aus_->push_back(';');
     if (ergebnis.Art == Umwertungsart::Ergebniszeile) {
         Eigentext(ergebnis.WertText);
         aus_->append(ergebnis.Naeherungswert ? ";ja;" : ";nein;");
         const Zeilenpaar& paar = ergebnis.Paar;
         for (std::size_t i = 0; i < 2; ++i) {
-            aus_->append(FormatiereGanz(static_cast<std::uint64_t>(paar.Zeile[i])));
+            HaengeGanzAn(*aus_, static_cast<std::uint64_t>(paar.Zeile[i]));
             aus_->push_back(';');
-            Eigentext(FormatiereZelle(paar.Ein[i], dezimal_));
+            Eigenzahl(HaengeZelleAn, paar.Ein[i]);
             aus_->push_back(';');
-            Eigentext(FormatiereZelle(paar.Aus[i], dezimal_));
+            Eigenzahl(HaengeZelleAn, paar.Aus[i]);
             aus_->push_back(';');
         }
         aus_->append(paar.Abgeleitet() ? "ja;" : "nein;");

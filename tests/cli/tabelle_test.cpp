@@ -104,8 +104,7 @@ TEST_P(TabelleWieCsv, ZelleFuerZelle)
     EXPECT_EQ(markiert, abgeleitet.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabellen, TabelleWieCsv,
-                         testing::ValuesIn(Tabellen()),
+INSTANTIATE_TEST_SUITE_P(Tabellen, TabelleWieCsv, testing::ValuesIn(Tabellen()),
                          [](const auto& zeile) {
                              std::string name;
                              for (const char* c = zeile.param; *c; ++c)
