@@ -72,29 +72,11 @@ std::optional<std::size_t> ZerlegeGequotet(std::string_view zeile, Felder& felde
     }
 }
 
-constexpr std::uint64_t JedesByte = 0x0101010101010101u;
-
-// Has any byte of w the value b? (Exact: the borrow of a lower byte only
-// spreads into bytes above a zero one.)
-constexpr bool HatByte(std::uint64_t w, unsigned char b)
-{
-    const std::uint64_t x = w ^ (JedesByte * b);
-    return ((x - JedesByte) & ~x & (JedesByte << 7)) != 0;
-}
-
 // No field of these fields, ";" between them, needs the CSV writer: the
-// check every echoed line passes, eight bytes at a time.
+// check every echoed line passes.
 bool Schlicht(std::string_view felder)
 {
-    std::size_t i = 0;
-    for (; i + 8 <= felder.size(); i += 8) {
-        std::uint64_t w = 0;
-        std::memcpy(&w, felder.data() + i, 8);
-        if ((w & (JedesByte << 7)) != 0 || HatByte(w, '"') || HatByte(w, '\r') || HatByte(w, '\n'))
-            return false;
-    }
-    for (; i < felder.size(); ++i) {
-        const char c = felder[i];
+    for (const char c : felder) {
         if (c != ';' && CsvBesonders[static_cast<unsigned char>(c)])
             return false;
     }

@@ -57,7 +57,7 @@ std::optional<std::string_view> Datenzeile(std::string_view eingabezeile, std::u
 
 // The choice of table and scales for the text "TABELLE;EIN;AUS" of a line,
 // remembered in a few slots: a series repeats a handful of choices, and
-// resolving the names anew for every line would cost more than converting.
+// resolving the names anew costs a few per cent of the run.
 class Wahlspeicher {
 public:
     const Wahl& Waehle(std::string_view schluessel, std::string_view tabelle, std::string_view ein,
