@@ -210,8 +210,8 @@ val Seitentexte()
     texte["Brinell"].set("bildtext", AlsText(anzeige::BrinellBildtext()));
     texte["Rockwell"].set("bildtext", AlsText(anzeige::RockwellBildtext()));
     // The keys that add to the mouse, listed below the window.
-    val tasten =
-        seite(anzeige::TastenUeberschrift(), anzeige::TastenUeberschrift(), anzeige::TastenZeilen());
+    val tasten = seite(anzeige::TastenUeberschrift(), anzeige::TastenUeberschrift(),
+                       anzeige::TastenZeilen());
     tasten.set("hinweis", AlsText(anzeige::ZugriffstastenHinweis()));
     texte.set("Tasten", tasten);
     // The names screen readers give the controls without a caption, as in the window.
