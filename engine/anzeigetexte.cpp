@@ -382,3 +382,12 @@ std::string_view NameErgebnis()
 }
 
 }  // namespace morvalen::anzeige
+
+namespace morvalen::anzeige {
+
+std::string_view EndeHinweis()
+{
+    return "Diese Seite kann jetzt geschlossen werden."sv;
+}
+
+}  // namespace morvalen::anzeige

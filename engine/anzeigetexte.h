@@ -48,4 +48,8 @@ std::string_view NameGesuchteGroesse();   // the output scale
 std::string_view NameMesswert(int feld);  // "Messwert Nr. 1" for field 0 ...
 std::string_view NameErgebnis();
 
+// What Ende answers where a front-end may not close itself (a browser tab
+// the user opened): the line it shows instead.
+std::string_view EndeHinweis();
+
 }  // namespace morvalen::anzeige
