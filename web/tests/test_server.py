@@ -36,7 +36,7 @@ def test_vom_server(browser, adresse):
     browser.get(adresse + "index.html")
     WebDriverWait(browser, 20).until(
         lambda b: b.execute_script("return document.documentElement.dataset.bereit"))
-    assert browser.execute_script("return document.documentElement.dataset.bereit") == "1"
+    assert browser.execute_script("return document.documentElement.dataset.bereit") == "ja"
     assert (ergebnis_der_seite(browser, 2, "HRC", "HV", ["45"])
             == "Umwertung ISO 18265 - 440 HV - B.2 - HRC")
     geholt = browser.execute_script(
