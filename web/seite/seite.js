@@ -104,7 +104,7 @@ function zeigeBilder(bilder) {
   }
 }
 
-function richteSeitenleisteEin() {
+function richteSeitenleisteEin(texte) {
   const knoepfe = [...document.querySelectorAll('.bildknopf')];
   for (const knopf of knoepfe) {
     // Picture buttons never take the focus: it stays where it was.
@@ -127,8 +127,12 @@ function richteSeitenleisteEin() {
       if (knopf.id === 'SpeedButtonInfo') $('MemoInfo').scrollTop = 0;
     });
   }
-  // A page cannot close its tab unless a script opened it; then nothing happens.
-  $('SpeedButtonEnde').addEventListener('click', () => window.close());
+  // A page cannot close a tab the user opened: where the browser keeps it
+  // open, a line says that it may now be closed.
+  $('SpeedButtonEnde').addEventListener('click', () => {
+    window.close();
+    $('EndeHinweis').textContent = texte.EndeHinweis;
+  });
 }
 
 async function starte() {
@@ -141,7 +145,7 @@ async function starte() {
   const boxen = baueSkalen(katalog, texte.Namen);
   fuelleTexte(texte);
   zeigeBilder(bilder);
-  richteSeitenleisteEin();
+  richteSeitenleisteEin(texte);
   const { zugriff, felder, ergebnis } = NeueFelder(sitzung);
 
   const wahl = { ein: null, aus: null, einheitEin: '', einheitAus: '' };
@@ -200,7 +204,7 @@ async function starte() {
   WendeDezimalAn(sitzung, dezimalwahl.value);
   dezimalwahl.addEventListener('change', () => WendeDezimalAn(sitzung, dezimalwahl.value));
 
-  RichteStapelEin(engine, sitzung);
+  RichteStapelEin(engine, sitzung, texte);
 
   Anzeige();
   nachVorn($('PanelUmwerten'));
@@ -208,8 +212,10 @@ async function starte() {
 
   // For tests and users' own scripts: the engine's entry state.
   globalThis.Morvalen = { Zustand: () => sitzung.Zustand() };
-  performance.mark('morvalen-bereit');
-  document.documentElement.dataset.bereit = '1';
+  // The page can convert from here on: tests and users' scripts wait for
+  // this, and the load time is read from the mark.
+  document.documentElement.dataset.bereit = 'ja';
+  performance.mark('bereit');
 }
 
 starte().catch((fehler) => {
