@@ -82,6 +82,7 @@ export function RichteStapelEin(engine, sitzung, texte) {
   function Umwerten(datei) {
     if (laufend) Beende();
     LinkWeg();
+    performance.mark('stapel-start');
     const start = Zeitpunkt(new Date());
     const name = datei.name;
     laufend = { name };
