@@ -192,23 +192,6 @@ val Seitentexte()
     return texte;
 }
 
-// The batch form on a file's bytes: {ausgabe: Uint8Array, satz}, the output
-// exactly as morvalen-umwerten --csv writes it and the sentence it reports
-// about bad lines ("" when there are none). Bytes, not strings, both ways:
-// the engine alone reads and writes the text.
-val Stapel(const std::string& eingabe, const std::string& zeichen)
-{
-    const Dezimalzeichen dezimal = Dezimalzeichen::AusText(zeichen).value_or(Punkt);
-    const Stapeltext ergebnis = UmwerteStapeltext(eingabe, dezimal);
-    const val ansicht =
-        val(emscripten::typed_memory_view(ergebnis.Ausgabe.size(), ergebnis.Ausgabe.data()));
-    val antwort = val::object();
-    // A copy: the view into the engine's memory ends with this function.
-    antwort.set("ausgabe", ansicht.call<val>("slice"));
-    antwort.set("satz", AlsText(Bilanzsatz(ergebnis.Bilanz)));
-    return antwort;
-}
-
 // The batch form on a file read in pieces (the page's worker): Weiter takes
 // each piece's bytes and gives the output of the lines it ends, Ende the
 // rest; each answer a Uint8Array of its own. The partial line between two
@@ -293,7 +276,6 @@ EMSCRIPTEN_BINDINGS(morvalen)
         .function("Zustand", &Sitzung::Zustand);
     emscripten::function("Katalog", &Katalog);
     emscripten::function("Seitentexte", &Seitentexte);
-    emscripten::function("UmwerteStapeltext", &Stapel);
     emscripten::class_<Stapellauf>("Stapellauf")
         .constructor<std::string>()
         .function("Weiter", &Stapellauf::Weiter)
