@@ -87,7 +87,7 @@ export function RichteStapelEin(engine, sitzung, texte) {
     const name = datei.name;
     laufend = { name };
     const diesmal = laufend;
-    let angesagt = 0;  // quarters of the file announced
+    let angesagt = -1;  // quarters of the file announced: the first state at once
     fortschritt.value = 0;
     fortschritt.max = 1;
     lauf.hidden = false;
@@ -103,6 +103,7 @@ export function RichteStapelEin(engine, sitzung, texte) {
         angesagt = Math.max(angesagt, viertel);
       } else if (data.art === 'fertig') {
         laufend = null;
+        const hatteFokus = lauf.contains(document.activeElement);
         lauf.hidden = true;
         const ergebnis = engine.Stapelergebnis(name, start, data.bytes, data.satz);
         adresse = URL.createObjectURL(data.ergebnis);
@@ -110,6 +111,7 @@ export function RichteStapelEin(engine, sitzung, texte) {
         link.download = ergebnis.dateiname;
         link.textContent = ergebnis.linktext;
         link.hidden = false;
+        if (hatteFokus) link.focus();
         ansage.textContent = ergebnis.linktext;
         performance.mark('stapel-fertig');
       } else if (data.art === 'fehler') {
