@@ -4,7 +4,7 @@
 
 import { LadeEngine } from './engine.js';
 import { LadeBilder, BildSatz } from './bilder.js';
-import { WendeDezimalAn } from './dezimal.js';
+import { SpracheDezimal, WendeDezimalAn } from './dezimal.js';
 import { NeueFelder } from './felder.js';
 import { ZeigeFehler } from './meldung.js';
 import { RichteStapelEin } from './stapel.js';
@@ -136,7 +136,11 @@ function richteSeitenleisteEin(texte) {
 }
 
 async function starte() {
-  const [engine, bilder] = await Promise.all([LadeEngine(), LadeBilder()]);
+  const laden = Promise.all([LadeEngine(), LadeBilder()]);
+  // The language's number format is slow to set up the first time: done
+  // while the engine compiles, it costs nothing later.
+  SpracheDezimal(navigator.language);
+  const [engine, bilder] = await laden;
   const sitzung = new engine.Sitzung();
   const katalog = engine.Katalog();
 
