@@ -132,6 +132,7 @@ function richteSeitenleisteEin(texte) {
   $('SpeedButtonEnde').addEventListener('click', () => {
     window.close();
     $('EndeHinweis').textContent = texte.EndeHinweis;
+    $('EndeHinweis').scrollIntoView({ block: 'nearest' });
   });
 }
 
