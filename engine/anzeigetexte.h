@@ -48,6 +48,13 @@ std::string_view NameGesuchteGroesse();   // the output scale
 std::string_view NameMesswert(int feld);  // "Messwert Nr. 1" for field 0 ...
 std::string_view NameErgebnis();
 
+// The keys that add to the mouse, as the browser page lists them below the
+// window: a heading, one line per key or group of keys, and the note on the
+// browser's own modifier for its access keys.
+std::string_view TastenUeberschrift();
+std::span<const std::string_view> TastenZeilen();
+std::string_view ZugriffstastenHinweis();
+
 // What Ende answers where a front-end may not close itself (a browser tab
 // the user opened): the line it shows instead.
 std::string_view EndeHinweis();

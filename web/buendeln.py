@@ -18,6 +18,7 @@ the forms read here (named imports of ./x.js, export before a declaration).
 
 import argparse
 import base64
+import gzip
 import io
 import json
 import re
@@ -59,6 +60,7 @@ def bildliste():
     """{name: {"x1": path, "x2": path or None}} of the window's pictures."""
     liste = {}
     for bild in sorted(BILDER.glob("*.png")):
+        # The variants of other factors are the window's; the page takes 1x and 2x.
         if "@" in bild.stem:
             continue
         doppelt = bild.with_name(bild.stem + "@2x.png")
@@ -165,8 +167,9 @@ def einzeldatei(vorlage, glue, wasm, liste, ziel):
     arbeiter = (SEITE / ARBEITER).read_text(encoding="utf-8")
     skripte = "\n".join([
         bilder_json(liste, als_daten_url),
-        '<script type="application/octet-stream" id="MorvalenWasm">'
-        + base64.b64encode(wasm).decode("ascii") + "</script>",
+        # gzip, which the page unpacks with DecompressionStream: a third of the size.
+        '<script type="application/octet-stream" id="MorvalenWasm" data-packung="gzip">'
+        + base64.b64encode(gzip.compress(wasm, 9, mtime=0)).decode("ascii") + "</script>",
         '<script id="MorvalenGlue">\n' + eingebettet(glue) + "\n</script>",
         # Not run here: the page starts the batch worker from it and the glue.
         '<script type="text/plain" id="StapelArbeiter">\n' + eingebettet(arbeiter) + "</script>",

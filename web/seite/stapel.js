@@ -4,12 +4,15 @@
 // the page answers meanwhile, shows how far it got and can cancel it. The
 // bytes go in and come out unchanged: the engine alone reads and writes them.
 
+import { EingebetteteWasm } from './engine.js';
 import { ZeigeFehler } from './meldung.js';
+import { SageAn } from './zugang.js';
 
 const $ = (id) => document.getElementById(id);
 
-// The worker: in the single file from the glue and the worker's text that
-// the page carries, served as files from stapel_arbeiter.js beside the page.
+// The worker: in the single file from the glue, the worker's text and the
+// wasm that the page carries, served as files from stapel_arbeiter.js
+// beside the page.
 function NeuerArbeiter() {
   const quelle = $('StapelArbeiter');
   if (!quelle) {
@@ -21,7 +24,8 @@ function NeuerArbeiter() {
   const adresse = URL.createObjectURL(new Blob(text, { type: 'text/javascript' }));
   const arbeiter = new Worker(adresse);
   URL.revokeObjectURL(adresse);
-  arbeiter.postMessage({ art: 'lade', wasm: $('MorvalenWasm').textContent.trim() });
+  // Messages wait in the worker until it takes them, in their order.
+  EingebetteteWasm().then((wasm) => arbeiter.postMessage({ art: 'lade', wasm }));
   return arbeiter;
 }
 
@@ -42,7 +46,6 @@ export function RichteStapelEin(engine, sitzung, texte) {
   const lauf = $('StapelLauf');
   const fortschritt = $('StapelFortschritt');
   const stand = $('StapelStand');
-  const ansage = $('StapelAnsage');
   const abbrechen = $('StapelAbbrechen');
   abbrechen.textContent = texte.Abbrechen;
 
@@ -76,7 +79,7 @@ export function RichteStapelEin(engine, sitzung, texte) {
 
   function Zeige(text, ansagen) {
     stand.textContent = text;
-    if (ansagen) ansage.textContent = text;
+    if (ansagen) SageAn(text);
   }
 
   function Umwerten(datei) {
@@ -112,7 +115,7 @@ export function RichteStapelEin(engine, sitzung, texte) {
         link.textContent = ergebnis.linktext;
         link.hidden = false;
         if (hatteFokus) link.focus();
-        ansage.textContent = ergebnis.linktext;
+        SageAn(ergebnis.linktext);
         performance.mark('stapel-fertig');
       } else if (data.art === 'fehler') {
         Beende();
@@ -134,7 +137,7 @@ export function RichteStapelEin(engine, sitzung, texte) {
     Beende();
     const satz = engine.Stapelabbruch(name);
     $('StapelMeldung').textContent = satz;
-    ansage.textContent = satz;
+    SageAn(satz);
   });
 
   auswahl.addEventListener('change', () => {

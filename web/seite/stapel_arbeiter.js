@@ -7,7 +7,7 @@
 // A classic worker script. Served as files it loads the engine's glue
 // beside it; the single file puts the glue in front of this text.
 //
-// Messages in:  {art: 'lade', wasm?: base64 text}  start the engine early
+// Messages in:  {art: 'lade', wasm?: bytes}  start the engine early
 //               {art: 'lauf', datei: File, dezimal}  one run; the page ends
 //               a run it no longer wants by ending the worker.
 // Messages out: {art: 'stand', gelesen, gesamt, text}, after every piece
@@ -23,17 +23,14 @@ const StueckBytes = 1 << 20;
 // may keep outside the page's memory.
 const GehaltenBytes = 8 << 20;
 
+// The engine starts with the wasm of the first 'lade', which may come
+// after a 'lauf'.
+let wasmDa;
+const wasm = new Promise((fertig) => { wasmDa = fertig; });
 let engine = null;
 
-function Bytes(base64) {
-  const text = atob(base64);
-  const bytes = new Uint8Array(text.length);
-  for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-  return bytes;
-}
-
-function Engine(wasm) {
-  if (!engine) engine = MorvalenModul(wasm ? { wasmBinary: Bytes(wasm) } : {});
+function Engine() {
+  engine ??= wasm.then((bytes) => MorvalenModul(bytes ? { wasmBinary: bytes } : {}));
   return engine;
 }
 
@@ -73,8 +70,12 @@ async function Laufe(datei, dezimal) {
 onmessage = async (nachricht) => {
   const { art } = nachricht.data;
   try {
-    if (art === 'lade') await Engine(nachricht.data.wasm);
-    else if (art === 'lauf') await Laufe(nachricht.data.datei, nachricht.data.dezimal);
+    if (art === 'lade') {
+      wasmDa(nachricht.data.wasm);
+      await Engine();
+    } else if (art === 'lauf') {
+      await Laufe(nachricht.data.datei, nachricht.data.dezimal);
+    }
   } catch (fehler) {
     postMessage({ art: 'fehler', grund: String(fehler?.message ?? fehler) });
   }
