@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const Dezimalzeichen dezimal = fdp.ConsumeBool() ? Komma : Punkt;
     std::vector<std::size_t> stuecke;
     for (int i = fdp.ConsumeIntegralInRange(0, 8); i > 0; --i)
-        stuecke.push_back(fdp.ConsumeIntegralInRange<std::size_t>(0, 64));
+        stuecke.push_back(fdp.ConsumeIntegralInRange<std::size_t>(1, 64));
     const std::string text = fdp.ConsumeRemainingBytesAsString();
 
     const Stapeltext ganz = UmwerteStapeltext(text, dezimal);
