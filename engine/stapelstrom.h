@@ -3,9 +3,9 @@
 // reads a file: the partial line at a piece's end is carried to the next
 // piece, so the output is byte for byte that of the whole text at once,
 // wherever the pieces are cut (inside a UTF-8 sequence, between CR and LF,
-// inside a quoted field). The memory held between pieces is one line's
-// worth at most: a line longer than MaxZeilenlaenge is kept only as far as
-// the check needs.
+// inside a quoted field), and that of the command line, which reads its
+// lines the same way. The memory held between pieces is one line's worth
+// at most: of a line longer than MaxEingabebytes only its start is kept.
 
 #include <cstdint>
 #include <string>
@@ -33,11 +33,12 @@ public:
 
 private:
     void Kopf(std::string& ausgabe);
-    void Zeile(std::string_view zeile, bool zuLang, std::string& ausgabe);
+    void Zeile(std::string_view zeile, std::uint64_t ueberlangZeichen, std::string& ausgabe);
 
-    Zeilenumwertung umwertung_;
-    std::string rest_;              // the start of the partial line
-    std::uint64_t restLaenge_ = 0;  // its whole length so far
+    Eingabeumwertung umwertung_;
+    std::string rest_;               // the start of the partial line
+    std::uint64_t restBytes_ = 0;    // its whole length so far
+    std::uint64_t restZeichen_ = 0;  // and its characters
     std::uint64_t nummer_ = 0;
     bool kopfGeschrieben_ = false;
 };

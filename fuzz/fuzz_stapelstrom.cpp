@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         pos += n;
     }
     strom.Ende(ausgabe);
-    if (ausgabe != ganz.Ausgabe || strom.Bilanz().Zeilen != ganz.Bilanz.Zeilen ||
+    if (ausgabe != ganz.Ausgabe || strom.Bilanz().Eingabezeilen != ganz.Bilanz.Eingabezeilen ||
         strom.Bilanz().Fehlerhaft != ganz.Bilanz.Fehlerhaft)
         std::abort();
     return 0;

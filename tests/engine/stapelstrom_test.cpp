@@ -42,7 +42,7 @@ void ErwarteWieAmStueck(std::string_view eingabe, const std::vector<std::size_t>
     const Stapeltext ganz = UmwerteStapeltext(eingabe, Komma);
     const Ergebnis stuecke = InStuecken(eingabe, schnitte);
     ASSERT_EQ(stuecke.Ausgabe, ganz.Ausgabe);
-    EXPECT_EQ(stuecke.Bilanz.Zeilen, ganz.Bilanz.Zeilen);
+    EXPECT_EQ(stuecke.Bilanz.Eingabezeilen, ganz.Bilanz.Eingabezeilen);
     EXPECT_EQ(stuecke.Bilanz.Fehlerhaft, ganz.Bilanz.Fehlerhaft);
 }
 
@@ -64,7 +64,7 @@ const std::string Gemischt = "\xEF\xBB\xBFTabelle;Ein;Aus;Wert 1\r\n"
                              "A.1;HV;HRC;Härte\n"
                              "\"A.1\";HV;HRC;\"2;3\"\r\n"
                              "A.1;HV;HB;3\xE4x\n" +
-                             std::string(MaxZeilenlaenge + 20, 'x') +
+                             std::string(MaxEingabezeichen + 20, 'x') +
                              "\n"
                              "E.2;HRA;HV50;90;91\r\n"
                              "B.3;HV;HR45N;165";
@@ -86,7 +86,7 @@ TEST(Stapelstrom, ZaehltDieGelesenenZeilen)
 {
     const Ergebnis e = InStuecken("A.1;HV;HRC;237\n\nA.1;HV;HB;200\nA.1", {20});
     EXPECT_EQ(e.Zeilen, 4u);
-    EXPECT_EQ(e.Bilanz.Zeilen, 3u);
+    EXPECT_EQ(e.Bilanz.Eingabezeilen, 3u);
     EXPECT_EQ(e.Bilanz.Fehlerhaft, 1u);
 }
 
@@ -104,6 +104,7 @@ TEST_P(StapelstromRand, GibtDieAusgabeAmStueck)
     for (std::size_t schnitt = 0; schnitt <= eingabe.size(); ++schnitt)
         ErwarteWieAmStueck(eingabe, {schnitt});
     ErwarteWieAmStueck(eingabe, AlleJe(1, eingabe.size()));
+    ErwarteWieAmStueck(eingabe, AlleJe(4093, eingabe.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,12 +113,22 @@ INSTANTIATE_TEST_SUITE_P(
                     Randfall{"NurWagenruecklauf", "\r"},
                     Randfall{"KopfOhneZeilenende", "Tabelle;Ein"},
                     // A long first line is still the header when it starts so.
-                    Randfall{"LangerKopf", "Tabelle" + std::string(MaxZeilenlaenge, ';') + "\n" +
+                    Randfall{"LangerKopf", "Tabelle" + std::string(MaxEingabezeichen, ';') + "\n" +
                                                "A.1;HV;HRC;237\n"},
                     // Exactly as long as allowed, with and without its CR.
                     Randfall{"GrenzlangeZeile",
-                             "A.1;HV;HRC;" + std::string(MaxZeilenlaenge - 11, '1') + "\r\n"},
-                    Randfall{"UeberlangeZeileAmEnde", std::string(3 * MaxZeilenlaenge, ';')}),
+                             "A.1;HV;HRC;" + std::string(MaxEingabezeichen - 11, '1') + "\r\n"},
+                    // Longer than a reader keeps: only its characters are counted.
+                    Randfall{"UeberlangeZeileAmEnde", std::string(MaxEingabebytes + 9, ';')},
+                    Randfall{"UeberlangeZeileMitUmlauten",
+                             "A.1;HV;HRC;1\n" + std::string(MaxEingabebytes / 2 + 5, 'x') +
+                                 [] {
+                                     std::string u;
+                                     for (std::size_t i = 0; i < MaxEingabebytes / 4; ++i)
+                                         u += "ä";
+                                     return u;
+                                 }() +
+                                 "\nB.2;HRC;HV;45\n"}),
     Fallname());
 
 }  // namespace

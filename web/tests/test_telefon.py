@@ -44,6 +44,13 @@ def tippe(browser, ziel):
     finger.perform()
 
 
+def foto(browser, name):
+    """A screenshot once the page has drawn what it last changed."""
+    browser.execute_async_script(
+        "requestAnimationFrame(() => requestAnimationFrame(arguments[arguments.length - 1]))")
+    browser.save_screenshot(str(BILDSCHIRMFOTOS / name))
+
+
 # What the user sees and can act on: visible elements with text of their
 # own, and every control.
 SICHTBAR = """
@@ -113,9 +120,9 @@ def test_beispiel_getippt(telefon):
     # The whole page at once: the viewport as tall as the page.
     hoehe = telefon.execute_script("return document.documentElement.scrollHeight")
     geraet(telefon, breite, hoehe)
-    telefon.save_screenshot(str(BILDSCHIRMFOTOS / f"web-telefon-{breite}-umwerten.png"))
+    foto(telefon, f"web-telefon-{breite}-umwerten.png")
     element(telefon, "SpeedButtonInfo2").click()
-    telefon.save_screenshot(str(BILDSCHIRMFOTOS / f"web-telefon-{breite}-vickers.png"))
+    foto(telefon, f"web-telefon-{breite}-vickers.png")
 
 
 @pytest.mark.parametrize("breite, fenster", [(479, False), (480, True), (640, True)])
