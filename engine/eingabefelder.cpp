@@ -4,6 +4,16 @@
 
 namespace morvalen {
 
+std::optional<float> Feldwert(std::string_view text, const Dezimalzeichen& dezimal)
+{
+    if (text.empty())
+        return 0.0f;
+    const Zahl zahl = LiesZahl(text, dezimal);
+    if (!zahl)
+        return std::nullopt;
+    return zahl.Wert;
+}
+
 void Feldaenderung(Eingabezustand& zustand, Feldzugriff& felder, int feld,
                    const Dezimalzeichen& dezimal)
 {
@@ -12,9 +22,8 @@ void Feldaenderung(Eingabezustand& zustand, Feldzugriff& felder, int feld,
     const auto f = static_cast<std::size_t>(feld);
     const std::string text = felder.Text(feld);
     if (!text.empty()) {
-        const Zahl zahl = LiesZahl(text, dezimal);
-        if (zahl) {
-            zustand.LetzterWert = zahl.Wert;
+        if (const std::optional<float> wert = Feldwert(text, dezimal)) {
+            zustand.LetzterWert = *wert;
             zustand.GuterText[f] = text;
         } else {
             // Undo silently. The restore runs this handling again, nested;

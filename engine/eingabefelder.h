@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,11 @@ struct Eingabezustand {
     float LetzterWert = 0.0f;  // value of the text last accepted by any field (not what
                                // Start judges: it looks at the mean)
 };
+
+// What a field keeps of a text typed into it: the number the text reads
+// as, 0 for an empty text (Start reads an empty field as "0"); nothing
+// when the change handling undoes it.
+std::optional<float> Feldwert(std::string_view text, const Dezimalzeichen& dezimal);
 
 // What a field's change event runs (Edit1Change ... Edit3Change).
 void Feldaenderung(Eingabezustand& zustand, Feldzugriff& felder, int feld,

@@ -72,29 +72,11 @@ std::optional<std::size_t> ZerlegeGequotet(std::string_view zeile, Felder& felde
     }
 }
 
-constexpr std::uint64_t JedesByte = 0x0101010101010101u;
-
-// Has any byte of w the value b? (Exact: the borrow of a lower byte only
-// spreads into bytes above a zero one.)
-constexpr bool HatByte(std::uint64_t w, unsigned char b)
-{
-    const std::uint64_t x = w ^ (JedesByte * b);
-    return ((x - JedesByte) & ~x & (JedesByte << 7)) != 0;
-}
-
 // No field of these fields, ";" between them, needs the CSV writer: the
-// check every echoed line passes, eight bytes at a time.
+// check every echoed line passes.
 bool Schlicht(std::string_view felder)
 {
-    std::size_t i = 0;
-    for (; i + 8 <= felder.size(); i += 8) {
-        std::uint64_t w = 0;
-        std::memcpy(&w, felder.data() + i, 8);
-        if ((w & (JedesByte << 7)) != 0 || HatByte(w, '"') || HatByte(w, '\r') || HatByte(w, '\n'))
-            return false;
-    }
-    for (; i < felder.size(); ++i) {
-        const char c = felder[i];
+    for (const char c : felder) {
         if (c != ';' && CsvBesonders[static_cast<unsigned char>(c)])
             return false;
     }
@@ -174,6 +156,20 @@ void Eingabeumwertung::Eigentext(std::string_view text)
         aus_->append(text);
 }
 
+// A number text of the engine straight into the output, unless the
+// separator makes it need the CSV writer.
+void Eingabeumwertung::Eigenzahl(void (*schreibe)(std::string&, float, const Dezimalzeichen&),
+                                 float wert)
+{
+    if (!eigeneQuoten_) {
+        schreibe(*aus_, wert, dezimal_);
+        return;
+    }
+    zahl_.clear();
+    schreibe(zahl_, wert, dezimal_);
+    HaengeCsvFeldAn(*aus_, zahl_);
+}
+
 // The line's first fields (at most MaxFelder) and as many ";" as make them
 // MaxFelder columns.
 void Eingabeumwertung::Echo(std::string_view zeile, const Felder& felder, std::size_t n)
@@ -223,18 +219,18 @@ void Eingabeumwertung::Umgewertet(std::string_view zeile, const Felder& felder, 
     const Umwertungsergebnis& ergebnis = einzel.Ergebnis;
     Echo(zeile, felder, n);
     if (ergebnis.Mittelwert > 0.0f)
-        Eigentext(FormatiereKurz(ergebnis.Mittelwert, dezimal_));
+        Eigenzahl(HaengeKurzAn, ergebnis.Mittelwert);
     aus_->push_back(';');
     if (ergebnis.Art == Umwertungsart::Ergebniszeile) {
         Eigentext(ergebnis.WertText);
         aus_->append(ergebnis.Naeherungswert ? ";ja;" : ";nein;");
         const Zeilenpaar& paar = ergebnis.Paar;
         for (std::size_t i = 0; i < 2; ++i) {
-            aus_->append(FormatiereGanz(static_cast<std::uint64_t>(paar.Zeile[i])));
+            HaengeGanzAn(*aus_, static_cast<std::uint64_t>(paar.Zeile[i]));
             aus_->push_back(';');
-            Eigentext(FormatiereZelle(paar.Ein[i], dezimal_));
+            Eigenzahl(HaengeZelleAn, paar.Ein[i]);
             aus_->push_back(';');
-            Eigentext(FormatiereZelle(paar.Aus[i], dezimal_));
+            Eigenzahl(HaengeZelleAn, paar.Aus[i]);
             aus_->push_back(';');
         }
         aus_->append(paar.Abgeleitet() ? "ja;" : "nein;");

@@ -57,7 +57,7 @@ std::optional<std::string_view> Datenzeile(std::string_view eingabezeile, std::u
 
 // The choice of table and scales for the text "TABELLE;EIN;AUS" of a line,
 // remembered in a few slots: a series repeats a handful of choices, and
-// resolving the names anew for every line would cost more than converting.
+// resolving the names anew costs a few per cent of the run.
 class Wahlspeicher {
 public:
     const Wahl& Waehle(std::string_view schluessel, std::string_view tabelle, std::string_view ein,
@@ -94,6 +94,7 @@ private:
                     std::uint64_t nummer, std::string_view satz);
     void Text(std::string_view text);
     void Eigentext(std::string_view text);
+    void Eigenzahl(void (*schreibe)(std::string&, float, const Dezimalzeichen&), float wert);
 
     std::string* aus_ = nullptr;
     Dezimalzeichen dezimal_;
@@ -107,6 +108,7 @@ private:
     // The line being converted has a '"': its fields may not lie in it.
     bool gequotet_ = false;
     std::string puffer_;  // the text of quoted fields
+    std::string zahl_;    // a number text that needs the CSV writer
 };
 
 }  // namespace morvalen

@@ -1,6 +1,8 @@
 #include "umwerter.h"
 
+#include <array>
 #include <cassert>
+#include <optional>
 
 #include "tabellenspeicher.h"
 
@@ -10,23 +12,19 @@ const Einzelergebnis& Umwerter::Umwerte(const Skalenwahl& wahl,
                                         std::span<const std::string_view> werte)
 {
     assert(werte.size() <= static_cast<std::size_t>(MaxWerte));
-    zustand_.LetzterWert = 0.0f;
-    for (std::size_t i = 0; i < AnzahlFelder; ++i) {
-        zustand_.GuterText[i].clear();
-        zustand_.CursorPos[i] = 0;
-    }
-    felder_.Zuruecksetzen();
+    // Typed in full into a field that shows "0", a reading is kept with its
+    // value or undone; a field left alone reads as 0. Start then works on
+    // these values alone.
+    std::array<float, AnzahlFelder> zahlen{};
     ergebnis_.AbgelehntesFeld = -1;
     for (std::size_t i = 0; i < werte.size(); ++i) {
-        const int feld = static_cast<int>(i);
-        getippt_.assign(werte[i]);
-        felder_.SetzeText(feld, getippt_);
-        // A refused text is undone: the field no longer shows what was typed.
-        if (felder_.Inhalt(feld) != getippt_) {
-            ergebnis_.AbgelehntesFeld = feld;
+        const std::optional<float> wert = Feldwert(werte[i], dezimal_);
+        if (!wert) {
+            ergebnis_.AbgelehntesFeld = static_cast<int>(i);
             ergebnis_.Ergebnis = {};
             return ergebnis_;
         }
+        zahlen[i] = *wert;
     }
     const Umwertungsanfrage anfrage{GeladeneTabelle(wahl.Werkstoff),
                                     wahl.SpalteEin,
@@ -34,7 +32,7 @@ const Einzelergebnis& Umwerter::Umwerte(const Skalenwahl& wahl,
                                     wahl.EinheitEin,
                                     wahl.EinheitAus,
                                     dezimal_};
-    ergebnis_.Ergebnis = Umwertung(anfrage, felder_);
+    ergebnis_.Ergebnis = UmwertungDerWerte(anfrage, zahlen);
     return ergebnis_;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // One conversion as the window performs it: three fields that start at "0",
-// each reading typed into its field in full (so the field's change handling
-// runs as it does in the window), then the request behind Start.
+// each reading typed into its field in full (kept or undone by the field's
+// change handling, as in the window), then the request behind Start.
 
 #include <span>
 #include <string>
@@ -10,7 +10,6 @@
 #include "dezimalzeichen.h"
 #include "eingabefelder.h"
 #include "skalenwahl.h"
-#include "textfelder.h"
 #include "umwertung.h"
 
 namespace morvalen {
@@ -29,13 +28,13 @@ struct Einzelergebnis {
     }
 };
 
-// Converts one set of readings after another, each from fresh fields; the
-// batch form keeps one, so that the strings' storage is reused line by line.
+// Converts one set of readings after another, each as from fresh fields.
+// The fields themselves are not built: what their change handling keeps of
+// each reading (Feldwert) is all Start reads, and a test holds this against
+// the fields.
 class Umwerter {
 public:
-    explicit Umwerter(const Dezimalzeichen& dezimal) : dezimal_(dezimal), felder_(zustand_, dezimal)
-    {
-    }
+    explicit Umwerter(const Dezimalzeichen& dezimal) : dezimal_(dezimal) {}
     Umwerter(const Umwerter&) = delete;
     Umwerter& operator=(const Umwerter&) = delete;
 
@@ -44,9 +43,6 @@ public:
 
 private:
     Dezimalzeichen dezimal_;
-    Eingabezustand zustand_;
-    Textfelder felder_;
-    std::string getippt_;
     Einzelergebnis ergebnis_;
 };
 

@@ -98,12 +98,24 @@ Umwertungsergebnis Umwertung(const Umwertungsanfrage& anfrage, Feldzugriff& feld
         e[static_cast<std::size_t>(f)] = zahl.Wert;
     }
 
-    int n = AnzahlFelder;
+    // A field that holds no positive reading shows "0" from now on.
     for (int f = 0; f < AnzahlFelder; ++f) {
-        float& wert = e[static_cast<std::size_t>(f)];
+        if (!(e[static_cast<std::size_t>(f)] > 0.0f))
+            felder.SetzeText(f, "0");
+    }
+    return UmwertungDerWerte(anfrage, e);
+}
+
+Umwertungsergebnis UmwertungDerWerte(const Umwertungsanfrage& anfrage,
+                                     std::array<float, AnzahlFelder> e)
+{
+    if (anfrage.EinheitEin == anfrage.EinheitAus)
+        return AlsMeldung(std::string(NichtsZuBerechnen));
+
+    int n = AnzahlFelder;
+    for (float& wert : e) {
         if (!(wert > 0.0f)) {
             wert = 0.0f;
-            felder.SetzeText(f, "0");
             --n;
         }
     }
@@ -141,13 +153,19 @@ Umwertungsergebnis Umwertung(const Umwertungsanfrage& anfrage, Feldzugriff& feld
     // The input side is judged by the value that was converted, the mean.
     ergebnis.Naeherungswert = AusserhalbBereich(anfrage.EinheitEin, ergebnis.Mittelwert) ||
                               AusserhalbBereich(anfrage.EinheitAus, r.Wert);
-    const std::string praefix =
-        ergebnis.Naeherungswert ? "Näherungswert - " : "Umwertung ISO 18265 - ";
-    ergebnis.WertText = FormatiereFest(r.Wert, r.Wert < 100.0f ? 1 : 0, anfrage.Dezimal);
+    HaengeFestAn(ergebnis.WertText, r.Wert, r.Wert < 100.0f ? 1 : 0, anfrage.Dezimal);
     ergebnis.Art = Umwertungsart::Ergebniszeile;
     ergebnis.Paar = r.Paar;
-    ergebnis.Text = praefix + ergebnis.WertText + " " + std::string(anfrage.EinheitAus) + " - " +
-                    anfrage.Tabelle.TabellenName + " - " + std::string(anfrage.EinheitEin);
+    std::string& text = ergebnis.Text;
+    text.reserve(64);
+    text += ergebnis.Naeherungswert ? "Näherungswert - " : "Umwertung ISO 18265 - ";
+    text += ergebnis.WertText;
+    text += ' ';
+    text += anfrage.EinheitAus;
+    text += " - ";
+    text += anfrage.Tabelle.TabellenName;
+    text += " - ";
+    text += anfrage.EinheitEin;
     return ergebnis;
 }
 

@@ -3,6 +3,7 @@
 // the positive readings, look the mean up, mark approximate Rockwell values
 // and compose the result line.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,5 +64,11 @@ bool AusserhalbBereich(std::string_view skala, float v);
 // A result is approximate when the mean of the readings or the converted
 // value lies outside the range of its Rockwell scale.
 Umwertungsergebnis Umwertung(const Umwertungsanfrage& anfrage, Feldzugriff& felder);
+
+// The same from the values the fields' texts were read as, for callers
+// that hold the readings as numbers (the batch form): a value not above 0
+// is no reading. Umwertung ends in this once it has read the fields.
+Umwertungsergebnis UmwertungDerWerte(const Umwertungsanfrage& anfrage,
+                                     std::array<float, AnzahlFelder> werte);
 
 }  // namespace morvalen

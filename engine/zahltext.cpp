@@ -19,36 +19,43 @@ bool IstZiffer(char c)
 // Keeps a huge written exponent from overflowing; far beyond any single.
 constexpr std::int64_t ExponentGrenze = 100000;
 
-std::string MitTrenner(std::string ziffern, bool negativ, int dezimalen,
-                       const Dezimalzeichen& dezimal)
+// Appends the digits of a whole number of units of 10^-dezimalen with the
+// separator before the last `dezimalen` of them (zeros filled in front).
+void HaengeMitTrennerAn(std::string& ziel, std::string_view ziffern, bool negativ, int dezimalen,
+                        const Dezimalzeichen& dezimal)
 {
     const auto nachkomma = static_cast<std::size_t>(dezimalen);
-    if (ziffern.size() <= nachkomma)
-        ziffern.insert(0, nachkomma + 1 - ziffern.size(), '0');
-    std::string text;
-    text.reserve(ziffern.size() + 5);
     if (negativ)
-        text.push_back('-');
-    text.append(ziffern, 0, ziffern.size() - nachkomma);
-    if (nachkomma > 0) {
-        text += dezimal.Text();
-        text.append(ziffern, ziffern.size() - nachkomma, nachkomma);
+        ziel.push_back('-');
+    if (ziffern.size() > nachkomma) {
+        const std::size_t ganz = ziffern.size() - nachkomma;
+        ziel.append(ziffern.substr(0, ganz));
+        if (nachkomma > 0) {
+            ziel += dezimal.Text();
+            ziel.append(ziffern.substr(ganz));
+        }
+        return;
     }
-    return text;
+    // Fewer digits than decimals: "0", the separator, zeros, the digits.
+    ziel.push_back('0');
+    ziel += dezimal.Text();
+    ziel.append(nachkomma - ziffern.size(), '0');
+    ziel.append(ziffern);
 }
 
 // A single has 24 significant bits; times 10^d with d <= 8 (27 bits) it is
 // exact in a double, and so are its whole part and the remainder that
 // decides the rounding. Most texts the program prints take this path.
-std::optional<std::string> FestSchnell(float wert, int dezimalen, const Dezimalzeichen& dezimal)
+bool HaengeFestSchnellAn(std::string& ziel, float wert, int dezimalen,
+                         const Dezimalzeichen& dezimal)
 {
     constexpr double Zehnerpotenzen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
     if (dezimalen > 8)
-        return std::nullopt;
+        return false;
     const double betrag = std::fabs(static_cast<double>(wert));
     const double skaliert = betrag * Zehnerpotenzen[dezimalen];
     if (skaliert >= 0x1p52)
-        return std::nullopt;  // outside the exact range: the long way
+        return false;  // outside the exact range: the long way
     double ganz = std::floor(skaliert);
     if (skaliert - ganz >= 0.5)  // half away from zero
         ganz += 1.0;
@@ -56,7 +63,9 @@ std::optional<std::string> FestSchnell(float wert, int dezimalen, const Dezimalz
     char puffer[24];
     const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, zahl);
     (void)fehler;
-    return MitTrenner(std::string(puffer, ende), wert < 0 && zahl != 0, dezimalen, dezimal);
+    HaengeMitTrennerAn(ziel, std::string_view(puffer, static_cast<std::size_t>(ende - puffer)),
+                       wert < 0 && zahl != 0, dezimalen, dezimal);
+    return true;
 }
 
 // The exact decimal value of a finite, non-negative single, as "I.F" with
@@ -160,12 +169,28 @@ Zahl LiesZahl(std::string_view text, const Dezimalzeichen& dezimal)
         return {negativ ? -0.0f : 0.0f, Zahlfehler::Keiner};
 
     // Magnitude 10^(stellen - 1 + exponent) to 10^(stellen + exponent):
-    // decide far overflow and underflow here, the rest by from_chars.
+    // decide far overflow and underflow here, the rest by strtof.
     const auto stellen = static_cast<std::int64_t>(ziffern.size());
     if (stellen + exponent > 40)
         return {0.0f, Zahlfehler::Ueberlauf};
     if (stellen + exponent < -50)
         return {negativ ? -0.0f : 0.0f, Zahlfehler::Keiner};
+
+    // Up to seven digits are a whole number below 2^24, and every power of
+    // ten up to 10^10 is exact too (5^10 < 2^24): two exact singles, whose
+    // product or quotient, rounded once, is the nearest single to the
+    // number written, as strtof gives it. Readings and cells take this path.
+    if (ziffern.size() <= 7 && exponent >= -10 && exponent <= 10) {
+        constexpr float Zehnerpotenzen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                            1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+        std::uint32_t ganz = 0;
+        for (const char z : ziffern)
+            ganz = ganz * 10 + static_cast<std::uint32_t>(z - '0');
+        const auto m = static_cast<float>(ganz);
+        const float wert =
+            exponent < 0 ? m / Zehnerpotenzen[-exponent] : m * Zehnerpotenzen[exponent];
+        return {negativ ? -wert : wert, Zahlfehler::Keiner};
+    }
 
     // Digits and a power of ten, no separator: strtof reads this alike in
     // every locale, rounded to the nearest single (not every standard
@@ -188,16 +213,20 @@ Zahl LiesZahl(std::string_view text, const Dezimalzeichen& dezimal)
     return {negativ ? -wert : wert, Zahlfehler::Keiner};
 }
 
-std::string FormatiereFest(float wert, int dezimalen, const Dezimalzeichen& dezimal)
+void HaengeFestAn(std::string& ziel, float wert, int dezimalen, const Dezimalzeichen& dezimal)
 {
-    if (std::isnan(wert))
-        return "NAN";
-    if (std::isinf(wert))
-        return wert < 0 ? "-INF" : "INF";
+    if (std::isnan(wert)) {
+        ziel += "NAN";
+        return;
+    }
+    if (std::isinf(wert)) {
+        ziel += wert < 0 ? "-INF" : "INF";
+        return;
+    }
     if (dezimalen < 0)
         dezimalen = 0;
-    if (auto schnell = FestSchnell(wert, dezimalen, dezimal))
-        return *schnell;
+    if (HaengeFestSchnellAn(ziel, wert, dezimalen, dezimal))
+        return;
 
     // The exact decimal value of a single has at most 149 decimals; with
     // them all written, rounding is ours alone.
@@ -220,7 +249,14 @@ std::string FormatiereFest(float wert, int dezimalen, const Dezimalzeichen& dezi
             ziffern.insert(ziffern.begin(), '1');
     }
     const bool null = ziffern.find_first_not_of('0') == std::string::npos;
-    return MitTrenner(std::move(ziffern), wert < 0 && !null, dezimalen, dezimal);
+    HaengeMitTrennerAn(ziel, ziffern, wert < 0 && !null, dezimalen, dezimal);
+}
+
+std::string FormatiereFest(float wert, int dezimalen, const Dezimalzeichen& dezimal)
+{
+    std::string text;
+    HaengeFestAn(text, wert, dezimalen, dezimal);
+    return text;
 }
 
 namespace {
@@ -228,20 +264,21 @@ namespace {
 // The shortest fixed text of a single that is not whole (or beyond 2^24):
 // in fixed notation the fewest decimals make the shortest text, and of the
 // texts with that many the nearest is the one that reads back, if any does.
-std::string KurzerBruch(float wert, const Dezimalzeichen& dezimal)
+void HaengeKurzerBruchAn(std::string& ziel, float wert, const Dezimalzeichen& dezimal)
 {
-#if defined(__cpp_lib_to_chars)
+// MORVALEN_ZAHLTEXT_ERSATZ (the CMake option of that name, and the library
+// morvalen_zahltext_ersatz) takes the way without to_chars natively too, so
+// that the tests and the fuzzer reach it.
+#if defined(__cpp_lib_to_chars) && !defined(MORVALEN_ZAHLTEXT_ERSATZ)
     char puffer[64];
     const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed);
-    std::string text;
-    text.reserve(static_cast<std::size_t>(ende.ptr - puffer) + 3);
-    for (const char* z = puffer; z != ende.ptr; ++z) {
-        if (*z == '.')
-            text += dezimal.Text();
-        else
-            text.push_back(*z);
+    const std::string_view text(puffer, static_cast<std::size_t>(ende.ptr - puffer));
+    const std::size_t punkt = text.find('.');
+    ziel.append(text.substr(0, punkt));
+    if (punkt != std::string_view::npos) {
+        ziel += dezimal.Text();
+        ziel.append(text.substr(punkt + 1));
     }
-    return text;
 #else
     // Not every standard library has the floating-point to_chars; at 149
     // decimals every single is exact, so the search ends.
@@ -263,50 +300,78 @@ std::string KurzerBruch(float wert, const Dezimalzeichen& dezimal)
         if (mitte && (text.back() - '0') % 2 == 1) {
             std::string gerade = text;
             --gerade.back();
-            if (liestZurueck(gerade))
-                return gerade;
+            if (liestZurueck(gerade)) {
+                ziel += gerade;
+                return;
+            }
         }
-        return text;
+        ziel += text;
+        return;
     }
 #endif
 }
 
 }  // namespace
 
-std::string FormatiereKurz(float wert, const Dezimalzeichen& dezimal)
+void HaengeKurzAn(std::string& ziel, float wert, const Dezimalzeichen& dezimal)
 {
-    if (std::isnan(wert))
-        return "NAN";
-    if (std::isinf(wert))
-        return wert < 0 ? "-INF" : "INF";
+    if (std::isnan(wert) || std::isinf(wert)) {
+        HaengeFestAn(ziel, wert, 0, dezimal);
+        return;
+    }
     // Whole values, the common case, are their digits; below 2^24 every
     // whole single is exact in an int32.
     constexpr float Ganzzahlig = 16777216.0f;
-    if (!(std::fabs(wert) < Ganzzahlig && std::trunc(wert) == wert))
-        return KurzerBruch(wert, dezimal);
+    if (!(std::fabs(wert) < Ganzzahlig && std::trunc(wert) == wert)) {
+        HaengeKurzerBruchAn(ziel, wert, dezimal);
+        return;
+    }
     char puffer[16];
     const auto ende =
         std::to_chars(puffer, puffer + sizeof puffer, static_cast<std::int32_t>(wert)).ptr;
-    return std::string(puffer, ende);
+    ziel.append(puffer, ende);
+}
+
+std::string FormatiereKurz(float wert, const Dezimalzeichen& dezimal)
+{
+    std::string text;
+    HaengeKurzAn(text, wert, dezimal);
+    return text;
+}
+
+void HaengeZelleAn(std::string& ziel, float wert, const Dezimalzeichen& dezimal)
+{
+    if (wert == 0.0f)
+        return;
+    const std::size_t anfang = ziel.size();
+    HaengeFestAn(ziel, wert, 1, dezimal);
+    // A zero decimal is dropped with its separator.
+    const std::string_view d = dezimal.Text();
+    const std::string_view text = std::string_view(ziel).substr(anfang);
+    if (text.size() > d.size() + 1 && text.ends_with('0') &&
+        text.substr(text.size() - d.size() - 1, d.size()) == d)
+        ziel.resize(ziel.size() - d.size() - 1);
 }
 
 std::string FormatiereZelle(float wert, const Dezimalzeichen& dezimal)
 {
-    if (wert == 0.0f)
-        return {};
-    std::string text = FormatiereFest(wert, 1, dezimal);
-    const std::size_t nachkomma = dezimal.Text().size() + 1;
-    if (text.ends_with('0') && text.size() > nachkomma &&
-        std::string_view(text).substr(text.size() - nachkomma, nachkomma - 1) == dezimal.Text())
-        text.resize(text.size() - nachkomma);
+    std::string text;
+    HaengeZelleAn(text, wert, dezimal);
     return text;
+}
+
+void HaengeGanzAn(std::string& ziel, std::uint64_t zahl)
+{
+    char puffer[24];
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, zahl).ptr;
+    ziel.append(puffer, ende);
 }
 
 std::string FormatiereGanz(std::uint64_t zahl)
 {
-    char puffer[24];
-    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, zahl).ptr;
-    return std::string(puffer, ende);
+    std::string text;
+    HaengeGanzAn(text, zahl);
+    return text;
 }
 
 }  // namespace morvalen

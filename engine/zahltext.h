@@ -49,4 +49,11 @@ std::string FormatiereZelle(float wert, const Dezimalzeichen& dezimal);
 // A count or line number, digits only.
 std::string FormatiereGanz(std::uint64_t zahl);
 
+// The same texts appended to `ziel`, for writers that build long texts
+// such as the batch output without a string per number.
+void HaengeFestAn(std::string& ziel, float wert, int dezimalen, const Dezimalzeichen& dezimal);
+void HaengeKurzAn(std::string& ziel, float wert, const Dezimalzeichen& dezimal);
+void HaengeZelleAn(std::string& ziel, float wert, const Dezimalzeichen& dezimal);
+void HaengeGanzAn(std::string& ziel, std::uint64_t zahl);
+
 }  // namespace morvalen

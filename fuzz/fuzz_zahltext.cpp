@@ -1,7 +1,8 @@
 // The number-text parser against an independent reading of its grammar:
 // a text is a number (possibly too large) exactly when the pattern matches,
-// and every accepted value survives formatting and reading back, in each
-// of the number texts' forms.
+// every accepted value is the one the C library reads, and it survives
+// formatting and reading back, in each of the number texts' forms.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -41,6 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (!z)
         return 0;
     if (!std::isfinite(z.Wert))
+        std::abort();
+    // The value is the C library's reading of the same text with "." as
+    // the separator (the fuzzer runs in the "C" locale): the nearest single.
+    std::string c = text;
+    std::replace(c.begin(), c.end(), trenner, '.');
+    if (std::strtof(c.c_str(), nullptr) != z.Wert)
         std::abort();
 
     // Printed with all the decimals a single can need, the text reads back

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/pakete.sh
-morvalen_pakete_installieren
+morvalen_nur_installieren clang-format
 
 # Other versions lay out some constructs differently; Debian 12 has 14.
 format=clang-format

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs each for a third of the given
-# seconds (default 60), printing how many inputs each one ran.
+# Builds the fuzz targets with clang and runs each for a quarter of the
+# given seconds (default 60), printing how many inputs each one ran. The
+# number texts run twice: as the native build formats them and as the
+# browser edition does (without the floating-point to_chars).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sekunden=${1:-60}
-ziele=(fuzz_zahltext fuzz_berechnewert fuzz_stapelstrom)
+ziele=(fuzz_zahltext fuzz_zahltext_ersatz fuzz_berechnewert fuzz_stapelstrom)
 je=$(( sekunden / ${#ziele[@]} ))
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DMORVALEN_FUZZ=ON -DMORVALEN_GUI=OFF -DBUILD_TESTING=OFF \

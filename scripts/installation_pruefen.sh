@@ -32,7 +32,7 @@ for datei in \
 done
 [ "$fehlt" -eq 0 ]
 
-echo "== Symbole: Alphakanal, Hintergrund durchsichtig, kein Magenta"
+echo "== Symbole: Alphakanal, Hintergrund und Ecken durchsichtig, kein Magenta"
 for groesse in 16 22 24 32 48 64 128 256; do
     symbol="$ziel/share/icons/hicolor/${groesse}x${groesse}/apps/morvalen.png"
     [ -e "$symbol" ] || { echo "FEHLT: $symbol" >&2; exit 1; }
@@ -47,16 +47,22 @@ for datei in sorted(pathlib.Path(sys.argv[1]).glob("*/apps/morvalen.png")):
     punkte = list(bild.getdata())
     magenta = sum(1 for r, g, b, a in punkte if a > 0 and r > 200 and g < 60 and b > 200)
     durchsichtig = sum(1 for p in punkte if p[3] == 0)
+    b, h = bild.size
+    ecken = [bild.getpixel(p)[3] for p in ((0, 0), (b - 1, 0), (0, h - 1), (b - 1, h - 1))]
     print(f"   {datei.parent.parent.name}: {durchsichtig} von {len(punkte)} Bildpunkten durchsichtig, {magenta} magenta")
     if magenta or not durchsichtig:
         sys.exit(f"{datei}: Magenta oder kein durchsichtiger Hintergrund")
+    if any(ecken):
+        sys.exit(f"{datei}: die Ecken sind nicht durchsichtig")
 PY
 
 echo "== desktop-file-validate"
 desktop-file-validate "$ziel/share/applications/io.github.morvalen.Morvalen.desktop"
 
-echo "== appstreamcli validate --no-net"
-appstreamcli validate --no-net "$ziel/share/metainfo/io.github.morvalen.Morvalen.metainfo.xml"
+# Without --no-net: the file names no address, so there is nothing to fetch,
+# and it passes on a machine with no network as on any other.
+echo "== appstreamcli validate"
+appstreamcli validate "$ziel/share/metainfo/io.github.morvalen.Morvalen.metainfo.xml"
 
 echo "== Handbuchseiten"
 for seite in morvalen-umwerten morvalen; do

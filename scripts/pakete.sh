@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
-# Sourced by run.sh and test.sh.
+# Sourced by run.sh, test.sh and format_pruefen.sh.
 set -euo pipefail
 
 MORVALEN_PAKETE=(
@@ -20,9 +20,14 @@ MORVALEN_WEB_PAKETE=(
 
 # Arguments: more packages to install with the common ones.
 morvalen_pakete_installieren() {
+    morvalen_nur_installieren "${MORVALEN_PAKETE[@]}" "$@"
+}
+
+# Arguments: the packages to install when missing, and no others.
+morvalen_nur_installieren() {
     local fehlend=()
     local p
-    for p in "${MORVALEN_PAKETE[@]}" "$@"; do
+    for p in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
             fehlend+=("$p")
         fi

@@ -1,6 +1,7 @@
 #include "bild.h"
 
 #include <QBitmap>
+#include <QDir>
 #include <QImage>
 #include <utility>
 
@@ -41,10 +42,12 @@ QPixmap Bildsatz::Fuer(qreal pixelverhaeltnis) const
 
 QIcon Programmsymbol()
 {
+    // Every size the desktop installs, each drawn for its size, so that the
+    // window manager and the task bar take theirs instead of scaling one.
     QIcon symbol;
-    const Bildsatz bilder(QStringLiteral(":/bilder/morvalen.png"));
-    for (qreal verhaeltnis : {1.0, 1.5, 2.0})
-        symbol.addPixmap(bilder.Fuer(verhaeltnis));
+    const QDir ordner(QStringLiteral(":/symbole"));
+    for (const QString& groesse : ordner.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        symbol.addFile(ordner.filePath(groesse + QStringLiteral("/morvalen.png")));
     return symbol;
 }
 

@@ -37,12 +37,8 @@ QWidget* NeueSeite(QWidget* fenster, const char* name)
 // Back 100 display lines: to the first line of the page's texts.
 void ZurueckZumAnfang(QPlainTextEdit* memo)
 {
-    try {
-        if (QScrollBar* leiste = memo->verticalScrollBar())
-            leiste->setValue(leiste->value() - 100);
-    } catch (...) {
-        // The page stays in front; the text stays where it was.
-    }
+    if (QScrollBar* leiste = memo->verticalScrollBar())
+        leiste->setValue(leiste->value() - 100);
 }
 
 }  // namespace

@@ -62,19 +62,16 @@ std::vector<const char*> Tabellen()
     return namen;
 }
 
-// The repository's own data, and the transcription it was taken from where
-// that lies beside the clone.
-const std::filesystem::path Ordner[] = {MORVALEN_DATEN, MORVALEN_QUELLDATEN};
+const std::filesystem::path Ordner = MORVALEN_DATEN;
 
-class TabelleWieCsv : public testing::TestWithParam<std::tuple<int, const char*>> {};
+class TabelleWieCsv : public testing::TestWithParam<const char*> {};
 
 TEST_P(TabelleWieCsv, ZelleFuerZelle)
 {
-    const auto [ordnerIndex, tabelle] = GetParam();
-    const std::filesystem::path& ordner = Ordner[ordnerIndex];
-    if (!std::filesystem::exists(ordner / (std::string(tabelle) + ".csv")))
-        GTEST_SKIP() << ordner << " fehlt";
-    const auto csv = LiesCsv(Datei(ordner / (std::string(tabelle) + ".csv")), ',');
+    const std::string tabelle = GetParam();
+    const std::filesystem::path pfad = Ordner / (tabelle + ".csv");
+    ASSERT_TRUE(std::filesystem::exists(pfad)) << pfad;
+    const auto csv = LiesCsv(Datei(pfad), ',');
     const Lauf lauf = Starte({"--tabelle", tabelle});
     ASSERT_EQ(lauf.Status, 0);
     const auto aus = LiesCsv(lauf.Aus, ';');
@@ -84,8 +81,7 @@ TEST_P(TabelleWieCsv, ZelleFuerZelle)
     kopf.insert(kopf.end(), csv[0].begin(), csv[0].end());
     kopf.emplace_back("Abgeleitet");
     EXPECT_EQ(aus[0], kopf);
-    // The derived cells are listed in the repository only.
-    const auto abgeleitet = Abgeleitete(Ordner[0])[tabelle];
+    const auto abgeleitet = Abgeleitete(Ordner)[tabelle];
     std::size_t markiert = 0;
     for (std::size_t r = 1; r < csv.size(); ++r) {
         ASSERT_EQ(aus[r].size(), csv[r].size() + 2) << "row " << r;
@@ -108,11 +104,10 @@ TEST_P(TabelleWieCsv, ZelleFuerZelle)
     EXPECT_EQ(markiert, abgeleitet.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabellen, TabelleWieCsv,
-                         testing::Combine(testing::Values(0, 1), testing::ValuesIn(Tabellen())),
+INSTANTIATE_TEST_SUITE_P(Tabellen, TabelleWieCsv, testing::ValuesIn(Tabellen()),
                          [](const auto& zeile) {
-                             std::string name = std::get<0>(zeile.param) == 0 ? "Daten" : "Quelle";
-                             for (const char* c = std::get<1>(zeile.param); *c; ++c)
+                             std::string name;
+                             for (const char* c = zeile.param; *c; ++c)
                                  name += *c == '.' ? '_' : *c;
                              return name;
                          });

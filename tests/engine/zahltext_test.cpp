@@ -79,7 +79,16 @@ INSTANTIATE_TEST_SUITE_P(
         Lesefall{"NaechsteSingle", "0,1", Komma, Ok, 0.1f},
         Lesefall{"HalbzeitGeradeGerundet", "16777217", Komma, Ok, 16777216.0f},
         Lesefall{"LangeZiffernfolge", "0,10000000000000000000000000000000000001", Komma, Ok,
-                 0.1f}),
+                 0.1f},
+        // Up to seven digits and powers of ten up to 10^10 are read without
+        // strtof; on both sides of those limits, the nearest single.
+        Lesefall{"SiebenStellen", "1234,567", Komma, Ok, 1234.567f},
+        Lesefall{"AchtStellen", "1234,5678", Komma, Ok, 1234.5678f},
+        Lesefall{"ZehnHochZehn", "9999999E10", Komma, Ok, 9.999999e16f},
+        Lesefall{"ZehnHochElf", "9999999E11", Komma, Ok, 9.999999e17f},
+        Lesefall{"ZehnHochMinusZehn", "0,0000000007", Komma, Ok, 7e-10f},
+        Lesefall{"ZehnHochMinusElf", "0,00000000007", Komma, Ok, 7e-11f},
+        Lesefall{"NegativSchnell", "-512,25", Komma, Ok, -512.25f}),
     Fallname{});
 // clang-format on
 
@@ -190,7 +199,11 @@ INSTANTIATE_TEST_SUITE_P(
                              "300000000549775575777803994281145270272"},
                     // Above 2^24 a whole single is no longer taken as an int32.
                     Kurzfall{"UeberZweiHoch24", 16777218.0f, "16777218", "16777218"},
-                    Kurzfall{"SehrKlein", 1e-7f, "0,0000001", "0"}),
+                    Kurzfall{"SehrKlein", 1e-7f, "0,0000001", "0"},
+                    // 4194303,2 and 4194303,3 both read back; the single lies
+                    // halfway, and the shortest text takes the even digit.
+                    Kurzfall{"HalbzeitGeradeZiffer", 4194303.25f, "4194303,2", "4194303,3"},
+                    Kurzfall{"HalbzeitSchonGerade", 4194303.75f, "4194303,8", "4194303,8"}),
     Fallname{});
 
 TEST(FormatiereGanz, Ziffern)

@@ -9,12 +9,10 @@
 
 using namespace fenstertest;
 
-class AuswahlTest : public QObject {
+class AuswahlTest : public Fenstertest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Testfenster> t_;
-
     QRadioButton* Werkstoffknopf(int i) const
     {
         return t_->Teil("Werkstoff")->findChildren<QRadioButton*>().at(i);
@@ -28,13 +26,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        t_ = std::make_unique<Testfenster>();
-        QVERIFY(t_->Zeigen());
-    }
-    void cleanup() { t_.reset(); }
-
     void startZustand()
     {
         QVERIFY(Werkstoffknopf(0)->isChecked());

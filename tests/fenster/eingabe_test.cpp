@@ -29,12 +29,10 @@ void Halte(QWidget* w, Qt::Key taste, const QString& zeichen, int mal)
 
 }  // namespace
 
-class EingabeTest : public QObject {
+class EingabeTest : public Fenstertest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Testfenster> t_;
-
     std::string GuterText(int feld) const
     {
         return t_->Zustand().Eingabe.GuterText[static_cast<std::size_t>(feld)];
@@ -42,13 +40,6 @@ private:
     float LetzterWert() const { return t_->Zustand().Eingabe.LetzterWert; }
 
 private slots:
-    void init()
-    {
-        t_ = std::make_unique<Testfenster>();
-        QVERIFY(t_->Zeigen());
-    }
-    void cleanup() { t_.reset(); }
-
     void startText()
     {
         QLineEdit* edit1 = t_->Feld("Edit1");

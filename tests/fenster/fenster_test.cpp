@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "anwendung.h"
 #include "dezimalquelle.h"
@@ -15,12 +16,10 @@
 
 using namespace fenstertest;
 
-class FensterTest : public QObject {
+class FensterTest : public Fenstertest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Testfenster> t_;
-
     QAbstractButton* Knopf(const char* name) const { return t_->Teil<QAbstractButton>(name); }
     QWidget* ErsterWerkstoff() const
     {
@@ -28,13 +27,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        t_ = std::make_unique<Testfenster>();
-        QVERIFY(t_->Zeigen());
-    }
-    void cleanup() { t_.reset(); }
-
     void startZustand()
     {
         TFormular1& f = t_->Fenster();
@@ -54,7 +46,14 @@ private slots:
         QCOMPARE(t_->ObersteSeite(), t_->Teil("PanelUmwerten"));
         QVERIFY(Knopf("SpeedButtonUmwertung")->isChecked());
         QCOMPARE(QApplication::focusWidget(), ErsterWerkstoff());
-        QVERIFY(!f.windowIcon().isNull());
+        // The window's icon in every size the desktop installs, not one scaled.
+        QList<int> seiten;
+        for (const QSize& groesse : f.windowIcon().availableSizes()) {
+            QCOMPARE(groesse.height(), groesse.width());
+            seiten.append(groesse.width());
+        }
+        std::sort(seiten.begin(), seiten.end());
+        QCOMPARE(seiten, (QList<int>{16, 22, 24, 32, 48, 64, 128, 256}));
     }
 
     void lage_data()

@@ -12,6 +12,17 @@ Testfenster::Testfenster(morvalen::Dezimalzeichen trenner) : trenner_(trenner) {
 
 Testfenster::~Testfenster() = default;
 
+void Fenstertest::init()
+{
+    t_ = std::make_unique<Testfenster>();
+    QVERIFY(t_->Zeigen());
+}
+
+void Fenstertest::cleanup()
+{
+    t_.reset();
+}
+
 bool Testfenster::Zeigen()
 {
     fenster_ = std::make_unique<TFormular1>([this] { return trenner_; });

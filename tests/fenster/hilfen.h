@@ -1,7 +1,7 @@
 #pragma once
 // What the window tests share: a shown, active window whose decimal
-// separator the test sets, controls found by their names, and the moves of
-// a user with mouse and keyboard.
+// separator the test sets, made anew for every test function, controls
+// found by their names, and the moves of a user with mouse and keyboard.
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -78,6 +78,19 @@ public:
 private:
     morvalen::Dezimalzeichen trenner_;
     std::unique_ptr<TFormular1> fenster_;
+};
+
+// The base of the window tests: before every test function a new window,
+// shown and active, in t_; after it none.
+class Fenstertest : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<Testfenster> t_;
+
+protected slots:
+    void init();
+    void cleanup();
 };
 
 // Keys to whatever has the focus, as a user types.

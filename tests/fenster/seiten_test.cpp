@@ -38,12 +38,10 @@ QRgb Schluesselfarbe(const QImage& bild)
 
 }  // namespace
 
-class SeitenTest : public QObject {
+class SeitenTest : public Fenstertest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Testfenster> t_;
-
     QPlainTextEdit* Memo(const QString& name) const
     {
         return t_->Teil<QPlainTextEdit>(qPrintable(name));
@@ -70,13 +68,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        t_ = std::make_unique<Testfenster>();
-        QVERIFY(t_->Zeigen());
-    }
-    void cleanup() { t_.reset(); }
-
     void memotexte_data()
     {
         QTest::addColumn<QString>("memo");
@@ -159,23 +150,36 @@ private slots:
         for (const char* muss : {MORVALEN_VERSION, "EN ISO 18265", "A.1", "B.2", "B.3", "B.4",
                                  "C.2", "D.2", "E.2", "Hartmetall", "Anhaltswerte", "MIT-Lizenz"})
             QVERIFY2(text.contains(QLatin1String(muss)), muss);
-        // The values that no copy of the standard prints are named.
+        // The values found printed in no copy are named.
         for (const char* abgeleitet : {"A.1, HRB bei 105", "HRF bei 95", "B.2, HR15T bei 270",
                                        "E.2, HRA in 47 der 50 Zeilen"})
             QVERIFY2(text.contains(QLatin1String(abgeleitet)), abgeleitet);
-        // The lines that carry the facts a lab relies on: the 2013 numbers of
-        // the B tables, the rules of the derived cells, how far copies agree.
-        for (const char* zeile :
-             {"Morvalen verwendet die Tabellennummern der Ausgabe 2003.",
-              "=> B.3 (weichgeglüht, normalisiert) ist dort B.2 ;",
-              "=> B.2 (vergütet) ist dort B.1 ;", "=> B.4 (gehärtet) ist dort B.3.",
-              "Nachkommastelle gerundet, bei genau 5 zur geraden Ziffer:",
-              "der beiden benachbarten abgedruckten Werte ;",
-              "y = a + b/Wurzel(x) + c/x (x = HV bzw. HV50), nach der",
-              "Methode der kleinsten Quadrate an die abgedruckten Werte",
-              "des Programms und können vom Abdruck der Norm um etwa", "0,1 HRA abweichen.",
-              "HB und MPa stimmen in drei Abschriften überein, HRC in",
-              "zwei bis vier, bis auf einen strittigen Wert (340 HV:"})
+        // The lines that carry the facts a lab relies on: how sure each table
+        // and column is, the 2013 numbers of the B tables, the rules of the
+        // derived cells.
+        for (const char* zeile : {"=> A.1, HB und MPa: in drei Abschriften gleich: hoch ;",
+                                  "=> A.1, HRC: in zwei bis vier Abschriften gleich: hoch,",
+                                  "bis auf 340 HV (34,4 HRC, in einer Abschrift 34,3 HRC) ;",
+                                  "=> A.1, HRA, HRD, HR15N, HR30N, HR45N ab 640 HV: von der",
+                                  "=> A.1, HRA, HRB, HRD, HRF, HR15N, HR30N, HR45N unter",
+                                  "640 HV: nur eine Abschrift: mittel ;",
+                                  "=> B.2, B.3, B.4, C.2 und D.2: je eine Abschrift: mittel ;",
+                                  "1760 HV50), die übrigen 47 der 50 Zeilen sind abgeleitet:",
+                                  "gering.",
+                                  "Morvalen verwendet die Tabellennummern der Ausgabe 2003.",
+                                  "=> B.3 (weichgeglüht, normalisiert) ist dort B.2 ;",
+                                  "=> B.2 (vergütet) ist dort B.1 ;",
+                                  "=> B.4 (gehärtet) ist dort B.3.",
+                                  "Abgeleitete Werte (in keiner Abschrift gefunden)",
+                                  "Diese 82 Tabellenwerte fanden sich in keiner Abschrift",
+                                  "Nachkommastelle gerundet, bei genau 5 zur geraden Ziffer:",
+                                  "der beiden benachbarten abgedruckten Werte ;",
+                                  "y = a + b/Wurzel(x) + c/x (x = HV bzw. HV50), nach der",
+                                  "Methode der kleinsten Quadrate an die abgedruckten Werte",
+                                  "Der Kurvenform folgen die Tabellen B.2, B.3, B.4 und D.2 der",
+                                  "Norm bis auf ihre Rundung genau, die Tabelle C.2 nahezu.",
+                                  "des Programms und können vom Abdruck der Norm um etwa",
+                                  "0,1 HRA abweichen."})
             QVERIFY2(zeilen.contains(QString::fromUtf8(zeile)), zeile);
     }
 

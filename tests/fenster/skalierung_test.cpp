@@ -51,11 +51,10 @@ QPoint Fundstelle(const QImage& grab, const QImage& bild)
 
 }  // namespace
 
-class SkalierungTest : public QObject {
+class SkalierungTest : public Fenstertest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Testfenster> t_;
     const qreal faktor_ = Faktor();
 
     QList<QRadioButton*> Werkstoffe() const
@@ -64,13 +63,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        t_ = std::make_unique<Testfenster>();
-        QVERIFY(t_->Zeigen());
-    }
-    void cleanup() { t_.reset(); }
-
     void fensterWirdAlsGanzesSkaliert()
     {
         TFormular1& f = t_->Fenster();

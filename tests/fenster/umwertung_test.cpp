@@ -6,20 +6,10 @@
 
 using namespace fenstertest;
 
-class UmwertungTest : public QObject {
+class UmwertungTest : public Fenstertest {
     Q_OBJECT
 
-private:
-    std::unique_ptr<Testfenster> t_;
-
 private slots:
-    void init()
-    {
-        t_ = std::make_unique<Testfenster>();
-        QVERIFY(t_->Zeigen());
-    }
-    void cleanup() { t_.reset(); }
-
     // The road of one conversion, all by mouse and keyboard.
     void einUmwertungsweg()
     {

@@ -60,12 +60,10 @@ void Sammle(QAccessibleEvent* e)
 
 }  // namespace
 
-class ZugangTest : public QObject {
+class ZugangTest : public Fenstertest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Testfenster> t_;
-
     QRadioButton* Werkstoffknopf(int i) const
     {
         return t_->Teil("Werkstoff")->findChildren<QRadioButton*>().at(i);
@@ -89,11 +87,9 @@ private slots:
     }
     void init()
     {
-        t_ = std::make_unique<Testfenster>();
-        QVERIFY(t_->Zeigen());
+        Fenstertest::init();
         ereignisse.clear();
     }
-    void cleanup() { t_.reset(); }
 
     void namenUndRollen_data()
     {

@@ -370,18 +370,20 @@ QImage Programmsymbol(qreal massstab)
 namespace {
 
 // The icon's motif in a small size of its own, pixel by pixel: four squares
-// of `seite` pixels in the corners, and one arrow in the top gap, drawn as
-// rows of '#' from `ecke`, that turns by quarters into the four arrows
-// circling the centre.
+// of `seite` pixels, one pixel in from the corners as in the 32 px icon (the
+// corners stay transparent), and one arrow in the top gap, drawn as rows of
+// '#' from `ecke`, that turns by quarters into the four arrows circling the
+// centre.
 QImage KleinesSymbol(int groesse, int seite, QPoint ecke, std::initializer_list<const char*> pfeil)
 {
     QImage bild = Leinwand(groesse, groesse, 1);
     Pixelmaler m(bild);
-    const int fern = groesse - seite;
-    m.Kasten(0, 0, seite, seite, Rot, Schwarz);
-    m.Kasten(fern, 0, seite, seite, Gelb, Schwarz);
+    const int nah = 1;
+    const int fern = groesse - 1 - seite;
+    m.Kasten(nah, nah, seite, seite, Rot, Schwarz);
+    m.Kasten(fern, nah, seite, seite, Gelb, Schwarz);
     m.Kasten(fern, fern, seite, seite, Gruen, Schwarz);
-    m.Kasten(0, fern, seite, seite, Blau, Schwarz);
+    m.Kasten(nah, fern, seite, seite, Blau, Schwarz);
     int y = ecke.y();
     for (const char* reihe : pfeil) {
         for (int x = ecke.x(); *reihe; ++reihe, ++x) {
@@ -405,12 +407,12 @@ QImage Desktopsymbol(int groesse)
     // Each arrow leaves a pixel free before the square it points at.
     switch (groesse) {
     case 16:
-        return KleinesSymbol(16, 5, {5, 1}, {"   #", "#####", "   #"});
+        return KleinesSymbol(16, 5, {6, 2}, {" #", "###", " #"});
     case 22:
-        return KleinesSymbol(22, 8, {8, 2}, {"   #", "#####", "#####", "   #"});
+        return KleinesSymbol(22, 7, {8, 2}, {"   #", "   ##", "#####", "   ##", "   #"});
     case 24:
     case 48:
-        return KleinesSymbol(24, 9, {9, 2}, {"   #", "   ##", "#####", "   ##", "   #"})
+        return KleinesSymbol(24, 8, {9, 3}, {"   #", "#####", "#####", "   #"})
             .scaled(groesse, groesse);
     default:
         // 32 and its whole multiples: the window's icon, every pixel a square.
