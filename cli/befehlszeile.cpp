@@ -40,6 +40,11 @@ std::optional<std::string> PruefeOperanden(const Befehl& befehl)
         if (n != 1)
             return "--tabelle braucht genau eine TABELLE.";
         break;
+    case Modus::Grenzen:
+        if (n < 5)
+            return "--grenzen braucht TABELLE, SKALA, UNTEN, OBEN und die gemessene SKALA, "
+                   "danach die Messwerte.";
+        break;
     case Modus::Hilfe:
     case Modus::Version:
         break;
@@ -55,6 +60,7 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
     bool hilfe = false;
     bool version = false;
     bool nurOperanden = false;
+    bool grenzen = false;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string_view arg = argumente[i];
         if (nurOperanden || !arg.starts_with("--")) {
@@ -69,6 +75,8 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
             version = true;
         } else if (arg == "--herkunft") {
             befehl.Herkunft = true;
+        } else if (arg == "--grenzen") {
+            grenzen = true;
         } else if (arg == "--alle" || arg == "--csv" || arg == "--tabelle") {
             const Modus modus = arg == "--alle"  ? Modus::Alle
                                 : arg == "--csv" ? Modus::Csv
@@ -99,6 +107,13 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
             meldung += "“.";
             return Fehler(std::move(meldung));
         }
+    }
+    // --csv beside --grenzen asks for its answer as CSV.
+    if (grenzen) {
+        if (befehl.Art != Modus::Einzeln && befehl.Art != Modus::Csv)
+            return Fehler("--grenzen verträgt sich nicht mit --alle und --tabelle.");
+        befehl.CsvAusgabe = befehl.Art == Modus::Csv;
+        befehl.Art = Modus::Grenzen;
     }
     // Help and version answer whatever else was given.
     if (hilfe)

@@ -12,6 +12,7 @@
 #include "ausgabe.h"
 #include "befehlszeile.h"
 #include "einzelumwertung.h"
+#include "grenzwerte.h"
 #include "herkunft.h"
 #include "morvalen/version.h"
 #include "stapel.h"
@@ -27,6 +28,8 @@ constexpr std::string_view Aufruf =
     "        morvalen-umwerten [--dezimal ZEICHEN] [--herkunft] --alle TABELLE EIN WERT...\n"
     "        morvalen-umwerten [--dezimal ZEICHEN] --csv [DATEI]\n"
     "        morvalen-umwerten [--dezimal ZEICHEN] --tabelle TABELLE\n"
+    "        morvalen-umwerten [--dezimal ZEICHEN] [--csv] --grenzen TABELLE SKALA UNTEN OBEN\n"
+    "                          SKALA [WERT...]\n"
     "        morvalen-umwerten --hilfe | --version\n";
 
 std::string Hilfe()
@@ -48,6 +51,12 @@ std::string Hilfe()
            "                     mit den zwei Tabellenzeilen hinter jedem Ergebnis\n"
            "  --tabelle TABELLE  die Tabelle als CSV ausgeben (leere Zellen leer), zuletzt\n"
            "                     die Spalte Abgeleitet: die berechneten Zellen der Zeile\n"
+           "  --grenzen          Grenzen einer Zeichnung (UNTEN, OBEN; \"-\" lässt eine Seite\n"
+           "                     offen) in die gemessene SKALA umwerten und die Messwerte\n"
+           "                     daran prüfen, mit Statistik; mit --csv als CSV. Geprüft\n"
+           "                     wird gegen die Grenzen, wie sie angezeigt werden:\n"
+           "                     in Ordnung ist UNTEN <= WERT <= OBEN.\n"
+           "                     Beispiel: --grenzen C.2 HRC 58 62 HV 652 701 744 749\n"
            "  --herkunft         nach jeder Ergebniszeile die zwei Tabellenzeilen, durch\n"
            "                     die die Gerade läuft, und welche Zellen abgeleitet sind\n"
            "  --dezimal ZEICHEN  Dezimalzeichen (sonst aus LC_ALL, LC_NUMERIC, LANG)\n"
@@ -55,7 +64,8 @@ std::string Hilfe()
            "  --version          die Version\n"
            "\n"
            "Rückgabewert: 0 Ergebniszeile, 1 Satz statt Ergebnis (bei --csv: eine Zeile\n"
-           "oder mehr fehlerhaft), 2 falscher Aufruf, 3 Lese- oder Schreibfehler.\n"
+           "oder mehr fehlerhaft; bei --grenzen: ein Messwert nicht in Ordnung oder eine\n"
+           "Grenze nicht umwertbar), 2 falscher Aufruf, 3 Lese- oder Schreibfehler.\n"
            "Mehr in man morvalen-umwerten.\n";
 }
 
@@ -256,6 +266,25 @@ int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal)
     return status;
 }
 
+int Grenzen(const Befehl& befehl, const Dezimalzeichen& dezimal)
+{
+    const auto& op = befehl.Operanden;
+    const Grenzanfrage anfrage{op[0], op[1], op[2], op[3], op[4], std::span(op).subspan(5)};
+    const Grenzpruefung pruefung = PruefeGrenzen(anfrage, dezimal);
+    if (pruefung.Fehler != Grenzfehler::Keiner)
+        return Aufruffehler(pruefung.Fehlersatz);
+    Ausgabe ausgabe(STDOUT_FILENO);
+    if (befehl.CsvAusgabe) {
+        ausgabe.Schreibe(Grenzcsv(pruefung));
+    } else {
+        for (const std::string& zeile : Grenzzeilen(pruefung)) {
+            ausgabe.Schreibe(zeile);
+            ausgabe.Schreibe('\n');
+        }
+    }
+    return Beende(ausgabe, Grenzstatus(pruefung) == 0 ? ExitErgebnis : ExitSatz);
+}
+
 }  // namespace
 
 int Hauptprogramm(std::span<const char* const> argumente, const Umgebung& umgebung)
@@ -286,6 +315,8 @@ int Hauptprogramm(std::span<const char* const> argumente, const Umgebung& umgebu
         return TabelleAusgeben(befehl, dezimal);
     case Modus::Csv:
         return Csv(befehl, dezimal);
+    case Modus::Grenzen:
+        return Grenzen(befehl, dezimal);
     }
     return ExitAufruf;
 }
