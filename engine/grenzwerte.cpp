@@ -458,27 +458,58 @@ std::string Hinweissatz(const Grenzpruefung& p)
            p.TabellenName + "; sie ersetzen keine Prüfung in " + p.SkalaMessung + ".";
 }
 
-std::vector<std::string> Grenzzeilen(const Grenzpruefung& p)
+std::vector<Antwortzeile> Antwortzeilen(const Grenzpruefung& p)
 {
     if (p.Fehler != Grenzfehler::Keiner)
-        return {p.Fehlersatz};
-    std::vector<std::string> zeilen;
+        return {{Zeilenart::Fehler, p.Fehlersatz}};
+    std::vector<Antwortzeile> zeilen;
     zeilen.reserve(p.Messungen.size() + 8);
     for (const Grenzseite seite : {Grenzseite::Unten, Grenzseite::Oben}) {
-        zeilen.push_back(Grenzzeile(p, seite));
+        zeilen.push_back({Zeilenart::Grenze, Grenzzeile(p, seite)});
         if (const Grenze& g = p.Seite(seite); !g.Herkunft.empty())
-            zeilen.push_back(g.Herkunft);
+            zeilen.push_back({Zeilenart::Herkunft, g.Herkunft});
     }
-    zeilen.push_back(Pruefregel(p));
+    zeilen.push_back({Zeilenart::Regel, Pruefregel(p)});
     for (std::size_t i = 0; i < p.Messungen.size(); ++i)
-        zeilen.push_back(Messurteilzeile(p, i));
+        zeilen.push_back({Zeilenart::Messwert, Messurteilzeile(p, i), p.Messungen[i].Ergebnis});
     if (!p.Messungen.empty()) {
-        zeilen.push_back(Statistikzeile(p));
-        zeilen.push_back(Reihenzeile(p));
+        zeilen.push_back({Zeilenart::Statistik, Statistikzeile(p)});
+        zeilen.push_back({Zeilenart::Reihe, Reihenzeile(p), p.Reihe});
     }
     if (std::string hinweis = Hinweissatz(p); !hinweis.empty())
-        zeilen.push_back(std::move(hinweis));
+        zeilen.push_back({Zeilenart::Hinweis, std::move(hinweis)});
     return zeilen;
+}
+
+std::vector<std::string> Grenzzeilen(const Grenzpruefung& p)
+{
+    std::vector<std::string> zeilen;
+    for (Antwortzeile& zeile : Antwortzeilen(p))
+        zeilen.push_back(std::move(zeile.Text));
+    return zeilen;
+}
+
+std::string Ansage(const Grenzpruefung& p)
+{
+    if (p.Fehler != Grenzfehler::Keiner)
+        return p.Fehlersatz;
+    if (p.Messungen.empty())
+        return Pruefregel(p);
+    return Reihenzeile(p);
+}
+
+Grenzbeschriftung Grenzbeschriftungen()
+{
+    return {
+        "Grenzwerte prüfen",
+        "Tabelle (wie im Fenster gewählt)",
+        "Skala der Zeichnung",
+        "Untere Grenze (leer: offen)",
+        "Obere Grenze (leer: offen)",
+        "Gemessen in",
+        "Messwerte (einer je Zeile, oder durch Leerzeichen oder Semikolon getrennt)",
+        "Prüfen",
+    };
 }
 
 std::string Grenzcsv(const Grenzpruefung& p)

@@ -155,6 +155,33 @@ std::string_view Urteilstext(Urteil urteil);
 // series' judgment and the closing sentence. Only Fehlersatz after a Fehler.
 std::vector<std::string> Grenzzeilen(const Grenzpruefung& pruefung);
 
+// The same lines, each with what it is, for a front-end that marks the
+// readings out of tolerance or announces the series' judgment.
+enum class Zeilenart { Fehler, Grenze, Herkunft, Regel, Messwert, Statistik, Reihe, Hinweis };
+struct Antwortzeile {
+    Zeilenart Art = Zeilenart::Fehler;
+    std::string Text;
+    Urteil Bewertung = Urteil::InOrdnung;  // of a Messwert or the Reihe line
+};
+std::vector<Antwortzeile> Antwortzeilen(const Grenzpruefung& pruefung);
+
+// What a front-end announces after a check: the series' judgment, the rule
+// when there were no readings, or the Fehlersatz.
+std::string Ansage(const Grenzpruefung& pruefung);
+
+// Captions of a front-end's form for the check.
+struct Grenzbeschriftung {
+    std::string_view Ueberschrift;  // "Grenzwerte prüfen"
+    std::string_view Tabelle;
+    std::string_view SkalaGrenzen;
+    std::string_view Unten;
+    std::string_view Oben;
+    std::string_view SkalaMessung;
+    std::string_view Messwerte;
+    std::string_view Knopf;
+};
+Grenzbeschriftung Grenzbeschriftungen();
+
 // The same as CSV through the CSV writer, each line ended by "\n": first
 // "Grenzen;UNTEN;OBEN;SKALA;HINWEIS" (an open or failed side empty; HINWEIS
 // "Näherungswert" and the sentences of failed limits, or empty), then per

@@ -8,6 +8,7 @@ import { WendeDezimalAn } from './dezimal.js';
 import { NeueFelder } from './felder.js';
 import { ZeigeFehler } from './meldung.js';
 import { RichteStapelEin } from './stapel.js';
+import { RichteGrenzenEin } from './grenzen.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -201,6 +202,7 @@ async function starte() {
   dezimalwahl.addEventListener('change', () => WendeDezimalAn(sitzung, dezimalwahl.value));
 
   RichteStapelEin(engine, sitzung);
+  RichteGrenzenEin(engine, sitzung, katalog);
 
   Anzeige();
   nachVorn($('PanelUmwerten'));
