@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "csvfeld.h"
 #include "einzelumwertung.h"
@@ -189,8 +190,10 @@ std::optional<Reihenstatistik> Statistik(const std::vector<Messurteil>& messunge
         s.Standardabweichung = std::sqrt(quadrate / (n - 1.0));
     }
     s.Spannweite = static_cast<double>(s.Groesster) - static_cast<double>(s.Kleinster);
-    const float grenze = 3.4e38f;
-    if (!(s.Spannweite < grenze) || (s.Standardabweichung && !(*s.Standardabweichung < grenze)))
+    // Shown through single-precision texts: beyond the single range no text
+    // would be a number.
+    const auto grenze = static_cast<double>(std::numeric_limits<float>::max());
+    if (!(s.Spannweite <= grenze) || (s.Standardabweichung && !(*s.Standardabweichung <= grenze)))
         return std::nullopt;
     s.MittelwertText = FestDoppelt(s.Mittelwert, 1, dezimal);
     if (s.Standardabweichung)
