@@ -3,6 +3,8 @@
 // they come, marks the readings the engine judged out, and has a screen
 // reader announce the series' judgment.
 
+import { SageAn } from './zugang.js';
+
 const $ = (id) => document.getElementById(id);
 
 // A select filled with a table's scales; a scale chosen before stays chosen
@@ -33,7 +35,6 @@ export function RichteGrenzenEin(engine, sitzung, katalog) {
   const skala = $('GrenzSkala');
   const messskala = $('GrenzMessskala');
   const antwort = $('GrenzAntwort');
-  const ansage = $('GrenzAnsage');
 
   // The table is the one chosen in the window.
   function zurTabelle() {
@@ -59,9 +60,8 @@ export function RichteGrenzenEin(engine, sitzung, katalog) {
       return absatz;
     }));
     antwort.dataset.status = String(ergebnis.status);
-    // Emptied first, so that the same judgment twice is announced twice.
-    ansage.textContent = '';
-    setTimeout(() => { ansage.textContent = ergebnis.ansage; }, 50);
+    // Through the page's one polite live region, as the result line.
+    SageAn(ergebnis.ansage);
   }
   $('GrenzFormular').addEventListener('submit', (e) => {
     e.preventDefault();

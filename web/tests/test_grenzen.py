@@ -6,7 +6,7 @@ import pytest
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
-from conftest import element, umwerten
+from conftest import axe_befunde, element, umwerten
 
 TABELLEN = ["A.1", "B.3", "B.2", "B.4", "C.2", "D.2", "E.2"]
 
@@ -56,8 +56,9 @@ def test_nicht_in_ordnung_sichtbar_und_angesagt(seite):
     assert markiert[0].value_of_css_property("border-left-style") == "solid"
     in_ordnung = absaetze[[a.text for a in absaetze].index("Messwert 1: 652 HV in Ordnung")]
     assert in_ordnung.value_of_css_property("border-left-style") == "none"
-    ansage = element(seite, "GrenzAnsage")
-    assert ansage.get_attribute("role") == "status"
+    # In the page's polite live region, where the result line is said too.
+    ansage = element(seite, "Ansage")
+    assert ansage.get_attribute("aria-live") == "polite"
     WebDriverWait(seite, 5).until(lambda b: ansage.get_attribute("textContent") ==
                                   "Reihe: nicht in Ordnung (1 von 2 Messwerten außerhalb der Grenzen)")
 
@@ -68,3 +69,9 @@ def test_falsche_eingabe_ein_satz(seite):
         "Die untere Grenze 62 HRC liegt über der oberen Grenze 58 HRC."]
     absaetze = pruefe(seite, "C.2", "HRC", "58", "62", "HV", "700\nx")
     assert [a.text for a in absaetze] == ["Messwert 2 „x“ ist keine Zahl (Dezimalzeichen „,“)."]
+
+
+def test_axe_ohne_schwere_befunde_mit_antwort(seite):
+    pruefe(seite, "A.1", "HB", "", "250", "HRB", "98,5\n101,5")
+    befunde = axe_befunde(seite)
+    assert [b for b in befunde if b[1] in ("serious", "critical")] == []
