@@ -6,8 +6,10 @@
 #include <limits>
 
 #include "csvfeld.h"
-#include "einzelumwertung.h"
 #include "herkunft.h"
+#include "meldungen.h"
+#include "skalenwahl.h"
+#include "umwerter.h"
 #include "werkstoffkatalog.h"
 #include "zahltext.h"
 

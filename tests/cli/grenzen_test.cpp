@@ -31,7 +31,7 @@ Lauf Grenzen(std::vector<std::string> argumente)
 const std::string C2Grenzen =
     "Untere Grenze: 58 HRC = 648 HV (Umwertung ISO 18265 - 648 HV - C.2 - HRC)\n"
     "Herkunft: Tabelle C.2, Zeile 45 (58,1 HRC = 650 HV) und Zeile 46 (58,6 HRC = 660 HV); "
-    "keine Zelle abgeleitet.\n"
+    "die Gerade ist verlängert: 58 HRC liegt vor Zeile 45; keine Zelle abgeleitet.\n"
     "Obere Grenze: 62 HRC = 740 HV (Umwertung ISO 18265 - 740 HV - C.2 - HRC)\n"
     "Herkunft: Tabelle C.2, Zeile 54 (62 HRC = 740 HV) und Zeile 55 (62,4 HRC = 750 HV); "
     "keine Zelle abgeleitet.\n"
@@ -71,7 +71,8 @@ TEST(Grenzen, UrteileAufEinemNaeherungswert)
               "Untere Grenze: offen\n"
               "Obere Grenze: 250 HB = 101 HRB (Näherungswert - 101 HRB - A.1 - HB)\n"
               "Herkunft: Tabelle A.1, Zeile 38 (252 HB = 101,5 HRB) und Zeile 39 (257 HB = "
-              "102 HRB); abgeleitet: 101,5 HRB.\n"
+              "102 HRB); die Gerade ist verlängert: 250 HB liegt vor Zeile 38; abgeleitet: "
+              "101,5 HRB (Mittelwert der gedruckten Zellen darüber und darunter).\n"
               "Geprüft gegen die Grenzen, wie sie hier stehen: in Ordnung ist ein Messwert bis "
               "101 HRB, die Grenze eingeschlossen; 101 HRB ist ein Näherungswert.\n"
               "Messwert 1: 98,5 HRB in Ordnung (gegen Näherungswert)\n"

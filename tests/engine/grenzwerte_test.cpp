@@ -274,8 +274,11 @@ TEST(Grenzantwort, ErklaertDiePruefungGegenDieGezeigtenGrenzen)
 TEST(Grenzantwort, JedeUmgewerteteGrenzeMitHerkunftUndDerSchlusssatz)
 {
     const Grenzpruefung p = Pruefe("A.1", "HB", "-", "250", "HRB", Reihe({"98,5"}));
-    EXPECT_EQ(p.Oben.Herkunft, "Herkunft: Tabelle A.1, Zeile 38 (252 HB = 101,5 HRB) und Zeile 39 "
-                               "(257 HB = 102 HRB); abgeleitet: 101,5 HRB.");
+    EXPECT_EQ(
+        p.Oben.Herkunft,
+        "Herkunft: Tabelle A.1, Zeile 38 (252 HB = 101,5 HRB) und Zeile 39 (257 HB = 102 HRB); "
+        "die Gerade ist verlängert: 250 HB liegt vor Zeile 38; abgeleitet: 101,5 HRB "
+        "(Mittelwert der gedruckten Zellen darüber und darunter).");
     EXPECT_EQ(Grenzzeilen(p).back(),
               "Hinweis: Umgewertete Werte sind Anhaltswerte für die Werkstoffgruppe der Tabelle "
               "A.1; sie ersetzen keine Prüfung in HRB.");
