@@ -446,4 +446,9 @@ std::string_view ZugriffstastenHinweis()
            "auf dem Mac Control+Option."sv;
 }
 
+std::string_view EndeHinweis()
+{
+    return "Diese Seite kann jetzt geschlossen werden."sv;
+}
+
 }  // namespace morvalen::anzeige

@@ -71,4 +71,8 @@ std::string_view TastenUeberschrift();
 std::span<const std::string_view> TastenZeilen();
 std::string_view ZugriffstastenHinweis();
 
+// What Ende answers where a front-end may not close itself (a browser tab
+// the user opened): the line it shows instead.
+std::string_view EndeHinweis();
+
 }  // namespace morvalen::anzeige

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs each for half of the given
+# Builds the fuzz targets with clang and runs each for a third of the given
 # seconds (default 60), printing how many inputs each one ran.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sekunden=${1:-60}
-je=$(( sekunden / 2 ))
+ziele=(fuzz_zahltext fuzz_berechnewert fuzz_stapelstrom)
+je=$(( sekunden / ${#ziele[@]} ))
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DMORVALEN_FUZZ=ON -DMORVALEN_GUI=OFF -DBUILD_TESTING=OFF \
       -DMORVALEN_SANITIZE=address,undefined >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target fuzz_zahltext fuzz_berechnewert
-for ziel in fuzz_zahltext fuzz_berechnewert; do
+cmake --build build-fuzz -j"$(nproc)" --target "${ziele[@]}"
+for ziel in "${ziele[@]}"; do
     korpus=build-fuzz/korpus-$ziel
     mkdir -p "$korpus"
     echo "== $ziel, $je s"

@@ -12,6 +12,8 @@
 #include "dezimalzeichen.h"
 #include "eingabefelder.h"
 #include "grenzwerte.h"
+#include "stapelanzeige.h"
+#include "stapelstrom.h"
 #include "stapeltext.h"
 #include "tabelle.h"
 #include "umwertung.h"
@@ -248,23 +250,63 @@ val Seitentexte()
     felder.set("maxZeichen", MaxFeldzeichen);
     felder.set("veraltet", AlsText(VeraltetesErgebnis));
     texte.set("Felder", felder);
+    // What Ende answers in a tab that a script may not close.
+    texte.set("EndeHinweis", AlsText(anzeige::EndeHinweis()));
+    texte.set("Abbrechen", AlsText(anzeige::AbbrechenText()));
     return texte;
 }
 
-// The batch form on a file's bytes: {ausgabe: Uint8Array, satz}, the output
-// exactly as morvalen-umwerten --csv writes it and the sentence it reports
-// about bad lines ("" when there are none). Bytes, not strings, both ways:
-// the engine alone reads and writes the text.
-val Stapel(const std::string& eingabe, const std::string& zeichen)
+// The batch form on a file read in pieces (the page's worker): Weiter takes
+// each piece's bytes and gives the output of the lines it ends, Ende the
+// rest; each answer a Uint8Array of its own. The partial line between two
+// pieces stays in the engine.
+class Stapellauf {
+public:
+    explicit Stapellauf(const std::string& zeichen) : strom_(DezimalzeichenOderPunkt(zeichen)) {}
+    val Weiter(const std::string& stueck)
+    {
+        ausgabe_.clear();
+        strom_.Weiter(stueck, ausgabe_);
+        return Kopie();
+    }
+    val Ende()
+    {
+        ausgabe_.clear();
+        strom_.Ende(ausgabe_);
+        return Kopie();
+    }
+    // Counts as numbers: a JavaScript number holds them exactly up to 2^53.
+    double Zeilen() const { return static_cast<double>(strom_.Bilanz().Eingabezeilen); }
+    std::string Satz() const { return Bilanzsatz(strom_.Bilanz()); }
+    std::string Stand(double gelesen, double gesamt) const
+    {
+        return anzeige::Stapelstand(static_cast<std::uint64_t>(gelesen),
+                                    static_cast<std::uint64_t>(gesamt),
+                                    strom_.Bilanz().Eingabezeilen);
+    }
+
+private:
+    val Kopie() const
+    {
+        return val(emscripten::typed_memory_view(ausgabe_.size(), ausgabe_.data()))
+            .call<val>("slice");
+    }
+
+    Stapelstrom strom_;
+    std::string ausgabe_;
+};
+
+// The texts around a batch run: {dateiname, linktext} for a finished run
+// (start: [year, month, day, hour, minute, second] in local time).
+val Stapelergebnis(const std::string& eingabename, val start, double bytes, const std::string& satz)
 {
-    const Dezimalzeichen dezimal = DezimalzeichenOderPunkt(zeichen);
-    const Stapeltext ergebnis = UmwerteStapeltext(eingabe, dezimal);
-    const val ansicht =
-        val(emscripten::typed_memory_view(ergebnis.Ausgabe.size(), ergebnis.Ausgabe.data()));
+    const anzeige::Zeitpunkt zeit{start[0].as<int>(), start[1].as<int>(), start[2].as<int>(),
+                                  start[3].as<int>(), start[4].as<int>(), start[5].as<int>()};
+    const std::string name = anzeige::Ergebnisdateiname(eingabename, zeit);
     val antwort = val::object();
-    // A copy: the view into the engine's memory ends with this function.
-    antwort.set("ausgabe", ansicht.call<val>("slice"));
-    antwort.set("satz", AlsText(Bilanzsatz(ergebnis.Bilanz)));
+    antwort.set("dateiname", AlsText(name));
+    antwort.set("linktext",
+                AlsText(anzeige::Ergebnislinktext(name, static_cast<std::uint64_t>(bytes), satz)));
     return antwort;
 }
 
@@ -316,6 +358,16 @@ val Grenztexte()
     return texte;
 }
 
+std::string Stapelabbruch(const std::string& eingabename)
+{
+    return anzeige::Abgebrochen(eingabename);
+}
+
+std::string Stapelfehler(const std::string& eingabename, const std::string& grund)
+{
+    return anzeige::Stapelfehler(eingabename, grund);
+}
+
 }  // namespace
 }  // namespace morvalen::web
 
@@ -336,7 +388,16 @@ EMSCRIPTEN_BINDINGS(morvalen)
     emscripten::function("Katalog", &Katalog);
     emscripten::function("Katalogordnung", &Katalogordnung);
     emscripten::function("Seitentexte", &Seitentexte);
-    emscripten::function("UmwerteStapeltext", &Stapel);
     emscripten::function("PruefeGrenzen", &Grenzen);
     emscripten::function("Grenztexte", &Grenztexte);
+    emscripten::class_<Stapellauf>("Stapellauf")
+        .constructor<std::string>()
+        .function("Weiter", &Stapellauf::Weiter)
+        .function("Ende", &Stapellauf::Ende)
+        .function("Zeilen", &Stapellauf::Zeilen)
+        .function("Satz", &Stapellauf::Satz)
+        .function("Stand", &Stapellauf::Stand);
+    emscripten::function("Stapelergebnis", &Stapelergebnis);
+    emscripten::function("Stapelabbruch", &Stapelabbruch);
+    emscripten::function("Stapelfehler", &Stapelfehler);
 }

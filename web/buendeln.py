@@ -6,6 +6,10 @@ engine's glue and wasm (built by emcmake) and the window's pictures (ui/bilder):
                        base64, pictures as data: URLs; opens from file://
   ZIEL/server/         the same as separate files for a web server
 
+The pictures are made transparent here, as the window draws them (the
+colour of the bottom-left pixel), so that the page shows them as they come;
+only the 1x and 2x pictures go in, the ones the page chooses from.
+
 The page's JavaScript modules are inlined for the single file, because a
 browser does not load module files from file://. Each module becomes a
 function scope whose exports its importers destructure; the modules keep to
@@ -14,26 +18,36 @@ the forms read here (named imports of ./x.js, export before a declaration).
 
 import argparse
 import base64
+import gzip
+import io
 import json
 import re
 import shutil
+import struct
 import sys
+import zlib
 from pathlib import Path
+
+from PIL import Image
 
 WURZEL = Path(__file__).resolve().parent.parent
 SEITE = WURZEL / "web" / "seite"
 BILDER = WURZEL / "ui" / "bilder"
 EINSTIEG = "seite.js"
+# The batch worker: a classic script of its own, not one of the modules.
+ARBEITER = "stapel_arbeiter.js"
 
 IMPORT = re.compile(r"^import \{([^}]*)\} from '\./([\w]+)\.js';\n", re.M)
 EXPORT = re.compile(r"^export (?:async function|function|const|let|class) (\w+)", re.M)
 
 # The page needs no network after loading: the single file may not connect
 # anywhere at all; served, it may fetch its own wasm.
+# The batch worker starts from a blob: URL made of the page's own scripts.
 SICHERHEIT_DATEI = ("default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; "
+                    "worker-src blob:; "
                     "style-src 'unsafe-inline'; img-src data:; connect-src 'none'; "
                     "base-uri 'none'; form-action 'none'")
-SICHERHEIT_SERVER = ("default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; "
+SICHERHEIT_SERVER = ("default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; worker-src 'self'; "
                      "style-src 'self' 'unsafe-inline'; img-src 'self' data:; "
                      "connect-src 'self'; base-uri 'none'; form-action 'none'")
 
@@ -54,8 +68,43 @@ def bildliste():
     return liste
 
 
+def png_chunk(art, daten):
+    return (struct.pack(">I", len(daten)) + art + daten
+            + struct.pack(">I", zlib.crc32(art + daten) & 0xFFFFFFFF))
+
+
+def transparent(pfad):
+    """The PNG with every pixel of the bottom-left pixel's colour transparent.
+    A palette picture keeps its bytes and gains a tRNS chunk after PLTE."""
+    roh = pfad.read_bytes()
+    bild = Image.open(io.BytesIO(roh))
+    unten_links = (0, bild.height - 1)
+    if bild.mode == "P" and "transparency" not in bild.info:
+        palette = bild.getpalette()
+        farbe = palette[3 * bild.getpixel(unten_links):][:3]
+        alpha = bytes(0 if palette[3 * i:3 * i + 3] == farbe else 255
+                      for i in range(len(palette) // 3))
+        alpha = alpha[:max(i for i, a in enumerate(alpha) if a == 0) + 1]
+        pos, neu = 8, [roh[:8]]
+        while pos < len(roh):
+            laenge, art = struct.unpack(">I4s", roh[pos:pos + 8])
+            ende = pos + 12 + laenge
+            neu.append(roh[pos:ende])
+            if art == b"PLTE":
+                neu.append(png_chunk(b"tRNS", alpha))
+            pos = ende
+        return b"".join(neu)
+    bild = bild.convert("RGBA")
+    farbe = bild.getpixel(unten_links)[:3]
+    bild.putdata([(r, g, b, 0) if (r, g, b) == farbe else (r, g, b, a)
+                  for r, g, b, a in bild.getdata()])
+    ausgabe = io.BytesIO()
+    bild.save(ausgabe, format="PNG", optimize=True)
+    return ausgabe.getvalue()
+
+
 def als_daten_url(pfad):
-    return "data:image/png;base64," + base64.b64encode(pfad.read_bytes()).decode("ascii")
+    return "data:image/png;base64," + base64.b64encode(transparent(pfad)).decode("ascii")
 
 
 def eingebettet(text):
@@ -115,11 +164,15 @@ def einzeldatei(vorlage, glue, wasm, liste, ziel):
     stil = (SEITE / "morvalen.css").read_text(encoding="utf-8")
     kopf = (f'<link rel="icon" href="{als_daten_url(liste["morvalen"]["x1"])}">\n'
             f"<style>\n{stil}</style>")
+    arbeiter = (SEITE / ARBEITER).read_text(encoding="utf-8")
     skripte = "\n".join([
         bilder_json(liste, als_daten_url),
-        '<script type="application/octet-stream" id="MorvalenWasm">'
-        + base64.b64encode(wasm).decode("ascii") + "</script>",
-        "<script>\n" + eingebettet(glue) + "\n</script>",
+        # gzip, which the page unpacks with DecompressionStream: a third of the size.
+        '<script type="application/octet-stream" id="MorvalenWasm" data-packung="gzip">'
+        + base64.b64encode(gzip.compress(wasm, 9, mtime=0)).decode("ascii") + "</script>",
+        '<script id="MorvalenGlue">\n' + eingebettet(glue) + "\n</script>",
+        # Not run here: the page starts the batch worker from it and the glue.
+        '<script type="text/plain" id="StapelArbeiter">\n' + eingebettet(arbeiter) + "</script>",
         '<script type="module">\n' + eingebettet(gebuendelt()) + "</script>",
     ])
     ziel.write_text(seite(vorlage, sicherheit(SICHERHEIT_DATEI), kopf, skripte),
@@ -132,12 +185,13 @@ def serverdateien(vorlage, wasm_ordner, liste, ziel):
     (ziel / "bilder").mkdir(parents=True)
     for name, _ in module_in_reihenfolge():
         shutil.copy(SEITE / name, ziel / name)
+    shutil.copy(SEITE / ARBEITER, ziel / ARBEITER)
     shutil.copy(SEITE / "morvalen.css", ziel / "morvalen.css")
     shutil.copy(wasm_ordner / "morvalen.js", ziel / "morvalen.js")
     shutil.copy(wasm_ordner / "morvalen.wasm", ziel / "morvalen.wasm")
     for b in liste.values():
         for pfad in filter(None, (b["x1"], b["x2"])):
-            shutil.copy(pfad, ziel / "bilder" / pfad.name)
+            (ziel / "bilder" / pfad.name).write_bytes(transparent(pfad))
     kopf = ('<link rel="icon" href="bilder/morvalen.png">\n'
             '<link rel="stylesheet" href="morvalen.css">')
     skripte = "\n".join([

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Load time of the single file in headless Chromium: from navigation start
-to the moment the page can convert (performance mark "morvalen-bereit"),
+to the moment the page can convert (performance mark "bereit"),
 for a fresh browser each run (cold) and for reloads in one browser (warm).
 As a baseline in the same run, an empty page's load event the same way.
 Prints the sizes of the file and of the wasm as well.
@@ -20,7 +20,7 @@ from selenium.webdriver.chrome.service import Service
 sys.path.insert(0, str(Path(__file__).resolve().parent / "tests"))
 from conftest import CHROMIUM_SCHALTER, SEITE  # noqa: E402
 
-BEREIT = "return performance.getEntriesByName('morvalen-bereit')[0]?.startTime"
+BEREIT = "return performance.getEntriesByName('bereit')[0]?.startTime"
 GELADEN = "const n = performance.getEntriesByType('navigation')[0]; return n?.loadEventEnd || null"
 
 

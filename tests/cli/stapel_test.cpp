@@ -8,6 +8,7 @@
 
 #include "csvfeld.h"
 #include "lauf.h"
+#include "stapelstrom.h"
 #include "stapeltext.h"
 #include "stapelzeile.h"
 #include "umwertfaelle.h"
@@ -50,6 +51,15 @@ Lauf StarteCsv(const std::string& eingabe,
     const Lauf lauf = Starte({"--csv", "--dezimal", std::string(dezimal.Text())}, art);
     const morvalen::Stapeltext text = morvalen::UmwerteStapeltext(eingabe, dezimal);
     EXPECT_EQ(text.Ausgabe, lauf.Aus);
+    // And the form that takes the text in pieces, as the browser page reads a file.
+    for (const std::size_t groesse : {std::size_t{1} << 16, std::size_t{4093}}) {
+        morvalen::Stapelstrom strom(dezimal);
+        std::string ausgabe;
+        for (std::size_t i = 0; i < eingabe.size(); i += groesse)
+            strom.Weiter(std::string_view(eingabe).substr(i, groesse), ausgabe);
+        strom.Ende(ausgabe);
+        EXPECT_EQ(ausgabe, lauf.Aus) << "in Stücken zu " << groesse << " Bytes";
+    }
     const std::string satz = morvalen::Bilanzsatz(text.Bilanz);
     EXPECT_EQ(satz.empty() ? "" : "morvalen-umwerten: " + satz + "\n", lauf.Fehler);
     return lauf;

@@ -32,8 +32,17 @@ export function NeueFelder(sitzung, veraltet) {
     felder.forEach((f, i) => sitzung.MerkeCursor(i, f.selectionStart ?? 0));
   };
 
+  // A field's change handling runs on a change of its text only, as in the
+  // window: a paste or key that leaves the text as it was (a full field)
+  // changes nothing, not even the result field.
+  const vorher = felder.map(() => null);
   felder.forEach((f, i) => {
-    f.addEventListener('input', () => sitzung.Feldaenderung(zugriff, i));
+    f.addEventListener('beforeinput', () => { vorher[i] = f.value; });
+    f.addEventListener('input', () => {
+      const unveraendert = vorher[i] === f.value;
+      vorher[i] = null;
+      if (!unveraendert) sitzung.Feldaenderung(zugriff, i);
+    });
     f.addEventListener('keyup', cursorMerken);
     f.addEventListener('mouseup', cursorMerken);
   });

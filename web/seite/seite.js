@@ -4,7 +4,7 @@
 
 import { LadeEngine } from './engine.js';
 import { LadeBilder, BildSatz } from './bilder.js';
-import { WendeDezimalAn } from './dezimal.js';
+import { SpracheDezimal, WendeDezimalAn } from './dezimal.js';
 import { NeueFelder } from './felder.js';
 import { ZeigeFehler } from './meldung.js';
 import { RichteStapelEin } from './stapel.js';
@@ -123,7 +123,7 @@ function zeigeBilder(bilder) {
   }
 }
 
-function richteSeitenleisteEin() {
+function richteSeitenleisteEin(texte) {
   const knoepfe = [...document.querySelectorAll('.bildknopf')];
   for (const knopf of knoepfe) {
     // Picture buttons never take the focus: it stays where it was.
@@ -146,12 +146,21 @@ function richteSeitenleisteEin() {
       if (knopf.id === 'SpeedButtonInfo') $('MemoInfo').scrollTop = 0;
     });
   }
-  // A page cannot close its tab unless a script opened it; then nothing happens.
-  $('SpeedButtonEnde').addEventListener('click', () => window.close());
+  // A page cannot close a tab the user opened: where the browser keeps it
+  // open, a line says that it may now be closed.
+  $('SpeedButtonEnde').addEventListener('click', () => {
+    window.close();
+    $('EndeHinweis').textContent = texte.EndeHinweis;
+    $('EndeHinweis').scrollIntoView({ block: 'nearest' });
+  });
 }
 
 async function starte() {
-  const [engine, bilder] = await Promise.all([LadeEngine(), LadeBilder()]);
+  const laden = Promise.all([LadeEngine(), LadeBilder()]);
+  // The language's number format is slow to set up the first time: done
+  // while the engine compiles, it costs nothing later.
+  SpracheDezimal(navigator.language);
+  const [engine, bilder] = await laden;
   const sitzung = new engine.Sitzung();
   const katalog = engine.Katalog();
   const ordnung = engine.Katalogordnung();
@@ -164,7 +173,7 @@ async function starte() {
   const boxen = baueSkalen(katalog, ordnung, texte.Namen);
   fuelleTexte(texte);
   zeigeBilder(bilder);
-  richteSeitenleisteEin();
+  richteSeitenleisteEin(texte);
   const { zugriff, felder, ergebnis } = NeueFelder(sitzung, texte.Felder.veraltet);
 
   const wahl = { ein: null, aus: null, einheitEin: '', einheitAus: '' };
@@ -226,7 +235,7 @@ async function starte() {
   WendeDezimalAn(sitzung, dezimalwahl.value);
   dezimalwahl.addEventListener('change', () => WendeDezimalAn(sitzung, dezimalwahl.value));
 
-  RichteStapelEin(engine, sitzung);
+  RichteStapelEin(engine, sitzung, texte);
   RichteGrenzenEin(engine, sitzung, katalog);
 
   Anzeige();
@@ -237,8 +246,10 @@ async function starte() {
 
   // For tests and users' own scripts: the engine's entry state.
   globalThis.Morvalen = { Zustand: () => sitzung.Zustand() };
-  performance.mark('morvalen-bereit');
-  document.documentElement.dataset.bereit = '1';
+  // The page can convert from here on: tests and users' scripts wait for
+  // this, and the load time is read from the mark.
+  document.documentElement.dataset.bereit = 'ja';
+  performance.mark('bereit');
 }
 
 starte().catch((fehler) => {

@@ -65,7 +65,7 @@ def seite(browser):
     browser.get(SEITE.as_uri())
     WebDriverWait(browser, 20).until(
         lambda b: b.execute_script("return document.documentElement.dataset.bereit"))
-    assert browser.execute_script("return document.documentElement.dataset.bereit") == "1"
+    assert browser.execute_script("return document.documentElement.dataset.bereit") == "ja"
     return browser
 
 

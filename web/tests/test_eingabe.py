@@ -94,3 +94,19 @@ def test_punkt_wenn_gewaehlt(seite):
     assert feld.get_attribute("value") == "1"
     fuehre_aus(seite, feld, [".5"])
     assert feld.get_attribute("value") == "1.5"
+
+
+
+@pytest.mark.parametrize("schritt", [("einfuegen", "6"), "7", ("einfuegen", "12")],
+                         ids=["Einfuegen", "Taste", "EinfuegenZweiZeichen"])
+def test_volles_feld_laesst_das_ergebnis(seite, schritt):
+    # A paste or key into a full field leaves its text: the result stays, as
+    # in the window, where only a change of text marks it "?".
+    feld = element(seite, "Edit1")
+    fuehre_aus(seite, feld, ["klick", ALLES, "12345", Keys.END])
+    element(seite, "SpeedButtonStart").click()
+    ergebnis = element(seite, "EditResult").get_attribute("value")
+    assert ergebnis != "?"
+    fuehre_aus(seite, feld, [schritt])
+    assert feld.get_attribute("value") == "12345"
+    assert element(seite, "EditResult").get_attribute("value") == ergebnis

@@ -5,9 +5,9 @@ import pytest
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import Select
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
-from conftest import WURZEL, element
+from conftest import SEITE, WURZEL, element
 from test_umwertung import ergebnis_der_seite, tippe_messwert
 
 BILDSCHIRMFOTOS = WURZEL / "docs" / "screenshots"
@@ -151,3 +151,23 @@ def test_feldtext_nach_wechsel_des_dezimalzeichens(seite):
     assert element(seite, "Fehlermeldung").get_attribute("open") is not None
     assert element(seite, "FehlermeldungText").text == '"1,5" ist kein gültiger Gleitkommawert.'
     assert element(seite, "EditResult").get_attribute("value") == "?"
+
+
+def test_ende_sagt_dass_die_seite_geschlossen_werden_kann(seite):
+    hinweis = element(seite, "EndeHinweis")
+    assert not hinweis.is_displayed()
+    element(seite, "SpeedButtonEnde").click()
+    assert hinweis.is_displayed()
+    assert hinweis.text == "Diese Seite kann jetzt geschlossen werden."
+    assert hinweis.get_attribute("role") == "status"
+
+
+def test_bereit_dann_umwerten(browser):
+    # No other wait than for the mark: right after it the page converts.
+    browser.get(SEITE.as_uri())
+    WebDriverWait(browser, 20, poll_frequency=0.01).until(
+        lambda b: b.execute_script("return document.documentElement.dataset.bereit"))
+    assert browser.execute_script("return document.documentElement.dataset.bereit") == "ja"
+    assert browser.execute_script("return performance.getEntriesByName('bereit').length") == 1
+    assert (ergebnis_der_seite(browser, 2, "HRC", "HV", ["45"], mit="Start")
+            == "Umwertung ISO 18265 - 440 HV - B.2 - HRC")

@@ -1,7 +1,9 @@
 """A CSV file converted in the page, chosen or dropped, and downloaded: the
-same bytes as morvalen-umwerten --csv writes for it."""
+same bytes as morvalen-umwerten --csv writes for it; a large file in the
+worker while the page answers, with its progress and cancel."""
 
 import base64
+import re
 import time
 
 import pytest
@@ -31,15 +33,18 @@ EINGABE = (
 ).encode("utf-8") + b"C.2;HB;HV;595;\xe4\n"
 
 
-def heruntergeladen(seite, ordner, vorher):
+def heruntergeladen(seite, ordner, vorher={}, warten=10):
     link = element(seite, "StapelErgebnis")
-    WebDriverWait(seite, 10).until(lambda b: link.is_displayed())
+    WebDriverWait(seite, warten).until(lambda b: link.is_displayed())
     name = link.get_attribute("download")
     link.click()
     ziel = ordner / name
-    for _ in range(200):
+    for _ in range(1200):
         if ziel.exists() and ziel.stat().st_mtime_ns != vorher.get(name):
-            return ziel.read_bytes()
+            inhalt = ziel.read_bytes()
+            # Another run may give the same name within a second.
+            ziel.unlink()
+            return inhalt
         time.sleep(0.05)
     raise AssertionError(f"kein Download {name}")
 
@@ -61,3 +66,98 @@ def test_wie_die_befehlszeile(seite, download_ordner, tmp_path, weg):
                                                                bubbles: true, cancelable: true }));
             """, base64.b64encode(EINGABE).decode("ascii"))
     assert heruntergeladen(seite, download_ordner, vorher) == erwartet
+
+
+def test_dieselbe_datei_geaendert_neu_gewaehlt(seite, download_ordner, tmp_path):
+    # The same name chosen again after an edit: the new content is converted,
+    # and the link names the file and the run.
+    datei = tmp_path / "messwerte.csv"
+    for inhalt in (b"A.1;HV;HRC;500\n", b"A.1;HV;HRC;600\nA.1;HV;HB;3x\n", b"A.1;HV;HRC;600\n"):
+        datei.write_bytes(inhalt)
+        element(seite, "StapelDatei").send_keys(str(datei))
+        assert heruntergeladen(seite, download_ordner) == \
+            umwerten("--dezimal", ",", "--csv", str(datei))
+        name = element(seite, "StapelErgebnis").get_attribute("download")
+        assert re.fullmatch(r"messwerte-umgewertet-\d{4}-\d\d-\d\d-\d{6}\.csv", name)
+        assert name in element(seite, "StapelErgebnis").text
+
+
+GROSS_ZEILEN = [
+    "A.1;HV;HRC;{}", "B.2;HRC;HV;{}", "A.1;HV;HB;{};{}", "E.2;HRA;HV50;{}",
+    "C.2;HB;HV;{}\r", "A.1;HV;HRC;x{}", "D.2;HRC;HV;{};Härte",
+]
+
+
+@pytest.fixture(scope="module")
+def grosse_datei(tmp_path_factory):
+    """About 30 MB of lines of several kinds, CRLF and UTF-8 among them, and
+    the command line's output for it."""
+    datei = tmp_path_factory.mktemp("gross") / "gross.csv"
+    zeilen = []
+    for i in range(1_600_000):
+        muster = GROSS_ZEILEN[i % len(GROSS_ZEILEN)]
+        wert = f"{50 + (i * 7919) % 900},{i % 10}"
+        zeilen.append(muster.format(wert, wert))
+    datei.write_bytes(("Tabelle;Ein;Aus;Wert\n" + "\n".join(zeilen) + "\n").encode("utf-8"))
+    assert datei.stat().st_size > 30_000_000
+    return datei, umwerten("--dezimal", ",", "--csv", str(datei))
+
+
+def laeuft(seite):
+    return seite.execute_script("return !document.getElementById('StapelLauf').hidden")
+
+
+def anteil(seite):
+    return seite.execute_script("return document.getElementById('StapelFortschritt').value")
+
+
+def test_grosse_datei_im_hintergrund(seite, download_ordner, grosse_datei):
+    datei, erwartet = grosse_datei
+    element(seite, "StapelDatei").send_keys(str(datei))
+    assert laeuft(seite)
+    gesehen = []
+    while laeuft(seite) and len(gesehen) < 3:
+        wert = anteil(seite)
+        if 0 < wert < 1 and (not gesehen or wert > gesehen[-1]):
+            gesehen.append(wert)
+    # The progress advanced in steps while the run went on ...
+    assert len(gesehen) >= 2, gesehen
+    # ... and a page button answers meanwhile: its click is handled while
+    # the run is still going, not after it.
+    element(seite, "SpeedButtonInfo2").click()
+    assert element(seite, "SpeedButtonInfo2").get_attribute("aria-pressed") == "true"
+    assert laeuft(seite)
+    assert element(seite, "StapelStand").text.endswith(" Zeilen")
+    assert heruntergeladen(seite, download_ordner, warten=300) == erwartet
+    assert not laeuft(seite)
+
+
+def test_abbrechen_laesst_keinen_link(seite, tmp_path, download_ordner, grosse_datei):
+    datei, _ = grosse_datei
+    element(seite, "StapelDatei").send_keys(str(datei))
+    WebDriverWait(seite, 60).until(lambda b: anteil(b) > 0)
+    element(seite, "StapelAbbrechen").click()
+    assert not laeuft(seite)
+    assert element(seite, "StapelMeldung").text == \
+        "Die Umwertung von „gross.csv“ wurde abgebrochen."
+    time.sleep(1)
+    link = element(seite, "StapelErgebnis")
+    assert not link.is_displayed() and link.get_attribute("href") is None
+    # The next file converts as ever, in a new worker.
+    klein = tmp_path / "klein.csv"
+    klein.write_bytes(b"A.1;HV;HRC;500\n")
+    element(seite, "StapelDatei").send_keys(str(klein))
+    assert heruntergeladen(seite, download_ordner) == umwerten("--dezimal", ",", "--csv", str(klein))
+
+
+def test_neue_wahl_bricht_den_lauf_ab(seite, tmp_path, download_ordner, grosse_datei):
+    datei, _ = grosse_datei
+    element(seite, "StapelDatei").send_keys(str(datei))
+    WebDriverWait(seite, 60).until(lambda b: anteil(b) > 0)
+    klein = tmp_path / "klein.csv"
+    klein.write_bytes(b"B.2;HRC;HV;45\n")
+    element(seite, "StapelDatei").send_keys(str(klein))
+    assert heruntergeladen(seite, download_ordner) == umwerten("--dezimal", ",", "--csv", str(klein))
+    assert element(seite, "StapelErgebnis").get_attribute("download").startswith("klein-")
+    time.sleep(1)
+    assert element(seite, "StapelErgebnis").get_attribute("download").startswith("klein-")

@@ -1,0 +1,65 @@
+#include "stapelstrom.h"
+
+#include <optional>
+
+namespace morvalen {
+
+Stapelstrom::Stapelstrom(const Dezimalzeichen& dezimal) : umwertung_(dezimal)
+{
+    rest_.reserve(MaxEingabebytes);
+}
+
+void Stapelstrom::Kopf(std::string& ausgabe)
+{
+    if (!kopfGeschrieben_) {
+        ausgabe.append(Kopfzeile);
+        kopfGeschrieben_ = true;
+    }
+}
+
+// As the command line reads its lines: a line of at most MaxEingabebytes
+// bytes whole; of a longer one only its start (for the header and byte
+// order mark checks) and its characters, counted, as it is too long anyway.
+void Stapelstrom::Zeile(std::string_view zeile, std::uint64_t ueberlangZeichen,
+                        std::string& ausgabe)
+{
+    if (const std::optional<std::string_view> daten =
+            Datenzeile(zeile, ++nummer_, ueberlangZeichen > 0))
+        umwertung_.Umwerte(ausgabe, *daten, ueberlangZeichen, nummer_);
+}
+
+void Stapelstrom::Weiter(std::string_view stueck, std::string& ausgabe)
+{
+    Kopf(ausgabe);
+    while (!stueck.empty()) {
+        const std::size_t ende = stueck.find('\n');
+        const std::string_view teil = stueck.substr(0, ende);
+        if (restBytes_ == 0 && ende != std::string_view::npos && teil.size() <= MaxEingabebytes) {
+            // A line wholly in the piece: converted where it lies.
+            Zeile(teil, 0, ausgabe);
+        } else {
+            rest_.append(teil.substr(0, MaxEingabebytes - rest_.size()));
+            restBytes_ += teil.size();
+            restZeichen_ += Zeichenzahl(teil);
+            if (ende == std::string_view::npos)
+                return;
+            Zeile(rest_, restBytes_ > MaxEingabebytes ? restZeichen_ : 0, ausgabe);
+            rest_.clear();
+            restBytes_ = 0;
+            restZeichen_ = 0;
+        }
+        stueck.remove_prefix(ende + 1);
+    }
+}
+
+void Stapelstrom::Ende(std::string& ausgabe)
+{
+    Kopf(ausgabe);
+    if (restBytes_ > 0)
+        Zeile(rest_, restBytes_ > MaxEingabebytes ? restZeichen_ : 0, ausgabe);
+    rest_.clear();
+    restBytes_ = 0;
+    restZeichen_ = 0;
+}
+
+}  // namespace morvalen

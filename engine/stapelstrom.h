@@ -1,0 +1,46 @@
+#pragma once
+// The batch form on a text that arrives in pieces of any size, as a browser
+// reads a file: the partial line at a piece's end is carried to the next
+// piece, so the output is byte for byte that of the whole text at once,
+// wherever the pieces are cut (inside a UTF-8 sequence, between CR and LF,
+// inside a quoted field), and that of the command line, which reads its
+// lines the same way. The memory held between pieces is one line's worth
+// at most: of a line longer than MaxEingabebytes only its start is kept.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "dezimalzeichen.h"
+#include "stapelzeile.h"
+
+namespace morvalen {
+
+class Stapelstrom {
+public:
+    explicit Stapelstrom(const Dezimalzeichen& dezimal);
+
+    // Appends to `ausgabe` the output of every line that `stueck` ends, the
+    // header line before the first output.
+    void Weiter(std::string_view stueck, std::string& ausgabe);
+    // The input has ended: appends the output of a last line without "\n"
+    // (and the header line if nothing came before). Call once, last.
+    void Ende(std::string& ausgabe);
+
+    const Stapelbilanz& Bilanz() const { return umwertung_.Bilanz(); }
+    // Input lines read to their end so far, blank and header lines included.
+    std::uint64_t GeleseneZeilen() const { return nummer_; }
+
+private:
+    void Kopf(std::string& ausgabe);
+    void Zeile(std::string_view zeile, std::uint64_t ueberlangZeichen, std::string& ausgabe);
+
+    Eingabeumwertung umwertung_;
+    std::string rest_;               // the start of the partial line
+    std::uint64_t restBytes_ = 0;    // its whole length so far
+    std::uint64_t restZeichen_ = 0;  // and its characters
+    std::uint64_t nummer_ = 0;
+    bool kopfGeschrieben_ = false;
+};
+
+}  // namespace morvalen

@@ -1,0 +1,37 @@
+// The batch form fed in random pieces against the whole text at once: the
+// same output and the same count of lines, wherever the pieces are cut.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "stapelstrom.h"
+#include "stapeltext.h"
+
+using namespace morvalen;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
+{
+    FuzzedDataProvider fdp(daten, groesse);
+    const Dezimalzeichen dezimal = fdp.ConsumeBool() ? Komma : Punkt;
+    std::vector<std::size_t> stuecke;
+    for (int i = fdp.ConsumeIntegralInRange(0, 8); i > 0; --i)
+        stuecke.push_back(fdp.ConsumeIntegralInRange<std::size_t>(1, 64));
+    const std::string text = fdp.ConsumeRemainingBytesAsString();
+
+    const Stapeltext ganz = UmwerteStapeltext(text, dezimal);
+    Stapelstrom strom(dezimal);
+    std::string ausgabe;
+    std::size_t pos = 0;
+    for (std::size_t i = 0; pos < text.size(); ++i) {
+        const std::size_t n = stuecke.empty() ? text.size() : stuecke[i % stuecke.size()];
+        strom.Weiter(std::string_view(text).substr(pos, n), ausgabe);
+        pos += n;
+    }
+    strom.Ende(ausgabe);
+    if (ausgabe != ganz.Ausgabe || strom.Bilanz().Eingabezeilen != ganz.Bilanz.Eingabezeilen ||
+        strom.Bilanz().Fehlerhaft != ganz.Bilanz.Fehlerhaft)
+        std::abort();
+    return 0;
+}
