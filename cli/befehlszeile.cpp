@@ -43,6 +43,11 @@ std::optional<std::string> PruefeOperanden(const Befehl& befehl)
         if (n != 1)
             return "--tabelle braucht genau eine TABELLE.";
         break;
+    case Modus::Grenzen:
+        if (n < 5)
+            return "--grenzen braucht TABELLE, SKALA, UNTEN, OBEN und die gemessene SKALA, "
+                   "danach die Messwerte.";
+        break;
     case Modus::Hilfe:
     case Modus::Version:
         break;
@@ -58,6 +63,7 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
     bool hilfe = false;
     bool version = false;
     bool nurOperanden = false;
+    bool grenzen = false;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string_view arg = argumente[i];
         if (nurOperanden || !arg.starts_with("--")) {
@@ -84,6 +90,9 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
             break;
         case Optionsart::Herkunft:
             befehl.Herkunft = true;
+            break;
+        case Optionsart::Grenzen:
+            grenzen = true;
             break;
         case Optionsart::Alle:
         case Optionsart::Csv:
@@ -116,6 +125,13 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
             break;
         }
         }
+    }
+    // --csv beside --grenzen asks for its answer as CSV.
+    if (grenzen) {
+        if (befehl.Art != Modus::Einzeln && befehl.Art != Modus::Csv)
+            return Fehler("--grenzen verträgt sich nicht mit --alle und --tabelle.");
+        befehl.CsvAusgabe = befehl.Art == Modus::Csv;
+        befehl.Art = Modus::Grenzen;
     }
     // Help and version answer whatever else was given.
     if (hilfe)

@@ -12,12 +12,13 @@
 
 namespace morvalen::umwerten {
 
-enum class Modus { Einzeln, Alle, Csv, Tabelle, Hilfe, Version };
+enum class Modus { Einzeln, Alle, Csv, Tabelle, Grenzen, Hilfe, Version };
 
 struct Befehl {
     Modus Art = Modus::Einzeln;
     std::optional<Dezimalzeichen> Dezimal;  // from --dezimal
     bool Herkunft = false;                  // --herkunft: the rows behind each result
+    bool CsvAusgabe = false;                // --grenzen with --csv: the answer as CSV
     std::vector<std::string_view> Operanden;
 };
 

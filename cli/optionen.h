@@ -13,6 +13,7 @@ enum class Optionsart {
     Alle,
     Csv,
     Tabelle,
+    Grenzen,
     Herkunft,
     Dezimal,  // takes a character: --dezimal ZEICHEN or --dezimal=ZEICHEN
     Hilfe,
@@ -28,7 +29,7 @@ struct Option {
     std::string_view Beschreibung;
 };
 
-inline constexpr std::array<Option, 7> Optionen{{
+inline constexpr std::array<Option, 8> Optionen{{
     {Optionsart::Alle, "--alle", "", "",
      "in jede andere Skala der Tabelle umwerten, eine Zeile je Skala"},
     {Optionsart::Csv, "--csv", "", "[DATEI]",
@@ -39,6 +40,13 @@ inline constexpr std::array<Option, 7> Optionen{{
      "die Tabelle als CSV ausgeben (leere Zellen leer), zuerst\n"
      "die Spalte Zeile mit der Zeilennummer, zuletzt die\n"
      "Spalte Abgeleitet: die berechneten Zellen der Zeile"},
+    {Optionsart::Grenzen, "--grenzen", "", "",
+     "Grenzen einer Zeichnung (UNTEN, OBEN; \"-\" lässt eine\n"
+     "Seite offen) in die gemessene SKALA umwerten und die\n"
+     "Messwerte daran prüfen, mit Statistik; mit --csv als CSV.\n"
+     "Geprüft wird gegen die Grenzen, wie sie angezeigt werden:\n"
+     "in Ordnung ist UNTEN <= WERT <= OBEN. Beispiel:\n"
+     "--grenzen C.2 HRC 58 62 HV 652 701 744 749"},
     {Optionsart::Herkunft, "--herkunft", "", "",
      "nach jeder Ergebniszeile die zwei Tabellenzeilen, durch\n"
      "die die Gerade läuft, ob sie über sie hinaus verlängert\n"

@@ -12,6 +12,7 @@
 
 #include "ausgabe.h"
 #include "befehlszeile.h"
+#include "grenzwerte.h"
 #include "herkunft.h"
 #include "meldungen.h"
 #include "morvalen/version.h"
@@ -31,6 +32,8 @@ constexpr std::string_view Aufruf =
     "        morvalen-umwerten [--dezimal ZEICHEN] [--herkunft] --alle TABELLE EIN WERT...\n"
     "        morvalen-umwerten [--dezimal ZEICHEN] --csv [DATEI]\n"
     "        morvalen-umwerten [--dezimal ZEICHEN] --tabelle TABELLE\n"
+    "        morvalen-umwerten [--dezimal ZEICHEN] [--csv] --grenzen TABELLE SKALA UNTEN OBEN\n"
+    "                          SKALA [WERT...]\n"
     "        morvalen-umwerten --hilfe | --version\n";
 
 // "  --csv [DATEI]      Zeilen ..." with the description's further lines
@@ -83,7 +86,8 @@ std::string Hilfe()
         HilfeZuOption(text, option);
     text += "\n"
             "Rückgabewert: 0 Ergebniszeile, 1 Satz statt Ergebnis (bei --csv: eine Zeile\n"
-            "oder mehr fehlerhaft), 2 falscher Aufruf, 3 Lese- oder Schreibfehler.\n"
+            "oder mehr fehlerhaft; bei --grenzen: ein Messwert nicht in Ordnung oder eine\n"
+            "Grenze nicht umwertbar), 2 falscher Aufruf, 3 Lese- oder Schreibfehler.\n"
             "Mehr in man morvalen-umwerten.\n";
     return text;
 }
@@ -286,6 +290,25 @@ int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal)
     return status;
 }
 
+int Grenzen(const Befehl& befehl, const Dezimalzeichen& dezimal)
+{
+    const auto& op = befehl.Operanden;
+    const Grenzanfrage anfrage{op[0], op[1], op[2], op[3], op[4], std::span(op).subspan(5)};
+    const Grenzpruefung pruefung = PruefeGrenzen(anfrage, dezimal);
+    if (pruefung.Fehler != Grenzfehler::Keiner)
+        return Aufruffehler(pruefung.Fehlersatz);
+    Ausgabe ausgabe(STDOUT_FILENO);
+    if (befehl.CsvAusgabe) {
+        ausgabe.Schreibe(Grenzcsv(pruefung));
+    } else {
+        for (const std::string& zeile : Grenzzeilen(pruefung)) {
+            ausgabe.Schreibe(zeile);
+            ausgabe.Schreibe('\n');
+        }
+    }
+    return Beende(ausgabe, Grenzstatus(pruefung) == 0 ? ExitErgebnis : ExitSatz);
+}
+
 }  // namespace
 
 int Hauptprogramm(std::span<const char* const> argumente, const Umgebung& umgebung)
@@ -316,6 +339,8 @@ int Hauptprogramm(std::span<const char* const> argumente, const Umgebung& umgebu
         return TabelleAusgeben(befehl, dezimal);
     case Modus::Csv:
         return Csv(befehl, dezimal);
+    case Modus::Grenzen:
+        return Grenzen(befehl, dezimal);
     }
     return ExitAufruf;
 }

@@ -11,6 +11,7 @@
 #include "anzeigetexte.h"
 #include "dezimalzeichen.h"
 #include "eingabefelder.h"
+#include "grenzwerte.h"
 #include "stapelanzeige.h"
 #include "stapelstrom.h"
 #include "stapeltext.h"
@@ -309,6 +310,54 @@ val Stapelergebnis(const std::string& eingabename, val start, double bytes, cons
     return antwort;
 }
 
+// A drawing's limits and a series of readings checked, as
+// morvalen-umwerten --grenzen does: {status, ansage, zeilen: [{art, urteil,
+// text}]}; art names the line ("Grenze", "Messwert", "Reihe" ...), urteil
+// the judgment of a Messwert or Reihe line ("InOrdnung", "NichtInOrdnung",
+// "NichtBeurteilbar"). The readings come as the text of one field.
+val Grenzen(const std::string& tabelle, const std::string& skalaGrenzen, const std::string& unten,
+            const std::string& oben, const std::string& skalaMessung, const std::string& messwerte,
+            const std::string& zeichen)
+{
+    const Dezimalzeichen dezimal = Dezimalzeichen::AusText(zeichen).value_or(Punkt);
+    const std::vector<std::string_view> werte = TeileMesswerte(messwerte);
+    const Grenzanfrage anfrage{tabelle, skalaGrenzen, unten, oben, skalaMessung, werte};
+    const Grenzpruefung pruefung = PruefeGrenzen(anfrage, dezimal);
+    static constexpr std::array<std::string_view, 8> Arten{
+        "Fehler", "Grenze", "Herkunft", "Regel", "Messwert", "Statistik", "Reihe", "Hinweis"};
+    static constexpr std::array<std::string_view, 3> Urteile{"InOrdnung", "NichtInOrdnung",
+                                                             "NichtBeurteilbar"};
+    val zeilen = val::array();
+    for (const Antwortzeile& zeile : Antwortzeilen(pruefung)) {
+        val z = val::object();
+        z.set("art", AlsText(Arten[static_cast<std::size_t>(zeile.Art)]));
+        z.set("urteil", AlsText(Urteile[static_cast<std::size_t>(zeile.Bewertung)]));
+        z.set("text", AlsText(zeile.Text));
+        zeilen.call<void>("push", z);
+    }
+    val antwort = val::object();
+    antwort.set("status", Grenzstatus(pruefung));
+    antwort.set("ansage", AlsText(Ansage(pruefung)));
+    antwort.set("zeilen", zeilen);
+    return antwort;
+}
+
+// The captions of the page's section for Grenzen.
+val Grenztexte()
+{
+    const Grenzbeschriftung b = Grenzbeschriftungen();
+    val texte = val::object();
+    texte.set("ueberschrift", AlsText(b.Ueberschrift));
+    texte.set("tabelle", AlsText(b.Tabelle));
+    texte.set("skalaGrenzen", AlsText(b.SkalaGrenzen));
+    texte.set("unten", AlsText(b.Unten));
+    texte.set("oben", AlsText(b.Oben));
+    texte.set("skalaMessung", AlsText(b.SkalaMessung));
+    texte.set("messwerte", AlsText(b.Messwerte));
+    texte.set("knopf", AlsText(b.Knopf));
+    return texte;
+}
+
 std::string Stapelabbruch(const std::string& eingabename)
 {
     return anzeige::Abgebrochen(eingabename);
@@ -339,6 +388,8 @@ EMSCRIPTEN_BINDINGS(morvalen)
     emscripten::function("Katalog", &Katalog);
     emscripten::function("Katalogordnung", &Katalogordnung);
     emscripten::function("Seitentexte", &Seitentexte);
+    emscripten::function("PruefeGrenzen", &Grenzen);
+    emscripten::function("Grenztexte", &Grenztexte);
     emscripten::class_<Stapellauf>("Stapellauf")
         .constructor<std::string>()
         .function("Weiter", &Stapellauf::Weiter)

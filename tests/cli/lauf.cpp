@@ -109,3 +109,21 @@ Lauf Starte(const std::vector<std::string>& argumente, const Laufart& art)
     lauf.MaxRssKiB = verbrauch.ru_maxrss;
     return lauf;
 }
+
+std::vector<std::string> CsvSpalten(const std::string& zeile)
+{
+    std::vector<std::string> spalten(1);
+    bool inQuotes = false;
+    for (std::size_t i = 0; i < zeile.size(); ++i) {
+        const char c = zeile[i];
+        if (inQuotes && c == '"' && i + 1 < zeile.size() && zeile[i + 1] == '"')
+            spalten.back() += zeile[++i];
+        else if (c == '"')
+            inQuotes = !inQuotes;
+        else if (c == ';' && !inQuotes)
+            spalten.emplace_back();
+        else
+            spalten.back() += c;
+    }
+    return spalten;
+}

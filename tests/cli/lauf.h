@@ -22,3 +22,7 @@ Lauf Starte(const std::vector<std::string>& argumente, const Laufart& art = {});
 
 // A file in a fresh temporary folder that is removed at the end of the test run.
 std::string Temporaerdatei(const std::string& name);
+
+// A CSV reader's view of one output line: fields split at ";" outside
+// quotes, quotes removed, doubled ones undoubled.
+std::vector<std::string> CsvSpalten(const std::string& zeile);

@@ -247,26 +247,6 @@ TEST(Stapelform, SemikolonAlsDezimalzeichenSetztFelderInAnfuehrungszeichen)
                                    "\"49;8\";nein;\"Umwertung ISO 18265 - 49;1 HRC - A.1 - HV\"\n");
 }
 
-// A CSV reader's view of one output line: fields split at ";" outside
-// quotes, quotes removed, doubled ones undoubled.
-std::vector<std::string> CsvSpalten(const std::string& zeile)
-{
-    std::vector<std::string> spalten(1);
-    bool inQuotes = false;
-    for (std::size_t i = 0; i < zeile.size(); ++i) {
-        const char c = zeile[i];
-        if (inQuotes && c == '"' && i + 1 < zeile.size() && zeile[i + 1] == '"')
-            spalten.back() += zeile[++i];
-        else if (c == '"')
-            inQuotes = !inQuotes;
-        else if (c == ';' && !inQuotes)
-            spalten.emplace_back();
-        else
-            spalten.back() += c;
-    }
-    return spalten;
-}
-
 TEST(Stapelform, EchoUndSaetzeBleibenLesbaresCsv)
 {
     const Lauf lauf = StarteCsv("A.1;HV;HRC;\"x\n"

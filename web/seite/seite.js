@@ -11,6 +11,7 @@ import { RichteStapelEin } from './stapel.js';
 import { ZeigeNachDichte } from './bilddichte.js';
 import { RichteTastenEin } from './tasten.js';
 import { RichteZugangEin, SageAn } from './zugang.js';
+import { RichteGrenzenEin } from './grenzen.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -235,6 +236,7 @@ async function starte() {
   dezimalwahl.addEventListener('change', () => WendeDezimalAn(sitzung, dezimalwahl.value));
 
   RichteStapelEin(engine, sitzung, texte);
+  RichteGrenzenEin(engine, sitzung, katalog);
 
   Anzeige();
   nachVorn($('PanelUmwerten'));

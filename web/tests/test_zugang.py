@@ -170,6 +170,15 @@ def ax_knoten(seite):
             for k in ax_baum(seite) if not k.get("ignored")]
 
 
+def textfelder_im_fenster(seite, knoten):
+    """The exposed text boxes' names, without the controls below the window."""
+    unten = set(seite.execute_script("""
+        return [...document.querySelectorAll('input, textarea')]
+            .filter((e) => !e.closest('#Formular1') && e.labels && e.labels.length)
+            .map((e) => e.labels[0].textContent);"""))
+    return [n for r, n, _ in knoten if r == "textbox" and n not in unten]
+
+
 def ax_skalenlisten(seite):
     """The exposed scale lists: (name, value, [items])."""
     baum = ax_baum(seite)
@@ -200,7 +209,7 @@ def test_nur_was_vorn_liegt_ist_ausgesetzt(seite):
     assert ax_skalenlisten(seite) == [("Messgröße", "HV", skalen_a1),
                                       ("Gesuchte Größe", "HB", skalen_a1)]
     knoten = ax_knoten(seite)
-    assert [n for r, n, _ in knoten if r == "textbox"] == \
+    assert textfelder_im_fenster(seite, knoten) == \
         ["Messwert Nr. 1", "Messwert Nr. 2", "Messwert Nr. 3", "Ergebnis"]
     assert not any(n.startswith("Formel") for _, n, _ in knoten)
     # A covered list cannot take the focus, so keys cannot change it.
@@ -211,7 +220,7 @@ def test_nur_was_vorn_liegt_ist_ausgesetzt(seite):
     knoten = ax_knoten(seite)
     assert ax_skalenlisten(seite) == []
     assert not any(r == "radio" for r, _, _ in knoten)
-    assert [n for r, n, _ in knoten if r == "textbox"] == [memoname(seite, "MemoVickers")]
+    assert textfelder_im_fenster(seite, knoten) == [memoname(seite, "MemoVickers")]
     bilder = [n for r, n, _ in knoten if r == "image"]
     assert len(bilder) == 1 and "HV = 0,1891 · F / d²" in bilder[0]
 
@@ -221,7 +230,7 @@ def test_tab_erreicht_verdeckte_memos_und_zeigt_nur_sie(seite):
     # exposed, with its page, while it holds it.
     tasten(seite, Keys.TAB * 5)
     assert fokus(seite) == "MemoHilfe"
-    memos = lambda: [n for r, n, _ in ax_knoten(seite) if r == "textbox"][4:]  # noqa: E731
+    memos = lambda: textfelder_im_fenster(seite, ax_knoten(seite))[4:]  # noqa: E731
     assert memos() == [memoname(seite, "MemoHilfe")]
     tasten(seite, Keys.TAB)
     assert memos() == [memoname(seite, "MemoVickers")]

@@ -1,0 +1,565 @@
+#include "grenzwerte.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "csvfeld.h"
+#include "herkunft.h"
+#include "meldungen.h"
+#include "skalenwahl.h"
+#include "umwerter.h"
+#include "werkstoffkatalog.h"
+#include "zahltext.h"
+
+namespace morvalen {
+namespace {
+
+constexpr std::string_view Offen = "-";
+
+std::string_view SeitenName(Grenzseite seite)
+{
+    return seite == Grenzseite::Unten ? "untere Grenze" : "obere Grenze";
+}
+
+std::string Gross(std::string_view text)
+{
+    std::string s(text);
+    if (!s.empty() && s[0] >= 'a' && s[0] <= 'z')
+        s[0] = static_cast<char>(s[0] - 'a' + 'A');
+    return s;
+}
+
+std::string MitSkala(std::string_view zahl, std::string_view skala)
+{
+    std::string text(zahl);
+    text += ' ';
+    text += skala;
+    return text;
+}
+
+Grenzpruefung Abgelehnt(Grenzfehler fehler, std::string satz, std::size_t position = 0)
+{
+    Grenzpruefung p;
+    p.Fehler = fehler;
+    p.Fehlersatz = std::move(satz);
+    p.Position = position;
+    return p;
+}
+
+// "„x“ ist keine Zahl (Dezimalzeichen „,“)." or the range sentence.
+std::string Zahlsatz(std::string_view wer, std::string_view text, Zahlfehler fehler,
+                     const Dezimalzeichen& dezimal)
+{
+    std::string satz(wer);
+    satz += " „";
+    satz += text;
+    if (fehler == Zahlfehler::Ueberlauf)
+        return satz + "“ liegt außerhalb des Zahlenbereichs.";
+    satz += "“ ist keine Zahl (Dezimalzeichen „";
+    satz += dezimal.Text();
+    return satz + "“).";
+}
+
+// Half away from zero, as every number text of the program. The mean and s
+// are doubles of at most a handful of significant digits in practice;
+// beyond 10^15 a single's text is as exact as the readings were.
+std::string FestDoppelt(double wert, int dezimalen, const Dezimalzeichen& dezimal)
+{
+    double faktor = 1.0;
+    for (int i = 0; i < dezimalen; ++i)
+        faktor *= 10.0;
+    const double skaliert = std::round(wert * faktor);
+    if (!(std::fabs(skaliert) < 1e15))
+        return FormatiereFest(static_cast<float>(wert), dezimalen, dezimal);
+    const auto ganz = static_cast<long long>(std::fabs(skaliert));
+    std::string ziffern = std::to_string(ganz);
+    if (dezimalen > 0) {
+        const auto d = static_cast<std::size_t>(dezimalen);
+        if (ziffern.size() <= d)
+            ziffern.insert(0, d + 1 - ziffern.size(), '0');
+        ziffern.insert(ziffern.size() - d, dezimal.Text());
+    }
+    if (skaliert < 0)
+        ziffern.insert(0, 1, '-');
+    return ziffern;
+}
+
+// How many decimals the shortest text of a reading has.
+int Dezimalen(std::string_view text, const Dezimalzeichen& dezimal)
+{
+    const std::size_t trenner = text.find(dezimal.Text());
+    if (trenner == std::string_view::npos)
+        return 0;
+    return static_cast<int>(text.size() - trenner - dezimal.Text().size());
+}
+
+struct Grenztext {
+    std::string_view Text;
+    bool Gegeben = false;
+    float Wert = 0.0f;
+};
+
+Grenze Umwerte(const Grenztext& gegeben, const Skalenwahl& wahl, bool gleicheSkala,
+               std::string_view tabellenName, const Dezimalzeichen& dezimal)
+{
+    Grenze grenze;
+    if (!gegeben.Gegeben)
+        return grenze;
+    grenze.Eingabe = gegeben.Wert;
+    grenze.EingabeText = FormatiereKurz(gegeben.Wert, dezimal);
+    if (gleicheSkala) {
+        grenze.Art = Grenzart::Uebernommen;
+        grenze.Wert = gegeben.Wert;
+        grenze.WertText = grenze.EingabeText;
+        return grenze;
+    }
+    // The Start request for this one value, typed as the user wrote it.
+    Umwerter umwerter(dezimal);
+    const std::array<std::string_view, 1> werte{gegeben.Text};
+    const Einzelergebnis& einzel = umwerter.Umwerte(wahl, werte);
+    const Umwertungsergebnis& e = einzel.Ergebnis;
+    if (einzel.AbgelehntesFeld >= 0 || e.Art == Umwertungsart::Fehler) {
+        grenze.Art = Grenzart::Meldung;
+        grenze.Ergebnis =
+            einzel.AbgelehntesFeld >= 0 ? Wertmeldung(gegeben.Text, dezimal) : Fehlertext(e);
+        return grenze;
+    }
+    if (e.Art == Umwertungsart::Meldung) {
+        grenze.Art = Grenzart::Meldung;
+        grenze.Ergebnis = e.Text;
+        return grenze;
+    }
+    grenze.Art = Grenzart::Umgewertet;
+    grenze.WertText = e.WertText;
+    // Judged by what is shown: the text read back gives the same single for
+    // the same text, so a reading typed as the shown limit lies on it.
+    grenze.Wert = LiesZahl(e.WertText, dezimal).Wert;
+    grenze.Naeherungswert = e.Naeherungswert;
+    grenze.Ergebnis = e.Text;
+    grenze.Paar = e.Paar;
+    grenze.Herkunft =
+        Herkunftszeile(e.Paar, tabellenName, wahl.EinheitEin, wahl.EinheitAus, dezimal);
+    return grenze;
+}
+
+Messurteil Beurteile(float wert, const Grenze& unten, const Grenze& oben,
+                     const Dezimalzeichen& dezimal)
+{
+    Messurteil urteil;
+    urteil.Wert = wert;
+    urteil.WertText = FormatiereKurz(wert, dezimal);
+    if (unten.Gilt() && wert < unten.Wert) {
+        urteil.Ergebnis = Urteil::NichtInOrdnung;
+        urteil.Verletzt = Grenzseite::Unten;
+        urteil.Naeherungswert = unten.Naeherungswert;
+    } else if (oben.Gilt() && wert > oben.Wert) {
+        urteil.Ergebnis = Urteil::NichtInOrdnung;
+        urteil.Verletzt = Grenzseite::Oben;
+        urteil.Naeherungswert = oben.Naeherungswert;
+    } else {
+        const bool fehlt = unten.Art == Grenzart::Meldung || oben.Art == Grenzart::Meldung;
+        urteil.Ergebnis = fehlt ? Urteil::NichtBeurteilbar : Urteil::InOrdnung;
+        urteil.Naeherungswert = !fehlt && (unten.Naeherungswert || oben.Naeherungswert);
+    }
+    return urteil;
+}
+
+std::optional<Reihenstatistik> Statistik(const std::vector<Messurteil>& messungen,
+                                         const Dezimalzeichen& dezimal)
+{
+    Reihenstatistik s;
+    s.Anzahl = messungen.size();
+    double summe = 0.0;
+    s.Kleinster = messungen.front().Wert;
+    s.Groesster = messungen.front().Wert;
+    for (const Messurteil& m : messungen) {
+        summe += static_cast<double>(m.Wert);
+        s.Kleinster = std::min(s.Kleinster, m.Wert);
+        s.Groesster = std::max(s.Groesster, m.Wert);
+    }
+    const auto n = static_cast<double>(s.Anzahl);
+    s.Mittelwert = summe / n;
+    // Two passes: the squares of the deviations, not of the readings, so
+    // that readings near 700 HV do not lose their spread to cancellation.
+    if (s.Anzahl > 1) {
+        double quadrate = 0.0;
+        for (const Messurteil& m : messungen) {
+            const double abweichung = static_cast<double>(m.Wert) - s.Mittelwert;
+            quadrate += abweichung * abweichung;
+        }
+        s.Standardabweichung = std::sqrt(quadrate / (n - 1.0));
+    }
+    s.Spannweite = static_cast<double>(s.Groesster) - static_cast<double>(s.Kleinster);
+    // Shown through single-precision texts: beyond the single range no text
+    // would be a number.
+    const auto grenze = static_cast<double>(std::numeric_limits<float>::max());
+    if (!(s.Spannweite <= grenze) || (s.Standardabweichung && !(*s.Standardabweichung <= grenze)))
+        return std::nullopt;
+    s.MittelwertText = FestDoppelt(s.Mittelwert, 1, dezimal);
+    if (s.Standardabweichung)
+        s.StandardabweichungText = FestDoppelt(*s.Standardabweichung, 1, dezimal);
+    s.KleinsterText = FormatiereKurz(s.Kleinster, dezimal);
+    s.GroessterText = FormatiereKurz(s.Groesster, dezimal);
+    // The range has as many decimals as the finer of the two readings.
+    const int dezimalen =
+        std::max(Dezimalen(s.KleinsterText, dezimal), Dezimalen(s.GroessterText, dezimal));
+    s.SpannweiteText = dezimalen <= 6 ? FestDoppelt(s.Spannweite, dezimalen, dezimal)
+                                      : FormatiereKurz(static_cast<float>(s.Spannweite), dezimal);
+    return s;
+}
+
+}  // namespace
+
+std::vector<std::string_view> TeileMesswerte(std::string_view text)
+{
+    std::vector<std::string_view> werte;
+    constexpr std::string_view Trenner = " \t\r\n;";
+    std::size_t i = 0;
+    while (i < text.size()) {
+        i = text.find_first_not_of(Trenner, i);
+        if (i == std::string_view::npos)
+            break;
+        std::size_t ende = text.find_first_of(Trenner, i);
+        if (ende == std::string_view::npos)
+            ende = text.size();
+        werte.push_back(text.substr(i, ende - i));
+        i = ende;
+    }
+    return werte;
+}
+
+Grenzpruefung PruefeGrenzen(const Grenzanfrage& anfrage, const Dezimalzeichen& dezimal)
+{
+    const Wahl wahl = WaehleSkalen(anfrage.Tabelle, anfrage.SkalaGrenzen, anfrage.SkalaMessung);
+    switch (wahl.Fehler) {
+    case Wahlfehler::Keiner:
+        break;
+    case Wahlfehler::Tabelle:
+        return Abgelehnt(Grenzfehler::Tabelle, Wahlmeldung(wahl.Fehler, anfrage.Tabelle, {}, {}));
+    case Wahlfehler::SkalaEin:
+        return Abgelehnt(Grenzfehler::SkalaGrenzen,
+                         Wahlmeldung(wahl.Fehler, anfrage.Tabelle, anfrage.SkalaGrenzen, {}));
+    case Wahlfehler::SkalaAus:
+        return Abgelehnt(Grenzfehler::SkalaMessung,
+                         Wahlmeldung(wahl.Fehler, anfrage.Tabelle, {}, anfrage.SkalaMessung));
+    }
+
+    std::array<Grenztext, 2> grenzen{{{anfrage.Unten}, {anfrage.Oben}}};
+    for (std::size_t i = 0; i < grenzen.size(); ++i) {
+        Grenztext& g = grenzen[i];
+        if (g.Text.empty() || g.Text == Offen)
+            continue;
+        const Zahl zahl = LiesZahl(g.Text, dezimal);
+        if (!zahl) {
+            const Grenzseite seite = i == 0 ? Grenzseite::Unten : Grenzseite::Oben;
+            return Abgelehnt(
+                Grenzfehler::GrenzeKeineZahl,
+                Zahlsatz("Die " + std::string(SeitenName(seite)), g.Text, zahl.Fehler, dezimal));
+        }
+        g.Gegeben = true;
+        g.Wert = zahl.Wert;
+    }
+    if (!grenzen[0].Gegeben && !grenzen[1].Gegeben)
+        return Abgelehnt(Grenzfehler::KeineGrenze,
+                         "Beide Grenzen sind offen: mindestens eine Grenze angeben "
+                         "(„-“ lässt eine Seite offen).");
+    if (grenzen[0].Gegeben && grenzen[1].Gegeben && grenzen[0].Wert > grenzen[1].Wert)
+        return Abgelehnt(
+            Grenzfehler::UntenUeberOben,
+            "Die untere Grenze " +
+                MitSkala(FormatiereKurz(grenzen[0].Wert, dezimal), wahl.Skalen.EinheitEin) +
+                " liegt über der oberen Grenze " +
+                MitSkala(FormatiereKurz(grenzen[1].Wert, dezimal), wahl.Skalen.EinheitEin) + ".");
+
+    if (anfrage.Messwerte.size() > MaxMesswerte)
+        return Abgelehnt(Grenzfehler::ZuVieleMesswerte,
+                         "Zu viele Messwerte: " + FormatiereGanz(anfrage.Messwerte.size()) +
+                             ", höchstens " + FormatiereGanz(MaxMesswerte) + ".");
+    std::vector<float> werte;
+    werte.reserve(anfrage.Messwerte.size());
+    for (std::size_t i = 0; i < anfrage.Messwerte.size(); ++i) {
+        const Zahl zahl = LiesZahl(anfrage.Messwerte[i], dezimal);
+        if (!zahl)
+            return Abgelehnt(Grenzfehler::MesswertKeineZahl,
+                             Zahlsatz("Messwert " + FormatiereGanz(i + 1), anfrage.Messwerte[i],
+                                      zahl.Fehler, dezimal),
+                             i + 1);
+        werte.push_back(zahl.Wert);
+    }
+
+    Grenzpruefung p;
+    p.Dezimal = dezimal;
+    p.TabellenName = Werkstoffkatalog[static_cast<std::size_t>(wahl.Skalen.Werkstoff)].TabellenName;
+    p.SkalaGrenzen = wahl.Skalen.EinheitEin;
+    p.SkalaMessung = wahl.Skalen.EinheitAus;
+    const bool gleich = wahl.Skalen.EinheitEin == wahl.Skalen.EinheitAus;
+    p.Unten = Umwerte(grenzen[0], wahl.Skalen, gleich, p.TabellenName, dezimal);
+    p.Oben = Umwerte(grenzen[1], wahl.Skalen, gleich, p.TabellenName, dezimal);
+
+    p.Messungen.reserve(werte.size());
+    for (const float wert : werte) {
+        p.Messungen.push_back(Beurteile(wert, p.Unten, p.Oben, dezimal));
+        const Messurteil& m = p.Messungen.back();
+        if (m.Ergebnis == Urteil::NichtInOrdnung)
+            ++p.NichtInOrdnung;
+        p.ReiheNaeherungswert = p.ReiheNaeherungswert || m.Naeherungswert;
+    }
+    if (!p.Messungen.empty()) {
+        p.Statistik = Statistik(p.Messungen, dezimal);
+        if (!p.Statistik)
+            return Abgelehnt(Grenzfehler::StatistikUeberlauf,
+                             "Die Messwerte liegen so weit auseinander, dass ihre Streuung "
+                             "außerhalb des Zahlenbereichs liegt.");
+    }
+    if (p.NichtInOrdnung > 0)
+        p.Reihe = Urteil::NichtInOrdnung;
+    else if (p.Unten.Art == Grenzart::Meldung || p.Oben.Art == Grenzart::Meldung)
+        p.Reihe = Urteil::NichtBeurteilbar;
+    else
+        p.Reihe = Urteil::InOrdnung;
+    return p;
+}
+
+std::string_view Urteilstext(Urteil urteil)
+{
+    switch (urteil) {
+    case Urteil::InOrdnung:
+        return "in Ordnung";
+    case Urteil::NichtInOrdnung:
+        return "nicht in Ordnung";
+    case Urteil::NichtBeurteilbar:
+        return "nicht beurteilbar";
+    }
+    return {};
+}
+
+std::string Grenzzeile(const Grenzpruefung& p, Grenzseite seite)
+{
+    const Grenze& g = p.Seite(seite);
+    std::string zeile = Gross(SeitenName(seite)) + ": ";
+    switch (g.Art) {
+    case Grenzart::Offen:
+        return zeile + "offen";
+    case Grenzart::Uebernommen:
+        return zeile + MitSkala(g.EingabeText, p.SkalaGrenzen) +
+               " (Skala der Messung, nicht umgewertet)";
+    case Grenzart::Umgewertet:
+        return zeile + MitSkala(g.EingabeText, p.SkalaGrenzen) + " = " +
+               MitSkala(g.WertText, p.SkalaMessung) + " (" + g.Ergebnis + ")";
+    case Grenzart::Meldung:
+        return zeile + MitSkala(g.EingabeText, p.SkalaGrenzen) + " nicht umgewertet: " + g.Ergebnis;
+    }
+    return zeile;
+}
+
+std::string Pruefregel(const Grenzpruefung& p)
+{
+    const Grenze& u = p.Unten;
+    const Grenze& o = p.Oben;
+    const bool fehltUnten = u.Art == Grenzart::Meldung;
+    const bool fehltOben = o.Art == Grenzart::Meldung;
+    std::string satz = "Geprüft gegen die Grenzen, wie sie hier stehen: ";
+    if (fehltUnten && fehltOben)
+        return satz + "ohne umgewertete Grenze ist kein Messwert beurteilbar.";
+    if (fehltUnten || fehltOben) {
+        const Grenze& gilt = fehltUnten ? o : u;
+        const Grenzseite fehlt = fehltUnten ? Grenzseite::Unten : Grenzseite::Oben;
+        if (!gilt.Gilt())
+            return satz + "ohne die " + std::string(SeitenName(fehlt)) +
+                   " ist kein Messwert beurteilbar.";
+        return satz + (fehltUnten ? "über " : "unter ") + MitSkala(gilt.WertText, p.SkalaMessung) +
+               " ist ein Messwert nicht in Ordnung; ohne die " + std::string(SeitenName(fehlt)) +
+               " ist jeder andere nicht beurteilbar.";
+    }
+    if (u.Gilt() && o.Gilt())
+        satz += "in Ordnung ist ein Messwert von " + MitSkala(u.WertText, p.SkalaMessung) +
+                " bis " + MitSkala(o.WertText, p.SkalaMessung) + ", beide Grenzen eingeschlossen";
+    else if (u.Gilt())
+        satz += "in Ordnung ist ein Messwert ab " + MitSkala(u.WertText, p.SkalaMessung) +
+                ", die Grenze eingeschlossen";
+    else
+        satz += "in Ordnung ist ein Messwert bis " + MitSkala(o.WertText, p.SkalaMessung) +
+                ", die Grenze eingeschlossen";
+    if (u.Naeherungswert && o.Naeherungswert)
+        satz += "; beide Grenzen sind Näherungswerte";
+    else if (u.Naeherungswert || o.Naeherungswert)
+        satz += "; " + MitSkala((u.Naeherungswert ? u : o).WertText, p.SkalaMessung) +
+                " ist ein Näherungswert";
+    return satz + ".";
+}
+
+std::string Messurteilzeile(const Grenzpruefung& p, std::size_t index)
+{
+    const Messurteil& m = p.Messungen[index];
+    std::string zeile =
+        "Messwert " + FormatiereGanz(index + 1) + ": " + MitSkala(m.WertText, p.SkalaMessung) + " ";
+    zeile += Urteilstext(m.Ergebnis);
+    switch (m.Ergebnis) {
+    case Urteil::InOrdnung:
+        if (m.Naeherungswert)
+            zeile += " (gegen Näherungswert)";
+        break;
+    case Urteil::NichtInOrdnung: {
+        const Grenze& g = p.Seite(*m.Verletzt);
+        zeile += *m.Verletzt == Grenzseite::Unten ? ", unter der unteren Grenze "
+                                                  : ", über der oberen Grenze ";
+        zeile += MitSkala(g.WertText, p.SkalaMessung);
+        if (m.Naeherungswert)
+            zeile += " (Näherungswert)";
+        break;
+    }
+    case Urteil::NichtBeurteilbar:
+        zeile += p.Unten.Art == Grenzart::Meldung && p.Oben.Art == Grenzart::Meldung
+                     ? " (keine Grenze umgewertet)"
+                 : p.Unten.Art == Grenzart::Meldung ? " (untere Grenze nicht umgewertet)"
+                                                    : " (obere Grenze nicht umgewertet)";
+        break;
+    }
+    return zeile;
+}
+
+std::string Statistikzeile(const Grenzpruefung& p)
+{
+    if (!p.Statistik)
+        return {};
+    const Reihenstatistik& s = *p.Statistik;
+    std::string zeile = "Statistik: n = " + FormatiereGanz(s.Anzahl) + "; Mittelwert " +
+                        MitSkala(s.MittelwertText, p.SkalaMessung) + "; ";
+    zeile += s.Standardabweichung ? "s = " + MitSkala(s.StandardabweichungText, p.SkalaMessung)
+                                  : std::string("s entfällt bei einem Messwert");
+    zeile += "; kleinster Wert " + MitSkala(s.KleinsterText, p.SkalaMessung) + "; größter Wert " +
+             MitSkala(s.GroessterText, p.SkalaMessung) + "; Spannweite " +
+             MitSkala(s.SpannweiteText, p.SkalaMessung);
+    return zeile;
+}
+
+std::string Reihenzeile(const Grenzpruefung& p)
+{
+    if (p.Messungen.empty())
+        return {};
+    const std::size_t n = p.Messungen.size();
+    std::string zeile = "Reihe: ";
+    zeile += Urteilstext(p.Reihe);
+    zeile += " (" + FormatiereGanz(p.NichtInOrdnung) + " von " + FormatiereGanz(n) +
+             (n == 1 ? " Messwert" : " Messwerten") + " außerhalb der Grenzen";
+    if (p.Reihe == Urteil::NichtBeurteilbar)
+        zeile += "; ohne umgewertete " +
+                 std::string(p.Unten.Art == Grenzart::Meldung && p.Oben.Art == Grenzart::Meldung
+                                 ? "Grenzen"
+                             : p.Unten.Art == Grenzart::Meldung ? "untere Grenze"
+                                                                : "obere Grenze");
+    if (p.ReiheNaeherungswert)
+        zeile += "; beruht auf einem Näherungswert";
+    return zeile + ")";
+}
+
+std::string Hinweissatz(const Grenzpruefung& p)
+{
+    if (!p.Umgewertet())
+        return {};
+    return "Hinweis: Umgewertete Werte sind Anhaltswerte für die Werkstoffgruppe der Tabelle " +
+           p.TabellenName + "; sie ersetzen keine Prüfung in " + p.SkalaMessung + ".";
+}
+
+std::vector<Antwortzeile> Antwortzeilen(const Grenzpruefung& p)
+{
+    if (p.Fehler != Grenzfehler::Keiner)
+        return {{Zeilenart::Fehler, p.Fehlersatz}};
+    std::vector<Antwortzeile> zeilen;
+    zeilen.reserve(p.Messungen.size() + 8);
+    for (const Grenzseite seite : {Grenzseite::Unten, Grenzseite::Oben}) {
+        zeilen.push_back({Zeilenart::Grenze, Grenzzeile(p, seite)});
+        if (const Grenze& g = p.Seite(seite); !g.Herkunft.empty())
+            zeilen.push_back({Zeilenart::Herkunft, g.Herkunft});
+    }
+    zeilen.push_back({Zeilenart::Regel, Pruefregel(p)});
+    for (std::size_t i = 0; i < p.Messungen.size(); ++i)
+        zeilen.push_back({Zeilenart::Messwert, Messurteilzeile(p, i), p.Messungen[i].Ergebnis});
+    if (!p.Messungen.empty()) {
+        zeilen.push_back({Zeilenart::Statistik, Statistikzeile(p)});
+        zeilen.push_back({Zeilenart::Reihe, Reihenzeile(p), p.Reihe});
+    }
+    if (std::string hinweis = Hinweissatz(p); !hinweis.empty())
+        zeilen.push_back({Zeilenart::Hinweis, std::move(hinweis)});
+    return zeilen;
+}
+
+std::vector<std::string> Grenzzeilen(const Grenzpruefung& p)
+{
+    std::vector<std::string> zeilen;
+    for (Antwortzeile& zeile : Antwortzeilen(p))
+        zeilen.push_back(std::move(zeile.Text));
+    return zeilen;
+}
+
+std::string Ansage(const Grenzpruefung& p)
+{
+    if (p.Fehler != Grenzfehler::Keiner)
+        return p.Fehlersatz;
+    if (p.Messungen.empty())
+        return Pruefregel(p);
+    return Reihenzeile(p);
+}
+
+Grenzbeschriftung Grenzbeschriftungen()
+{
+    return {
+        "Grenzwerte prüfen",
+        "Tabelle (wie im Fenster gewählt)",
+        "Skala der Zeichnung",
+        "Untere Grenze (leer: offen)",
+        "Obere Grenze (leer: offen)",
+        "Gemessen in",
+        "Messwerte (einer je Zeile, oder durch Leerzeichen oder Semikolon getrennt)",
+        "Prüfen",
+    };
+}
+
+std::string Grenzcsv(const Grenzpruefung& p)
+{
+    if (p.Fehler != Grenzfehler::Keiner)
+        return {};
+    std::string csv = "Grenzen;";
+    std::string hinweis;
+    for (const Grenzseite seite : {Grenzseite::Unten, Grenzseite::Oben}) {
+        const Grenze& g = p.Seite(seite);
+        if (g.Gilt())
+            HaengeCsvFeldAn(csv, g.WertText);
+        csv += ';';
+        if (g.Art == Grenzart::Meldung) {
+            if (!hinweis.empty())
+                hinweis += ' ';
+            hinweis += Gross(SeitenName(seite)) + ": " + g.Ergebnis;
+        }
+    }
+    if (p.Unten.Naeherungswert || p.Oben.Naeherungswert)
+        hinweis = hinweis.empty() ? "Näherungswert" : "Näherungswert " + hinweis;
+    HaengeCsvFeldAn(csv, p.SkalaMessung);
+    csv += ';';
+    HaengeCsvFeldAn(csv, hinweis);
+    csv += '\n';
+    for (const Messurteil& m : p.Messungen) {
+        HaengeCsvFeldAn(csv, m.WertText);
+        csv += ';';
+        csv += Urteilstext(m.Ergebnis);
+        csv += ';';
+        if (m.Verletzt)
+            HaengeCsvFeldAn(csv, p.Seite(*m.Verletzt).WertText);
+        csv += ';';
+        if (m.Naeherungswert)
+            csv += "Näherungswert";
+        csv += '\n';
+    }
+    return csv;
+}
+
+int Grenzstatus(const Grenzpruefung& p)
+{
+    if (p.Fehler != Grenzfehler::Keiner)
+        return 2;
+    return p.Reihe == Urteil::InOrdnung ? 0 : 1;
+}
+
+}  // namespace morvalen

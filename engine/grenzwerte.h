@@ -1,0 +1,196 @@
+#pragma once
+// Judging a part against its drawing. The drawing gives a lower and an upper
+// limit (either may be open) in one scale; the tester measures in another.
+// Each limit is converted exactly as Start converts that one value, and the
+// readings are judged against the limits as their texts show them (result
+// rule: one decimal below 100, none from 100 up), so that what the user
+// reads is what was judged: lower <= reading <= upper passes. The series
+// gets its count, mean, sample standard deviation, extremes and range, and
+// one judgment: in order only when every reading is.
+//
+// Every sentence and number text is made here. A front-end calls
+// PruefeGrenzen once, prints Grenzzeilen (or Grenzcsv), and takes its exit
+// status from Grenzstatus; a report may take the parts of the result and
+// the single lines instead. Nothing here keeps state between two calls.
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "berechnewert.h"
+#include "dezimalzeichen.h"
+
+namespace morvalen {
+
+// More readings than this are refused with a sentence; far more than a lab
+// ever takes of one part, few enough for a page to hold.
+inline constexpr std::size_t MaxMesswerte = 100000;
+
+// The texts as the user gave them. "-" or an empty text leaves a limit open.
+struct Grenzanfrage {
+    std::string_view Tabelle;                     // "C.2"
+    std::string_view SkalaGrenzen;                // the drawing's scale, "HRC"
+    std::string_view Unten;                       // "58", or "-"
+    std::string_view Oben;                        // "62", or "-"
+    std::string_view SkalaMessung;                // the scale measured in, "HV"
+    std::span<const std::string_view> Messwerte;  // none, one or many
+};
+
+enum class Grenzseite { Unten, Oben };
+
+enum class Grenzart {
+    Offen,        // not given
+    Umgewertet,   // converted by the table; Ergebnis is Start's result line
+    Uebernommen,  // given in the measured scale: nothing converted
+    Meldung,      // the table cannot convert it; Ergebnis is Start's sentence,
+                  // and this side has no limit to judge by
+};
+
+struct Grenze {
+    Grenzart Art = Grenzart::Offen;
+    float Eingabe = 0.0f;     // the limit as given, in SkalaGrenzen
+    std::string EingabeText;  // ... as a number text ("58")
+    float Wert = 0.0f;        // the limit judged by: WertText read back
+    std::string WertText;     // the converted limit as shown ("648", "101,0")
+    bool Naeherungswert = false;
+    std::string Ergebnis;  // "Umwertung ISO 18265 - 648 HV - C.2 - HRC" or the sentence
+    Zeilenpaar Paar;       // the rows behind a converted limit
+    std::string Herkunft;  // "Herkunft: Tabelle C.2, Zeile 45 ..." for a converted limit
+
+    bool Gilt() const { return Art == Grenzart::Umgewertet || Art == Grenzart::Uebernommen; }
+};
+
+enum class Urteil {
+    InOrdnung,
+    NichtInOrdnung,
+    NichtBeurteilbar,  // a given limit could not be converted, and the other holds
+};
+
+struct Messurteil {
+    float Wert = 0.0f;
+    std::string WertText;  // the reading as a number text ("98,5")
+    Urteil Ergebnis = Urteil::InOrdnung;
+    std::optional<Grenzseite> Verletzt;  // the limit it breaks
+    bool Naeherungswert = false;         // the judgment rests on an approximate limit
+};
+
+struct Reihenstatistik {
+    std::size_t Anzahl = 0;
+    double Mittelwert = 0.0;
+    std::optional<double> Standardabweichung;  // s with n - 1; none for one reading
+    float Kleinster = 0.0f;
+    float Groesster = 0.0f;
+    double Spannweite = 0.0;
+    // As shown: mean and s with one decimal, the rest as the readings are.
+    std::string MittelwertText;
+    std::string StandardabweichungText;  // empty for one reading
+    std::string KleinsterText;
+    std::string GroessterText;
+    std::string SpannweiteText;
+};
+
+enum class Grenzfehler {
+    Keiner,
+    Tabelle,             // unknown table
+    SkalaGrenzen,        // the limits' scale is not in the table
+    SkalaMessung,        // the measured scale is not in the table
+    KeineGrenze,         // both limits open
+    GrenzeKeineZahl,     // a limit text is no number (or beyond the number range)
+    UntenUeberOben,      // lower limit above the upper one
+    MesswertKeineZahl,   // a reading is no number; Position says which
+    ZuVieleMesswerte,    // more than MaxMesswerte
+    StatistikUeberlauf,  // readings so far apart that s or the range leave the number range
+};
+
+struct Grenzpruefung {
+    Grenzfehler Fehler = Grenzfehler::Keiner;
+    std::string Fehlersatz;    // the sentence of a Fehler; nothing below is filled then
+    std::size_t Position = 0;  // MesswertKeineZahl: the reading, counted from 1
+
+    Dezimalzeichen Dezimal;
+    std::string TabellenName;
+    std::string SkalaGrenzen;
+    std::string SkalaMessung;
+    Grenze Unten;
+    Grenze Oben;
+    std::vector<Messurteil> Messungen;
+    std::optional<Reihenstatistik> Statistik;  // none without readings
+    // The series: in order when every reading is and both given limits hold;
+    // without readings, in order when every given limit holds.
+    Urteil Reihe = Urteil::InOrdnung;
+    std::size_t NichtInOrdnung = 0;    // readings out of tolerance
+    bool ReiheNaeherungswert = false;  // some judgment rests on an approximate limit
+
+    const Grenze& Seite(Grenzseite seite) const
+    {
+        return seite == Grenzseite::Unten ? Unten : Oben;
+    }
+    bool Umgewertet() const
+    {
+        return Unten.Art == Grenzart::Umgewertet || Oben.Art == Grenzart::Umgewertet;
+    }
+};
+
+Grenzpruefung PruefeGrenzen(const Grenzanfrage& anfrage, const Dezimalzeichen& dezimal);
+
+// The readings of a text pasted into one field: separated by line ends,
+// blanks, tabs or semicolons; empty pieces are skipped.
+std::vector<std::string_view> TeileMesswerte(std::string_view text);
+
+// The single lines of the answer, without line end.
+std::string Grenzzeile(const Grenzpruefung& pruefung, Grenzseite seite);  // "Untere Grenze: ..."
+std::string Pruefregel(const Grenzpruefung& pruefung);  // what passes, against the shown limits
+std::string Messurteilzeile(const Grenzpruefung& pruefung, std::size_t index);  // "Messwert 3: ..."
+std::string Statistikzeile(const Grenzpruefung& pruefung);  // empty without readings
+std::string Reihenzeile(const Grenzpruefung& pruefung);     // empty without readings
+std::string Hinweissatz(const Grenzpruefung& pruefung);     // empty when nothing was converted
+// "in Ordnung", "nicht in Ordnung", "nicht beurteilbar"
+std::string_view Urteilstext(Urteil urteil);
+
+// The whole answer as the command line prints it: each limit with its
+// Herkunft line, the rule, one line per reading, the statistics, the
+// series' judgment and the closing sentence. Only Fehlersatz after a Fehler.
+std::vector<std::string> Grenzzeilen(const Grenzpruefung& pruefung);
+
+// The same lines, each with what it is, for a front-end that marks the
+// readings out of tolerance or announces the series' judgment.
+enum class Zeilenart { Fehler, Grenze, Herkunft, Regel, Messwert, Statistik, Reihe, Hinweis };
+struct Antwortzeile {
+    Zeilenart Art = Zeilenart::Fehler;
+    std::string Text;
+    Urteil Bewertung = Urteil::InOrdnung;  // of a Messwert or the Reihe line
+};
+std::vector<Antwortzeile> Antwortzeilen(const Grenzpruefung& pruefung);
+
+// What a front-end announces after a check: the series' judgment, the rule
+// when there were no readings, or the Fehlersatz.
+std::string Ansage(const Grenzpruefung& pruefung);
+
+// Captions of a front-end's form for the check.
+struct Grenzbeschriftung {
+    std::string_view Ueberschrift;  // "Grenzwerte prüfen"
+    std::string_view Tabelle;
+    std::string_view SkalaGrenzen;
+    std::string_view Unten;
+    std::string_view Oben;
+    std::string_view SkalaMessung;
+    std::string_view Messwerte;
+    std::string_view Knopf;
+};
+Grenzbeschriftung Grenzbeschriftungen();
+
+// The same as CSV through the CSV writer, each line ended by "\n": first
+// "Grenzen;UNTEN;OBEN;SKALA;HINWEIS" (an open or failed side empty; HINWEIS
+// "Näherungswert" and the sentences of failed limits, or empty), then per
+// reading "WERT;URTEIL;GEBROCHENE GRENZE;MARKE" (the broken limit as shown,
+// MARKE "Näherungswert" when the judgment rests on one). Empty after a Fehler.
+std::string Grenzcsv(const Grenzpruefung& pruefung);
+
+// 0 when the series is in order (without readings: every given limit holds),
+// 1 when a reading is out or a limit gave a sentence, 2 after a Fehler.
+int Grenzstatus(const Grenzpruefung& pruefung);
+
+}  // namespace morvalen

@@ -1,0 +1,177 @@
+// --grenzen through the real binary: a drawing's limits converted, the
+// readings judged, and the exit status a script can act on.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "grenzwerte.h"
+#include "lauf.h"
+
+namespace {
+
+std::vector<std::string> Zeilen(const std::string& text)
+{
+    std::vector<std::string> zeilen;
+    std::istringstream ein(text);
+    for (std::string zeile; std::getline(ein, zeile);)
+        zeilen.push_back(zeile);
+    return zeilen;
+}
+
+Lauf Grenzen(std::vector<std::string> argumente)
+{
+    argumente.insert(argumente.begin(), {"--dezimal", ",", "--grenzen"});
+    return Starte(argumente);
+}
+
+const std::string C2Grenzen =
+    "Untere Grenze: 58 HRC = 648 HV (Umwertung ISO 18265 - 648 HV - C.2 - HRC)\n"
+    "Herkunft: Tabelle C.2, Zeile 45 (58,1 HRC = 650 HV) und Zeile 46 (58,6 HRC = 660 HV); "
+    "die Gerade ist verlängert: 58 HRC liegt vor Zeile 45; keine Zelle abgeleitet.\n"
+    "Obere Grenze: 62 HRC = 740 HV (Umwertung ISO 18265 - 740 HV - C.2 - HRC)\n"
+    "Herkunft: Tabelle C.2, Zeile 54 (62 HRC = 740 HV) und Zeile 55 (62,4 HRC = 750 HV); "
+    "keine Zelle abgeleitet.\n"
+    "Geprüft gegen die Grenzen, wie sie hier stehen: in Ordnung ist ein Messwert von 648 HV "
+    "bis 740 HV, beide Grenzen eingeschlossen.\n";
+const std::string C2Hinweis =
+    "Hinweis: Umgewertete Werte sind Anhaltswerte für die "
+    "Werkstoffgruppe der Tabelle C.2; sie ersetzen keine Prüfung in HV.\n";
+
+TEST(Grenzen, NurDieGrenzenUmgewertet)
+{
+    const Lauf lauf = Grenzen({"C.2", "HRC", "58", "62", "HV"});
+    EXPECT_EQ(lauf.Aus, C2Grenzen + C2Hinweis);
+    EXPECT_EQ(lauf.Fehler, "");
+    EXPECT_EQ(lauf.Status, 0);
+}
+
+TEST(Grenzen, ZweiMesswerteUeberDerOberenGrenze)
+{
+    const Lauf lauf = Grenzen({"C.2", "HRC", "58", "62", "HV", "652", "701", "744", "749"});
+    EXPECT_EQ(lauf.Aus, C2Grenzen +
+                            "Messwert 1: 652 HV in Ordnung\n"
+                            "Messwert 2: 701 HV in Ordnung\n"
+                            "Messwert 3: 744 HV nicht in Ordnung, über der oberen Grenze 740 HV\n"
+                            "Messwert 4: 749 HV nicht in Ordnung, über der oberen Grenze 740 HV\n"
+                            "Statistik: n = 4; Mittelwert 711,5 HV; s = 45,1 HV; kleinster Wert "
+                            "652 HV; größter Wert 749 HV; Spannweite 97 HV\n"
+                            "Reihe: nicht in Ordnung (2 von 4 Messwerten außerhalb der Grenzen)\n" +
+                            C2Hinweis);
+    EXPECT_EQ(lauf.Status, 1);
+}
+
+TEST(Grenzen, UrteileAufEinemNaeherungswert)
+{
+    const Lauf lauf = Grenzen({"A.1", "HB", "-", "250", "HRB", "98,5", "101,5"});
+    EXPECT_EQ(lauf.Aus,
+              "Untere Grenze: offen\n"
+              "Obere Grenze: 250 HB = 101 HRB (Näherungswert - 101 HRB - A.1 - HB)\n"
+              "Herkunft: Tabelle A.1, Zeile 38 (252 HB = 101,5 HRB) und Zeile 39 (257 HB = "
+              "102 HRB); die Gerade ist verlängert: 250 HB liegt vor Zeile 38; abgeleitet: "
+              "101,5 HRB (Mittelwert der gedruckten Zellen darüber und darunter).\n"
+              "Geprüft gegen die Grenzen, wie sie hier stehen: in Ordnung ist ein Messwert bis "
+              "101 HRB, die Grenze eingeschlossen; 101 HRB ist ein Näherungswert.\n"
+              "Messwert 1: 98,5 HRB in Ordnung (gegen Näherungswert)\n"
+              "Messwert 2: 101,5 HRB nicht in Ordnung, über der oberen Grenze 101 HRB "
+              "(Näherungswert)\n"
+              "Statistik: n = 2; Mittelwert 100,0 HRB; s = 2,1 HRB; kleinster Wert 98,5 HRB; "
+              "größter Wert 101,5 HRB; Spannweite 3,0 HRB\n"
+              "Reihe: nicht in Ordnung (1 von 2 Messwerten außerhalb der Grenzen; beruht auf "
+              "einem Näherungswert)\n"
+              "Hinweis: Umgewertete Werte sind Anhaltswerte für die Werkstoffgruppe der Tabelle "
+              "A.1; sie ersetzen keine Prüfung in HRB.\n");
+    EXPECT_EQ(lauf.Status, 1);
+}
+
+TEST(Grenzen, ReiheInOrdnungEndetMitNull)
+{
+    const Lauf lauf = Grenzen({"C.2", "HRC", "58", "62", "HV", "648", "740"});
+    EXPECT_NE(lauf.Aus.find("Reihe: in Ordnung (0 von 2"), std::string::npos);
+    EXPECT_EQ(lauf.Status, 0);
+}
+
+TEST(Grenzen, GrenzeMitSatzEndetMitEins)
+{
+    const Lauf lauf = Grenzen({"B.2", "HRC", "58", "-", "HV"});
+    EXPECT_TRUE(lauf.Aus.starts_with("Untere Grenze: 58 HRC nicht umgewertet: Eingabe darf "
+                                     "maximal 57,5 HRC betragen !\n"));
+    EXPECT_EQ(lauf.Status, 1);
+}
+
+// What a spreadsheet reads: the limits, then one row per reading; the CSV
+// writer quotes the numbers when the separator is ";".
+TEST(Grenzen, CsvFuerDieTabellenkalkulation)
+{
+    for (const char* dezimal : {",", ";"}) {
+        const Lauf lauf =
+            Starte({"--dezimal", dezimal, "--csv", "--grenzen", "A.1", "HB", "-", "250", "HRB",
+                    std::string("98") + dezimal + "5", std::string("101") + dezimal + "5"});
+        EXPECT_EQ(lauf.Status, 1);
+        const std::vector<std::string> zeilen = Zeilen(lauf.Aus);
+        ASSERT_EQ(zeilen.size(), 3u) << lauf.Aus;
+        const std::string d = dezimal;
+        EXPECT_EQ(CsvSpalten(zeilen[0]),
+                  (std::vector<std::string>{"Grenzen", "", "101", "HRB", "Näherungswert"}));
+        EXPECT_EQ(CsvSpalten(zeilen[1]),
+                  (std::vector<std::string>{"98" + d + "5", "in Ordnung", "", "Näherungswert"}));
+        EXPECT_EQ(CsvSpalten(zeilen[2]),
+                  (std::vector<std::string>{"101" + d + "5", "nicht in Ordnung", "101",
+                                            "Näherungswert"}));
+    }
+}
+
+// The manual page is written by hand; it must name the limit the program has.
+TEST(Grenzen, HandbuchNenntDieHoechstzahlDerMesswerte)
+{
+    std::ifstream ein(MORVALEN_HANDBUCH);
+    std::stringstream handbuch;
+    handbuch << ein.rdbuf();
+    EXPECT_NE(handbuch.str().find("h\\(:ochstens " + std::to_string(morvalen::MaxMesswerte) + ")"),
+              std::string::npos);
+}
+
+struct Grenzaufruf {
+    std::string Name;
+    std::vector<std::string> Argumente;
+    std::string Meldung;  // the first line on stderr
+};
+
+void PrintTo(const Grenzaufruf& fall, std::ostream* aus)
+{
+    *aus << fall.Name;
+}
+
+class FalscheGrenzen : public testing::TestWithParam<Grenzaufruf> {};
+
+TEST_P(FalscheGrenzen, MeldetDenGrundUndEndetMitZwei)
+{
+    const Grenzaufruf& fall = GetParam();
+    const Lauf lauf = Grenzen(fall.Argumente);
+    EXPECT_EQ(lauf.Status, 2);
+    EXPECT_EQ(lauf.Aus, "");
+    EXPECT_EQ(lauf.Fehler.substr(0, lauf.Fehler.find('\n')), "morvalen-umwerten: " + fall.Meldung);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, FalscheGrenzen,
+    testing::Values(
+        Grenzaufruf{"ZuWenigeAngaben",
+                    {"C.2", "HRC", "58", "62"},
+                    "--grenzen braucht TABELLE, SKALA, UNTEN, OBEN und die gemessene SKALA, "
+                    "danach die Messwerte."},
+        Grenzaufruf{"UntenUeberOben",
+                    {"C.2", "HRC", "62", "58", "HV", "700"},
+                    "Die untere Grenze 62 HRC liegt über der oberen Grenze 58 HRC."},
+        Grenzaufruf{"MesswertKeineZahl",
+                    {"C.2", "HRC", "58", "62", "HV", "700", "70O"},
+                    "Messwert 2 „70O“ ist keine Zahl (Dezimalzeichen „,“)."},
+        Grenzaufruf{"MitAlle",
+                    {"--alle", "C.2", "HRC", "58", "62", "HV"},
+                    "--grenzen verträgt sich nicht mit --alle und --tabelle."}),
+    [](const auto& fall) { return fall.param.Name; });
+
+}  // namespace

@@ -1,0 +1,77 @@
+"""The limit check below the window: the same lines as
+morvalen-umwerten --grenzen, readings out of tolerance marked by more than
+colour, and the series' judgment in a polite live region."""
+
+import pytest
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import Select, WebDriverWait
+
+from conftest import axe_befunde, element, umwerten
+
+TABELLEN = ["A.1", "B.3", "B.2", "B.4", "C.2", "D.2", "E.2"]
+
+
+def pruefe(seite, tabelle, skala, unten, oben, messskala, messwerte, dezimal=","):
+    Select(element(seite, "Dezimalwahl")).select_by_value(dezimal)
+    seite.find_element(
+        By.CSS_SELECTOR, f"input[name=Werkstoff][value='{TABELLEN.index(tabelle)}']").click()
+    assert element(seite, "GrenzTabelle").text == tabelle
+    Select(element(seite, "GrenzSkala")).select_by_visible_text(skala)
+    Select(element(seite, "GrenzMessskala")).select_by_visible_text(messskala)
+    for ident, text in (("GrenzUnten", unten), ("GrenzOben", oben)):
+        element(seite, ident).clear()
+        element(seite, ident).send_keys(text)
+    # Set as a paste sets it: a tab typed would move the focus on.
+    seite.execute_script("arguments[0].value = arguments[1]", element(seite, "GrenzMesswerte"),
+                         messwerte)
+    element(seite, "GrenzKnopf").click()
+    return element(seite, "GrenzAntwort").find_elements(By.CSS_SELECTOR, "p")
+
+
+def zeilen_der_befehlszeile(*argumente):
+    return umwerten("--dezimal", ",", "--grenzen", *argumente).decode("utf-8").splitlines()
+
+
+@pytest.mark.parametrize("messwerte", ["", "652\n701\n744\n749", "652;701 744\t749\r\n"],
+                         ids=["OhneMesswerte", "JeZeileEiner", "GemischtGetrennt"])
+def test_c2_wie_die_befehlszeile(seite, messwerte):
+    absaetze = pruefe(seite, "C.2", "HRC", "58", "62", "HV", messwerte)
+    assert [a.text for a in absaetze] == zeilen_der_befehlszeile(
+        "C.2", "HRC", "58", "62", "HV", *messwerte.replace(";", " ").split())
+    assert seite.find_element(By.ID, "GrenzAntwort").get_attribute("data-status") == (
+        "0" if not messwerte else "1")
+
+
+def test_nicht_in_ordnung_sichtbar_und_angesagt(seite):
+    absaetze = pruefe(seite, "C.2", "HRC", "58", "62", "HV", "652\n744")
+    markiert = [a for a in absaetze if a.get_attribute("data-urteil") == "NichtInOrdnung"]
+    assert [a.text for a in markiert] == [
+        "Messwert 2: 744 HV nicht in Ordnung, über der oberen Grenze 740 HV",
+        "Reihe: nicht in Ordnung (1 von 2 Messwerten außerhalb der Grenzen)"]
+    # Not by colour alone: a sign in front and a bar beside it, which a
+    # line in order lacks.
+    zeichen = seite.execute_script(
+        "return getComputedStyle(arguments[0], '::before').content", markiert[0])
+    assert "\u2717" in zeichen
+    assert markiert[0].value_of_css_property("border-left-style") == "solid"
+    in_ordnung = absaetze[[a.text for a in absaetze].index("Messwert 1: 652 HV in Ordnung")]
+    assert in_ordnung.value_of_css_property("border-left-style") == "none"
+    # In the page's polite live region, where the result line is said too.
+    ansage = element(seite, "Ansage")
+    assert ansage.get_attribute("aria-live") == "polite"
+    WebDriverWait(seite, 5).until(lambda b: ansage.get_attribute("textContent") ==
+                                  "Reihe: nicht in Ordnung (1 von 2 Messwerten außerhalb der Grenzen)")
+
+
+def test_falsche_eingabe_ein_satz(seite):
+    absaetze = pruefe(seite, "C.2", "HRC", "62", "58", "HV", "700")
+    assert [a.text for a in absaetze] == [
+        "Die untere Grenze 62 HRC liegt über der oberen Grenze 58 HRC."]
+    absaetze = pruefe(seite, "C.2", "HRC", "58", "62", "HV", "700\nx")
+    assert [a.text for a in absaetze] == ["Messwert 2 „x“ ist keine Zahl (Dezimalzeichen „,“)."]
+
+
+def test_axe_ohne_schwere_befunde_mit_antwort(seite):
+    pruefe(seite, "A.1", "HB", "", "250", "HRB", "98,5\n101,5")
+    befunde = axe_befunde(seite)
+    assert [b for b in befunde if b[1] in ("serious", "critical")] == []
