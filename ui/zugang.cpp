@@ -5,7 +5,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
-#include <QLineEdit>
 
 namespace morvalen {
 namespace {
@@ -29,9 +28,29 @@ public:
     }
 };
 
-class SkalenZugang : public QAccessibleWidget {
+// A scale list: its name says which list it is, its value and its text the
+// scale chosen, and its one child is the list of all scales (a list item
+// each), shown while the list is open.
+class SkalenZugang : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit SkalenZugang(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType art) override
+    {
+        if (art == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(art);
+    }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(Box()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* kind) const override
+    {
+        return kind && kind->object() == Box()->view() ? 0 : -1;
+    }
 
     QString text(QAccessible::Text art) const override
     {
@@ -58,6 +77,29 @@ public:
             Box()->showPopup();
         else
             QAccessibleWidget::doAction(aktion);
+    }
+
+    // The text is the scale shown, read only.
+    QString text(int anfang, int ende) const override
+    {
+        return Box()->currentText().mid(anfang, ende - anfang);
+    }
+    int characterCount() const override { return static_cast<int>(Box()->currentText().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* anfang, int* ende) const override { *anfang = *ende = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* anfang, int* ende) const override
+    {
+        *anfang = 0;
+        *ende = characterCount();
+        return {};
     }
 
 private:
@@ -110,8 +152,7 @@ QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt)
 {
     if (klasse == QLatin1String("morvalen::Bildknopf"))
         return new KnopfZugang(static_cast<QAbstractButton*>(objekt));
-    if (klasse == QLatin1String("QComboBox") &&
-        objekt->objectName().startsWith(QLatin1String("ComboBox")))
+    if (klasse == QLatin1String("morvalen::Skalenbox"))
         return new SkalenZugang(static_cast<QComboBox*>(objekt));
     if (klasse == QLatin1String("QWidget") && IstSeite(objekt))
         return new SeitenZugang(static_cast<QWidget*>(objekt));
@@ -139,12 +180,6 @@ bool Verdeckt(const QWidget* widget)
             return true;
     }
     return false;
-}
-
-void MeldeNeuesErgebnis(QLineEdit* ergebnis)
-{
-    QAccessibleValueChangeEvent ereignis(ergebnis, ergebnis->text());
-    QAccessible::updateAccessibility(&ereignis);
 }
 
 }  // namespace morvalen

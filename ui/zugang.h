@@ -5,7 +5,6 @@
 // (a covered one is exposed as not showing, and so is everything on a
 // covered page), and the picture buttons are page tabs or plain buttons.
 
-class QLineEdit;
 class QWidget;
 
 namespace morvalen {
@@ -15,9 +14,5 @@ void RichteZugangEin();
 
 // Whether a later sibling lies over the whole of the widget.
 bool Verdeckt(const QWidget* widget);
-
-// Tells screen readers that the result field shows a new text, without
-// moving the focus there.
-void MeldeNeuesErgebnis(QLineEdit* ergebnis);
 
 }  // namespace morvalen

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 
@@ -169,21 +170,84 @@ private slots:
             QVERIFY2(!Gezeigt(t_->Teil(name)), name);
     }
 
+    // A new result line appears as a notification, which screen readers speak
+    // wherever the focus is; a changed field takes it back.
     void neuesErgebnisWirdGemeldet()
     {
+        QObject* ansage = t_->Teil("Ergebnisansage");
         t_->Eintippen("Edit1", QStringLiteral("200"));
         ereignisse.clear();
         t_->Start();
         const QString zeile = t_->Ergebnis();
         QVERIFY(zeile.startsWith(QStringLiteral("Umwertung ISO 18265")));
-        const auto gemeldet =
-            std::count_if(ereignisse.begin(), ereignisse.end(), [&](const Ereignis& e) {
-                return e.Art == QAccessible::ValueChanged && e.Objekt == t_->Teil("EditResult") &&
-                       e.Wert.toString() == zeile;
+        const auto gezeigt = [&] {
+            return std::count_if(ereignisse.begin(), ereignisse.end(), [&](const Ereignis& e) {
+                return e.Art == QAccessible::ObjectShow && e.Objekt == ansage;
             });
-        QCOMPARE(gemeldet, 1);
+        };
+        QCOMPARE(gezeigt(), 1);
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(ansage);
+        QCOMPARE(zugang->role(), QAccessible::Notification);
+        QCOMPARE(zugang->text(QAccessible::Name), zeile);
+        QVERIFY(Gezeigt(ansage));
         // The focus stays in the field the user typed in.
         QCOMPARE(QApplication::focusWidget(), t_->Feld("Edit1"));
+
+        // The same line again is announced again.
+        ereignisse.clear();
+        Taste(Qt::Key_Return);
+        QCOMPARE(gezeigt(), 1);
+
+        Tippe(QStringLiteral("1"));
+        QCOMPARE(t_->Ergebnis(), QStringLiteral("?"));
+        QVERIFY(!Gezeigt(ansage));
+    }
+
+    // Each scale list tells its scale, and its items are there to be read.
+    void skalenlisteNenntIhreSkala()
+    {
+        t_->WaehleWerkstoff(2);
+        QComboBox* box = t_->EingabeVorn();
+        t_->WaehleSkala(box, QStringLiteral("HRC"));
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(box);
+        QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Messgröße"));
+        QCOMPARE(zugang->text(QAccessible::Value), QStringLiteral("HRC"));
+        QAccessibleTextInterface* text = zugang->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("HRC"));
+
+        QCOMPARE(zugang->childCount(), 1);
+        QAccessibleInterface* liste = zugang->child(0);
+        QVERIFY(liste);
+        QCOMPARE(liste->role(), QAccessible::List);
+        QCOMPARE(liste->parent(), zugang);
+        QCOMPARE(zugang->indexOfChild(liste), 0);
+        QCOMPARE(liste->childCount(), box->count());
+        QStringList eintraege;
+        for (int i = 0; i < liste->childCount(); ++i)
+            eintraege << liste->child(i)->text(QAccessible::Name);
+        QStringList erwartet;
+        for (int i = 0; i < box->count(); ++i)
+            erwartet << box->itemText(i);
+        QCOMPARE(eintraege, erwartet);
+    }
+
+    void methodenbilderSagenIhreFormel_data()
+    {
+        QTest::addColumn<QString>("bild");
+        QTest::addColumn<QString>("anfang");
+        QTest::newRow("Vickers") << "Image1" << QStringLiteral("Formel der Vickershärte");
+        QTest::newRow("Rockwell") << "Image2" << QStringLiteral("Formeln der Rockwellhärte");
+        QTest::newRow("Brinell") << "Image3" << QStringLiteral("Formel der Brinellhärte");
+    }
+    void methodenbilderSagenIhreFormel()
+    {
+        QFETCH(QString, bild);
+        QFETCH(QString, anfang);
+        QAccessibleInterface* zugang = Zugang(qPrintable(bild));
+        QCOMPARE(zugang->role(), QAccessible::Graphic);
+        QVERIFY2(zugang->text(QAccessible::Name).startsWith(anfang),
+                 qPrintable(zugang->text(QAccessible::Name)));
     }
 
     void fokusrahmenAufEinemWerkstoff()
@@ -206,6 +270,44 @@ private slots:
                 kleinster = std::min(kleinster, Kontrast(bild.pixelColor(x, y), seite));
         qInfo("Fokusrahmen: Kontrast mindestens %.2f : 1 gegen die Seitenfarbe", kleinster);
         QVERIFY(kleinster >= 3.0);
+    }
+
+    // A memo reached by its page key shows a frame that stands out from the page.
+    void fokusrahmenAufEinemMemo()
+    {
+        Taste(Qt::Key_V, Qt::AltModifier);
+        auto* memo = t_->Teil<QPlainTextEdit>("MemoVickers");
+        QCOMPARE(QApplication::focusWidget(), memo);
+        const QImage bild = memo->viewport()->grab().toImage();
+        const QColor seite = t_->Teil("PanelHV")->palette().color(QPalette::Window);
+        double kleinster = 100;
+        const int r = bild.width() - 1, u = bild.height() - 1;
+        for (int x = 0; x <= r; ++x)
+            for (int y : {1, u - 1})
+                kleinster = std::min(kleinster, Kontrast(bild.pixelColor(x, y), seite));
+        for (int y = 0; y <= u; ++y)
+            for (int x : {1, r - 1})
+                kleinster = std::min(kleinster, Kontrast(bild.pixelColor(x, y), seite));
+        qInfo("Memo: Kontrast mindestens %.2f : 1 gegen die Seitenfarbe", kleinster);
+        QVERIFY(kleinster >= 3.0);
+
+        Taste(Qt::Key_Tab);
+        QVERIFY(!memo->hasFocus());
+        QVERIFY(Kontrast(memo->viewport()->grab().toImage().pixelColor(1, 1), seite) < 1.5);
+    }
+
+    // Clicked, a scale list shows its focus frame at once, before any key.
+    void skalenlisteZeigtDenFokusNachDemKlick()
+    {
+        QComboBox* box = t_->EingabeVorn();
+        const QImage ohne = box->grab().toImage();
+        t_->Klick(box);
+        QTRY_VERIFY(box->view()->isVisible());
+        QTest::keyClick(box->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!box->view()->isVisible());
+        QVERIFY(box->hasFocus());
+        QVERIFY(!t_->Fenster().testAttribute(Qt::WA_KeyboardFocusChange));
+        QVERIFY(box->grab().toImage() != ohne);
     }
 };
 
