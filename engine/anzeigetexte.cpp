@@ -381,4 +381,30 @@ std::string_view NameErgebnis()
     return "Ergebnis"sv;
 }
 
+std::string_view TastenUeberschrift()
+{
+    return "Tastatur"sv;
+}
+
+std::span<const std::string_view> TastenZeilen()
+{
+    static constexpr std::array Zeilen{
+        "Tab, Umschalt+Tab: zum nächsten, zum vorigen Feld"sv,
+        "Eingabetaste in Nr. 1 bis 3: Start"sv,
+        "Alt+↓ oder F4 in Nr. 1 bis 3: die Liste der Messgröße"sv,
+        "Alt+↓ oder F4 im Ergebnis: die Liste der gesuchten Größe"sv,
+        "In der Liste: ↑, ↓, Pos1, Ende, Bild↑, Bild↓ wählen, Eingabetaste oder "
+        "Leertaste übernimmt, Esc schließt ohne Änderung"sv,
+        "Alt+U Umwerten, Alt+V Vickers, Alt+B Brinell, Alt+R Rockwell, Alt+H Hilfe, "
+        "Alt+I Info; F1 Hilfe"sv,
+    };
+    return Zeilen;
+}
+
+std::string_view ZugriffstastenHinweis()
+{
+    return "Statt Alt gilt die Zugriffstaste des Browsers: in Firefox Alt+Umschalt, "
+           "auf dem Mac Control+Option."sv;
+}
+
 }  // namespace morvalen::anzeige

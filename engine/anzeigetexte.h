@@ -48,4 +48,11 @@ std::string_view NameGesuchteGroesse();   // the output scale
 std::string_view NameMesswert(int feld);  // "Messwert Nr. 1" for field 0 ...
 std::string_view NameErgebnis();
 
+// The keys that add to the mouse, as the browser page lists them below the
+// window: a heading, one line per key or group of keys, and the note on the
+// browser's own modifier for its access keys.
+std::string_view TastenUeberschrift();
+std::span<const std::string_view> TastenZeilen();
+std::string_view ZugriffstastenHinweis();
+
 }  // namespace morvalen::anzeige

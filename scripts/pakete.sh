@@ -34,3 +34,22 @@ morvalen_pakete_installieren() {
     "${sudo[@]}" apt-get update -q
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${fehlend[@]}"
 }
+
+# axe-core for the browser tests' accessibility check, from npm into
+# build-web/npm (ignored by git), with the npm that comes with the
+# machine's node; Debian's npm package would replace that node.
+MORVALEN_AXE_VERSION=4.14.1
+morvalen_axe_installieren() {
+    local ziel=build-web/npm
+    local paket="$ziel/node_modules/axe-core/package.json"
+    if [ -f "$paket" ] && grep -q "\"version\": \"$MORVALEN_AXE_VERSION\"" "$paket"; then
+        return 0
+    fi
+    if ! command -v npm >/dev/null; then
+        echo "npm fehlt: axe-core kann nicht installiert werden" >&2
+        return 1
+    fi
+    mkdir -p "$ziel"
+    npm install --prefix "$ziel" --no-audit --no-fund --no-save --loglevel=error \
+        "axe-core@$MORVALEN_AXE_VERSION"
+}

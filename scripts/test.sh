@@ -13,5 +13,6 @@ cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
 MORVALEN_WERROR="$werror" bash scripts/web_bauen.sh
+morvalen_axe_installieren
 MORVALEN_SEITE=build-web/morvalen.html MORVALEN_UMWERTEN=build/cli/morvalen-umwerten \
     /usr/bin/python3 -m pytest -q -p no:cacheprovider web/tests

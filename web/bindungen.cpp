@@ -151,7 +151,8 @@ val Katalog()
     return liste;
 }
 
-// {Hilfe: {ueberschrift, zeilen}, Vickers: ..., Brinell, Rockwell, Info, Namen, Umwerten}
+// {Hilfe: {ueberschrift, zeilen}, Vickers: {..., bildtext}, Brinell, Rockwell, Info,
+//  Tasten: {ueberschrift, zeilen, hinweis}, Namen, Umwerten}
 val Seitentexte()
 {
     const auto seite = [](std::string_view ueberschrift, std::span<const std::string_view> zeilen) {
@@ -166,6 +167,14 @@ val Seitentexte()
     texte.set("Brinell", seite(anzeige::BrinellUeberschrift(), anzeige::BrinellZeilen()));
     texte.set("Rockwell", seite(anzeige::RockwellUeberschrift(), anzeige::RockwellZeilen()));
     texte.set("Info", seite(anzeige::InfoUeberschrift(), anzeige::InfoZeilen()));
+    // The method pictures' text alternatives: the formulas they show.
+    texte["Vickers"].set("bildtext", AlsText(anzeige::VickersBildtext()));
+    texte["Brinell"].set("bildtext", AlsText(anzeige::BrinellBildtext()));
+    texte["Rockwell"].set("bildtext", AlsText(anzeige::RockwellBildtext()));
+    // The keys that add to the mouse, listed below the window.
+    val tasten = seite(anzeige::TastenUeberschrift(), anzeige::TastenZeilen());
+    tasten.set("hinweis", AlsText(anzeige::ZugriffstastenHinweis()));
+    texte.set("Tasten", tasten);
     // The names screen readers give the controls without a caption, as in the window.
     val namen = val::object();
     namen.set("messgroesse", AlsText(anzeige::NameMessgroesse()));

@@ -46,7 +46,8 @@ def bildliste():
     """{name: {"x1": path, "x2": path or None}} of the window's pictures."""
     liste = {}
     for bild in sorted(BILDER.glob("*.png")):
-        if bild.stem.endswith("@2x"):
+        # The variants of other factors are the window's; the page takes 1x and 2x.
+        if "@" in bild.stem:
             continue
         doppelt = bild.with_name(bild.stem + "@2x.png")
         liste[bild.stem] = {"x1": bild, "x2": doppelt if doppelt.exists() else None}

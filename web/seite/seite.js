@@ -8,6 +8,9 @@ import { WendeDezimalAn } from './dezimal.js';
 import { NeueFelder } from './felder.js';
 import { ZeigeFehler } from './meldung.js';
 import { RichteStapelEin } from './stapel.js';
+import { ZeigeNachDichte } from './bilddichte.js';
+import { RichteTastenEin } from './tasten.js';
+import { RichteZugangEin, SageAn } from './zugang.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -85,6 +88,17 @@ function fuelleTexte(texte) {
     // A page is named after its button, as in the window.
     if ($(ident).dataset.seite) $($(ident).dataset.seite).setAttribute('aria-label', u.seitenknoepfe[i]);
   });
+  for (const [bild, text] of [['Image1', texte.Vickers], ['Image3', texte.Brinell],
+    ['Image2', texte.Rockwell]]) {
+    $(bild).alt = text.bildtext;
+  }
+  $('TastenUeberschrift').textContent = texte.Tasten.ueberschrift;
+  $('TastenZeilen').replaceChildren(...texte.Tasten.zeilen.map((zeile) => {
+    const punkt = document.createElement('li');
+    punkt.textContent = zeile;
+    return punkt;
+  }));
+  $('TastenHinweis').textContent = texte.Tasten.hinweis;
   texte.Namen.messwert.forEach((name, i) => $(`Edit${i + 1}`).setAttribute('aria-label', name));
   $('EditResult').setAttribute('aria-label', texte.Namen.ergebnis);
 }
@@ -99,8 +113,7 @@ function zeigeBilder(bilder) {
   for (const img of document.querySelectorAll('img.methode')) {
     const bild = bilder[img.dataset.bild];
     if (!bild) continue;
-    img.src = bild.x1;
-    if (bild.x2) img.srcset = `${bild.x1} 1x, ${bild.x2} 2x`;
+    ZeigeNachDichte(img, bild);
   }
 }
 
@@ -171,7 +184,10 @@ async function starte() {
     const antwort = sitzung.Start(zugriff, wahl.ein.selectedIndex, wahl.aus.selectedIndex,
       wahl.einheitEin, wahl.einheitAus);
     if (antwort.art === 'Fehler') ZeigeFehler(antwort.text);
-    else ergebnis.value = antwort.text;
+    else {
+      ergebnis.value = antwort.text;
+      SageAn(antwort.text);
+    }
   }
 
   for (const knopf of document.querySelectorAll('input[name=Werkstoff]')) {
@@ -204,6 +220,8 @@ async function starte() {
 
   Anzeige();
   nachVorn($('PanelUmwerten'));
+  RichteZugangEin();
+  RichteTastenEin(wahl);
   document.querySelector('input[name=Werkstoff]:checked').focus();
 
   // For tests and users' own scripts: the engine's entry state.

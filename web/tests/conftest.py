@@ -80,3 +80,22 @@ def umwerten(*argumente, eingabe=None):
     lauf = subprocess.run([str(UMWERTEN), *argumente], input=eingabe, capture_output=True,
                           check=False, env={"LANG": "C"})
     return lauf.stdout
+
+
+# axe-core from npm (scripts/pakete.sh installs it into build-web/npm).
+AXE = Path(os.environ.get("MORVALEN_AXE",
+                          WURZEL / "build-web" / "npm" / "node_modules" / "axe-core" / "axe.min.js"))
+
+
+def axe_befunde(browser):
+    """axe-core's violations on the page as it stands: [(rule, impact, [targets])]."""
+    if not AXE.exists():
+        pytest.exit(f"axe-core fehlt: {AXE} (scripts/pakete.sh)", returncode=1)
+    browser.execute_script(AXE.read_text(encoding="utf-8"))
+    ergebnis = browser.execute_async_script(
+        "const fertig = arguments[arguments.length - 1];"
+        "axe.run(document, {resultTypes: ['violations']})"
+        ".then(r => fertig(r.violations.map(v => [v.id, v.impact,"
+        " v.nodes.map(n => n.target.join(' '))])), e => fertig(String(e)));")
+    assert isinstance(ergebnis, list), ergebnis
+    return ergebnis
