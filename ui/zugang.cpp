@@ -23,7 +23,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State zustand = QAccessibleWidget::state();
-        zustand.invisible = zustand.invisible || Verdeckt(widget());
+        zustand.invisible = zustand.invisible || VerdecktImFenster(widget());
         return zustand;
     }
 };
@@ -61,7 +61,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State zustand = QAccessibleWidget::state();
-        zustand.invisible = zustand.invisible || Verdeckt(widget());
+        zustand.invisible = zustand.invisible || VerdecktImFenster(widget());
         zustand.expandable = true;
         zustand.expanded = Box()->view()->isVisible();
         zustand.collapsed = !zustand.expanded;
@@ -130,6 +130,7 @@ public:
         zustand.checked = Knopf()->isChecked();
         zustand.selected = Knopf()->isChecked();
         zustand.pressed = Knopf()->isDown();
+        zustand.invisible = zustand.invisible || VerdecktImFenster(widget());
         return zustand;
     }
     QStringList actionNames() const override
@@ -148,6 +149,67 @@ private:
     QAbstractButton* Knopf() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
+// Every other control of the window keeps Qt's own interface, and this one
+// in front of it adds to its state whether it is covered: a screen reader
+// asks each control, not only its page. The control with the focus is
+// never covered, so that it can always be presented.
+class VerdeckbarZugang : public QAccessibleInterface {
+public:
+    explicit VerdeckbarZugang(QAccessibleInterface* qt) : qt_(qt) {}
+
+    bool isValid() const override { return qt_->isValid(); }
+    QObject* object() const override { return qt_->object(); }
+    QWindow* window() const override { return qt_->window(); }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation art) const override
+    {
+        return qt_->relations(art);
+    }
+    QAccessibleInterface* focusChild() const override { return qt_->focusChild(); }
+    QAccessibleInterface* childAt(int x, int y) const override { return qt_->childAt(x, y); }
+    QAccessibleInterface* parent() const override { return qt_->parent(); }
+    QAccessibleInterface* child(int index) const override { return qt_->child(index); }
+    int childCount() const override { return qt_->childCount(); }
+    int indexOfChild(const QAccessibleInterface* kind) const override
+    {
+        return qt_->indexOfChild(kind);
+    }
+    QString text(QAccessible::Text art) const override { return qt_->text(art); }
+    void setText(QAccessible::Text art, const QString& text) override { qt_->setText(art, text); }
+    QRect rect() const override { return qt_->rect(); }
+    QAccessible::Role role() const override { return qt_->role(); }
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = qt_->state();
+        zustand.invisible = zustand.invisible || VerdecktImFenster(static_cast<QWidget*>(object()));
+        return zustand;
+    }
+    QColor foregroundColor() const override { return qt_->foregroundColor(); }
+    QColor backgroundColor() const override { return qt_->backgroundColor(); }
+    void* interface_cast(QAccessible::InterfaceType art) override
+    {
+        return qt_->interface_cast(art);
+    }
+    void virtual_hook(int id, void* daten) override { qt_->virtual_hook(id, daten); }
+
+private:
+    // Qt's interface for the same control. Qt's cache holds and deletes it
+    // with the control, next to this one, which it hands out first.
+    QAccessibleInterface* qt_;
+};
+
+QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt);
+
+// Qt's own interface for a control of the window, made while this factory
+// stands aside.
+QAccessibleInterface* MitVerdeckung(QWidget* widget)
+{
+    QAccessible::removeFactory(Fabrik);
+    QAccessibleInterface* qt = QAccessible::queryAccessibleInterface(widget);
+    QAccessible::installFactory(Fabrik);
+    return qt ? new VerdeckbarZugang(qt) : nullptr;
+}
+
 QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt)
 {
     if (klasse == QLatin1String("morvalen::Bildknopf"))
@@ -156,6 +218,14 @@ QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt)
         return new SkalenZugang(static_cast<QComboBox*>(objekt));
     if (klasse == QLatin1String("QWidget") && IstSeite(objekt))
         return new SeitenZugang(static_cast<QWidget*>(objekt));
+    // Asked first with the control's own class: one wrapper for each control
+    // of the window (its pop-up lists are windows of their own).
+    auto* widget = qobject_cast<QWidget*>(objekt);
+    if (widget && klasse == QLatin1String(objekt->metaObject()->className()) &&
+        !widget->isWindow() && widget->window()->inherits("TFormular1") &&
+        !objekt->inherits("morvalen::Bildknopf") && !objekt->inherits("morvalen::Skalenbox") &&
+        !objekt->inherits("morvalen::Ergebnisansage") && !IstSeite(objekt))
+        return MitVerdeckung(widget);
     return nullptr;
 }
 
@@ -164,6 +234,16 @@ QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt)
 void RichteZugangEin()
 {
     QAccessible::installFactory(Fabrik);
+}
+
+bool VerdecktImFenster(const QWidget* widget)
+{
+    if (widget->hasFocus())
+        return false;
+    for (const QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget())
+        if (Verdeckt(w))
+            return true;
+    return false;
 }
 
 bool Verdeckt(const QWidget* widget)
@@ -175,7 +255,9 @@ bool Verdeckt(const QWidget* widget)
     for (qsizetype i = geschwister.indexOf(const_cast<QWidget*>(widget)) + 1;
          i > 0 && i < geschwister.size(); ++i) {
         const auto* spaeter = qobject_cast<const QWidget*>(geschwister.at(i));
+        // A frame drawn over the widget lets the clicks through: it covers nothing.
         if (spaeter && !spaeter->isWindow() && spaeter->isVisible() &&
+            !spaeter->testAttribute(Qt::WA_TransparentForMouseEvents) &&
             spaeter->geometry().contains(widget->geometry()))
             return true;
     }

@@ -168,6 +168,27 @@ private slots:
         QVERIFY(Gezeigt(t_->Teil("MemoVickers")) && Gezeigt(t_->Teil("Image1")));
         for (const char* name : {"Edit1", "ComboBox4", "MemoHilfe", "Image2"})
             QVERIFY2(!Gezeigt(t_->Teil(name)), name);
+
+        // Each control by its own state, as a screen reader asks it.
+        QObject* verdeckt[] = {
+            t_->Teil("Edit2"),      t_->Teil("EditResult"),       t_->Teil("ComboBox4"),
+            t_->Teil("ComboBox4a"), t_->Teil("SpeedButtonStart"), t_->Teil("Label5"),
+            Werkstoffknopf(5),      t_->Teil("MemoInfo"),         t_->Teil("Image3")};
+        for (QObject* o : verdeckt)
+            QVERIFY2(QAccessible::queryAccessibleInterface(o)->state().invisible,
+                     qPrintable(o->objectName() +
+                                QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name)));
+        for (const char* name : {"MemoVickers", "Image1", "SpeedButtonInfo4"})
+            QVERIFY2(!QAccessible::queryAccessibleInterface(t_->Teil(name))->state().invisible,
+                     name);
+        // Qt's own interface is kept beneath: the field still reads as text.
+        QAccessibleInterface* feld = Zugang("Edit2");
+        QCOMPARE(feld->role(), QAccessible::EditableText);
+        QVERIFY(feld->textInterface());
+        QCOMPARE(feld->textInterface()->text(0, 1), QStringLiteral("0"));
+        // The field with the focus stays exposed on a covered page.
+        QCOMPARE(QApplication::focusWidget(), t_->Feld("Edit1"));
+        QVERIFY(!Zugang("Edit1")->state().invisible);
     }
 
     // A new result line appears as a notification, which screen readers speak
