@@ -5,6 +5,16 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextDocument>
+#include <algorithm>
 
 namespace morvalen {
 namespace {
@@ -149,67 +159,446 @@ private:
     QAbstractButton* Knopf() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
-// Every other control of the window keeps Qt's own interface, and this one
-// in front of it adds to its state whether it is covered: a screen reader
-// asks each control, not only its page. The control with the focus is
-// never covered, so that it can always be presented.
-class VerdeckbarZugang : public QAccessibleInterface {
+// Every other control of the window: each gets exactly one interface, made
+// here, that says what Qt's own would for its kind and adds whether it is
+// covered; a screen reader asks each control, not only its page. The
+// control with the focus is never covered, so that it can always be
+// presented.
+class Verdeckbar : public QAccessibleWidget {
 public:
-    explicit VerdeckbarZugang(QAccessibleInterface* qt) : qt_(qt) {}
+    Verdeckbar(QWidget* widget, QAccessible::Role rolle) : QAccessibleWidget(widget, rolle) {}
 
-    bool isValid() const override { return qt_->isValid(); }
-    QObject* object() const override { return qt_->object(); }
-    QWindow* window() const override { return qt_->window(); }
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        zustand.invisible = zustand.invisible || VerdecktImFenster(widget());
+        return zustand;
+    }
+};
+
+// "&&" stands for "&", a single "&" marks the access key.
+QString OhneKuerzel(const QString& text)
+{
+    QString ohne;
+    ohne.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'&' && ++i == text.size())
+            break;
+        ohne.append(text.at(i));
+    }
+    return ohne;
+}
+
+// A label: its text, or a picture under its name; it labels its buddy.
+class AnzeigeZugang : public Verdeckbar, public QAccessibleImageInterface {
+public:
+    explicit AnzeigeZugang(QLabel* label) : Verdeckbar(label, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType art) override
+    {
+        if (art == QAccessible::ImageInterface)
+            return static_cast<QAccessibleImageInterface*>(this);
+        return Verdeckbar::interface_cast(art);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = Verdeckbar::state();
+        zustand.readOnly = true;
+        return zustand;
+    }
+    QString imageDescription() const override { return widget()->toolTip(); }
+    QSize imageSize() const override { return Label()->pixmap().deviceIndependentSize().toSize(); }
+    QPoint imagePosition() const override
+    {
+        return widget()->mapToGlobal(widget()->contentsRect().topLeft());
+    }
+
+    QAccessible::Role role() const override
+    {
+        return Label()->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
+    }
+    QString text(QAccessible::Text art) const override
+    {
+        if (art != QAccessible::Name || !widget()->accessibleName().isEmpty())
+            return Verdeckbar::text(art);
+        QString text = Label()->text();
+        if (Label()->textFormat() == Qt::RichText ||
+            (Label()->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+            QTextDocument dokument;
+            dokument.setHtml(text);
+            text = dokument.toPlainText();
+        }
+        return OhneKuerzel(text);
+    }
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation art) const override
     {
-        return qt_->relations(art);
+        auto beziehungen = Verdeckbar::relations(art);
+        if (art & QAccessible::Labelled)
+            if (QWidget* partner = Label()->buddy())
+                beziehungen.append(
+                    {QAccessible::queryAccessibleInterface(partner), QAccessible::Labelled});
+        return beziehungen;
     }
-    QAccessibleInterface* focusChild() const override { return qt_->focusChild(); }
-    QAccessibleInterface* childAt(int x, int y) const override { return qt_->childAt(x, y); }
-    QAccessibleInterface* parent() const override { return qt_->parent(); }
-    QAccessibleInterface* child(int index) const override { return qt_->child(index); }
-    int childCount() const override { return qt_->childCount(); }
-    int indexOfChild(const QAccessibleInterface* kind) const override
-    {
-        return qt_->indexOfChild(kind);
-    }
-    QString text(QAccessible::Text art) const override { return qt_->text(art); }
-    void setText(QAccessible::Text art, const QString& text) override { qt_->setText(art, text); }
-    QRect rect() const override { return qt_->rect(); }
-    QAccessible::Role role() const override { return qt_->role(); }
-    QAccessible::State state() const override
-    {
-        QAccessible::State zustand = qt_->state();
-        zustand.invisible = zustand.invisible || VerdecktImFenster(static_cast<QWidget*>(object()));
-        return zustand;
-    }
-    QColor foregroundColor() const override { return qt_->foregroundColor(); }
-    QColor backgroundColor() const override { return qt_->backgroundColor(); }
-    void* interface_cast(QAccessible::InterfaceType art) override
-    {
-        return qt_->interface_cast(art);
-    }
-    void virtual_hook(int id, void* daten) override { qt_->virtual_hook(id, daten); }
 
 private:
-    // Qt's interface for the same control. Qt's cache holds and deletes it
-    // with the control, next to this one, which it hands out first.
-    QAccessibleInterface* qt_;
+    QLabel* Label() const { return static_cast<QLabel*>(widget()); }
 };
 
-QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt);
+// A frame with a title groups what lies in it, and the title labels it all.
+class GruppenZugang : public Verdeckbar {
+public:
+    explicit GruppenZugang(QGroupBox* gruppe) : Verdeckbar(gruppe, QAccessible::Grouping) {}
 
-// Qt's own interface for a control of the window, made while this factory
-// stands aside.
-QAccessibleInterface* MitVerdeckung(QWidget* widget)
-{
-    QAccessible::removeFactory(Fabrik);
-    QAccessibleInterface* qt = QAccessible::queryAccessibleInterface(widget);
-    QAccessible::installFactory(Fabrik);
-    return qt ? new VerdeckbarZugang(qt) : nullptr;
-}
+    QString text(QAccessible::Text art) const override
+    {
+        if (art == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return OhneKuerzel(Gruppe()->title());
+        return Verdeckbar::text(art);
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation art) const override
+    {
+        auto beziehungen = Verdeckbar::relations(art);
+        if ((art & QAccessible::Labelled) && !Gruppe()->title().isEmpty())
+            for (QObject* kind : widget()->children())
+                if (auto* w = qobject_cast<QWidget*>(kind); w && !w->isWindow())
+                    beziehungen.append(
+                        {QAccessible::queryAccessibleInterface(w), QAccessible::Labelled});
+        return beziehungen;
+    }
 
+private:
+    QGroupBox* Gruppe() const { return static_cast<QGroupBox*>(widget()); }
+};
+
+// A material item: a radio button, checked or not, toggled to choose.
+class AuswahlZugang : public Verdeckbar {
+public:
+    explicit AuswahlZugang(QRadioButton* knopf) : Verdeckbar(knopf, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text art) const override
+    {
+        if (art == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return OhneKuerzel(Knopf()->text());
+        return Verdeckbar::text(art);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = Verdeckbar::state();
+        zustand.checkable = true;
+        zustand.checked = Knopf()->isChecked();
+        zustand.pressed = Knopf()->isDown();
+        return zustand;
+    }
+    // The item is where it takes a click: its circle and its caption.
+    QRect rect() const override
+    {
+        const QRadioButton* knopf = Knopf();
+        if (!knopf->isVisible())
+            return {};
+        QStyleOptionButton option;
+        option.initFrom(knopf);
+        option.text = knopf->text();
+        option.icon = knopf->icon();
+        option.iconSize = knopf->iconSize();
+        option.state |= knopf->isChecked() ? QStyle::State_On : QStyle::State_Off;
+        if (knopf->isDown())
+            option.state |= QStyle::State_Sunken;
+        return knopf->style()
+            ->subElementRect(QStyle::SE_RadioButtonClickRect, &option, knopf)
+            .translated(knopf->mapToGlobal(QPoint(0, 0)));
+    }
+    QStringList actionNames() const override
+    {
+        QStringList namen;
+        if (widget()->isEnabled())
+            namen << toggleAction();
+        return namen + Verdeckbar::actionNames();
+    }
+    void doAction(const QString& aktion) override
+    {
+        if (aktion == toggleAction() || aktion == pressAction()) {
+            if (widget()->isEnabled())
+                Knopf()->animateClick();
+            return;
+        }
+        Verdeckbar::doAction(aktion);
+    }
+
+private:
+    QRadioButton* Knopf() const { return static_cast<QRadioButton*>(widget()); }
+};
+
+// A memo's scroll bar, its position the value.
+class LeisteZugang : public Verdeckbar, public QAccessibleValueInterface {
+public:
+    explicit LeisteZugang(QScrollBar* leiste) : Verdeckbar(leiste, QAccessible::ScrollBar)
+    {
+        addControllingSignal(QStringLiteral("valueChanged(int)"));
+    }
+
+    void* interface_cast(QAccessible::InterfaceType art) override
+    {
+        if (art == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return Verdeckbar::interface_cast(art);
+    }
+    QString text(QAccessible::Text art) const override
+    {
+        if (art == QAccessible::Value)
+            return QString::number(Leiste()->value());
+        return Verdeckbar::text(art);
+    }
+
+    QVariant currentValue() const override { return Leiste()->value(); }
+    void setCurrentValue(const QVariant& wert) override { Leiste()->setValue(wert.toInt()); }
+    QVariant maximumValue() const override { return Leiste()->maximum(); }
+    QVariant minimumValue() const override { return Leiste()->minimum(); }
+    QVariant minimumStepSize() const override { return Leiste()->singleStep(); }
+
+private:
+    QScrollBar* Leiste() const { return static_cast<QScrollBar*>(widget()); }
+};
+
+// An entry field: its text as value, and as text to read, select and edit.
+class FeldZugang : public Verdeckbar,
+                   public QAccessibleTextInterface,
+                   public QAccessibleEditableTextInterface {
+public:
+    explicit FeldZugang(QLineEdit* feld) : Verdeckbar(feld, QAccessible::EditableText)
+    {
+        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+        addControllingSignal(QStringLiteral("returnPressed()"));
+    }
+
+    void* interface_cast(QAccessible::InterfaceType art) override
+    {
+        if (art == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (art == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return Verdeckbar::interface_cast(art);
+    }
+    QString text(QAccessible::Text art) const override
+    {
+        if (art == QAccessible::Value)
+            return Feld()->text();
+        return Verdeckbar::text(art);
+    }
+    void setText(QAccessible::Text art, const QString& text) override
+    {
+        if (art != QAccessible::Value)
+            Verdeckbar::setText(art, text);
+        else if (!Feld()->isReadOnly())
+            Feld()->setText(text);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = Verdeckbar::state();
+        // As Qt says it: a read-only field is editable text all the same.
+        zustand.readOnly = Feld()->isReadOnly();
+        zustand.editable = true;
+        zustand.selectableText = true;
+        return zustand;
+    }
+
+    QString text(int anfang, int ende) const override
+    {
+        return Feld()->text().mid(anfang, ende - anfang);
+    }
+    int characterCount() const override { return static_cast<int>(Feld()->text().size()); }
+    int cursorPosition() const override { return Feld()->cursorPosition(); }
+    void setCursorPosition(int position) override { Feld()->setCursorPosition(position); }
+    int selectionCount() const override { return Feld()->hasSelectedText() ? 1 : 0; }
+    void selection(int index, int* anfang, int* ende) const override
+    {
+        *anfang = *ende = 0;
+        if (index == 0 && Feld()->hasSelectedText()) {
+            *anfang = Feld()->selectionStart();
+            *ende = *anfang + Feld()->selectionLength();
+        }
+    }
+    void addSelection(int anfang, int ende) override { setSelection(0, anfang, ende); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            Feld()->deselect();
+    }
+    void setSelection(int index, int anfang, int ende) override
+    {
+        if (index == 0)
+            Feld()->setSelection(anfang, ende - anfang);
+    }
+    QRect characterRect(int offset) const override
+    {
+        // From the left edge of the character to the left edge of the next,
+        // as the text is laid out in the field.
+        QLineEdit* feld = Feld();
+        const QString text = feld->text();
+        if (offset < 0 || offset >= text.size())
+            return {};
+        const QFontMetrics masse = feld->fontMetrics();
+        const QRect innen = feld->contentsRect().marginsRemoved(feld->textMargins());
+        const int x = innen.left() + 2 + masse.horizontalAdvance(text.left(offset));
+        const int y = innen.top() + (innen.height() - masse.height()) / 2;
+        const QRect zeichen(x, y, masse.horizontalAdvance(text.at(offset)), masse.height());
+        return QRect(feld->mapToGlobal(zeichen.topLeft()), zeichen.size());
+    }
+    int offsetAtPoint(const QPoint& punkt) const override
+    {
+        return Feld()->cursorPositionAt(Feld()->mapFromGlobal(punkt));
+    }
+    void scrollToSubstring(int anfang, int ende) override
+    {
+        Feld()->setCursorPosition(ende);
+        Feld()->setCursorPosition(anfang);
+    }
+    QString attributes(int offset, int* anfang, int* ende) const override
+    {
+        *anfang = *ende = offset;
+        return {};
+    }
+
+    void deleteText(int anfang, int ende) override { replaceText(anfang, ende, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int anfang, int ende, const QString& text) override
+    {
+        if (Feld()->isReadOnly())
+            return;
+        const QString alt = Feld()->text();
+        Feld()->setText(alt.left(anfang) + text + alt.mid(ende));
+    }
+
+private:
+    QLineEdit* Feld() const { return static_cast<QLineEdit*>(widget()); }
+};
+
+// A memo: read-only text of several lines; offsets are those of the
+// document, a line break one character.
+class MemoZugang : public Verdeckbar,
+                   public QAccessibleTextInterface,
+                   public QAccessibleEditableTextInterface {
+public:
+    explicit MemoZugang(QPlainTextEdit* memo) : Verdeckbar(memo, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType art) override
+    {
+        if (art == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (art == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return Verdeckbar::interface_cast(art);
+    }
+    QString text(QAccessible::Text art) const override
+    {
+        if (art == QAccessible::Value)
+            return Memo()->toPlainText();
+        return Verdeckbar::text(art);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = Verdeckbar::state();
+        zustand.readOnly = Memo()->isReadOnly();
+        zustand.editable = !Memo()->isReadOnly();
+        zustand.selectableText = true;
+        zustand.multiLine = true;
+        return zustand;
+    }
+
+    QString text(int anfang, int ende) const override
+    {
+        return Memo()->toPlainText().mid(anfang, ende - anfang);
+    }
+    int characterCount() const override { return Memo()->document()->characterCount() - 1; }
+    int cursorPosition() const override { return Memo()->textCursor().position(); }
+    void setCursorPosition(int position) override
+    {
+        QTextCursor zeiger = Memo()->textCursor();
+        zeiger.setPosition(Begrenzt(position));
+        Memo()->setTextCursor(zeiger);
+    }
+    int selectionCount() const override { return Memo()->textCursor().hasSelection() ? 1 : 0; }
+    void selection(int index, int* anfang, int* ende) const override
+    {
+        *anfang = *ende = 0;
+        const QTextCursor zeiger = Memo()->textCursor();
+        if (index == 0 && zeiger.hasSelection()) {
+            *anfang = zeiger.selectionStart();
+            *ende = zeiger.selectionEnd();
+        }
+    }
+    void addSelection(int anfang, int ende) override { setSelection(0, anfang, ende); }
+    void removeSelection(int index) override
+    {
+        if (index != 0)
+            return;
+        QTextCursor zeiger = Memo()->textCursor();
+        zeiger.clearSelection();
+        Memo()->setTextCursor(zeiger);
+    }
+    void setSelection(int index, int anfang, int ende) override
+    {
+        if (index != 0)
+            return;
+        QTextCursor zeiger = Memo()->textCursor();
+        zeiger.setPosition(Begrenzt(anfang));
+        zeiger.setPosition(Begrenzt(ende), QTextCursor::KeepAnchor);
+        Memo()->setTextCursor(zeiger);
+    }
+    QRect characterRect(int offset) const override
+    {
+        if (offset < 0 || offset >= characterCount())
+            return {};
+        QTextCursor zeiger(Memo()->document());
+        zeiger.setPosition(offset);
+        const QRect links = Memo()->cursorRect(zeiger);
+        zeiger.movePosition(QTextCursor::NextCharacter);
+        const QRect rechts = Memo()->cursorRect(zeiger);
+        const int breite = rechts.top() == links.top() ? rechts.left() - links.left() : 0;
+        const QRect zeichen(links.left(), links.top(), breite, links.height());
+        return QRect(Memo()->viewport()->mapToGlobal(zeichen.topLeft()), zeichen.size());
+    }
+    int offsetAtPoint(const QPoint& punkt) const override
+    {
+        const QPoint ort = Memo()->viewport()->mapFromGlobal(punkt);
+        if (!Memo()->viewport()->rect().contains(ort))
+            return -1;
+        return Memo()->cursorForPosition(ort).position();
+    }
+    void scrollToSubstring(int anfang, int ende) override
+    {
+        setSelection(0, anfang, ende);
+        Memo()->ensureCursorVisible();
+    }
+    QString attributes(int offset, int* anfang, int* ende) const override
+    {
+        *anfang = *ende = offset;
+        return {};
+    }
+
+    // Our memos are read-only, and so nothing is changed.
+    void deleteText(int anfang, int ende) override { replaceText(anfang, ende, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int anfang, int ende, const QString& text) override
+    {
+        if (Memo()->isReadOnly())
+            return;
+        QTextCursor zeiger(Memo()->document());
+        zeiger.setPosition(Begrenzt(anfang));
+        zeiger.setPosition(Begrenzt(ende), QTextCursor::KeepAnchor);
+        zeiger.insertText(text);
+    }
+
+private:
+    QPlainTextEdit* Memo() const { return static_cast<QPlainTextEdit*>(widget()); }
+    int Begrenzt(int position) const { return std::clamp(position, 0, characterCount()); }
+};
+
+// Asked first with the control's own class name, then with those of its
+// base classes; the first answer is the control's one interface in Qt's
+// cache, deleted with the control. Only the controls of the window itself:
+// its pop-up lists are windows of their own and keep Qt's interfaces.
 QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt)
 {
     if (klasse == QLatin1String("morvalen::Bildknopf"))
@@ -218,14 +607,28 @@ QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt)
         return new SkalenZugang(static_cast<QComboBox*>(objekt));
     if (klasse == QLatin1String("QWidget") && IstSeite(objekt))
         return new SeitenZugang(static_cast<QWidget*>(objekt));
-    // Asked first with the control's own class: one wrapper for each control
-    // of the window (its pop-up lists are windows of their own).
     auto* widget = qobject_cast<QWidget*>(objekt);
-    if (widget && klasse == QLatin1String(objekt->metaObject()->className()) &&
-        !widget->isWindow() && widget->window()->inherits("TFormular1") &&
-        !objekt->inherits("morvalen::Bildknopf") && !objekt->inherits("morvalen::Skalenbox") &&
-        !objekt->inherits("morvalen::Ergebnisansage") && !IstSeite(objekt))
-        return MitVerdeckung(widget);
+    if (!widget || klasse != QLatin1String(objekt->metaObject()->className()) ||
+        widget->isWindow() || !widget->window()->inherits("TFormular1") ||
+        objekt->inherits("morvalen::Ergebnisansage"))
+        return nullptr;
+    if (auto* feld = qobject_cast<QLineEdit*>(objekt))
+        return new FeldZugang(feld);
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(objekt))
+        return new MemoZugang(memo);
+    if (auto* knopf = qobject_cast<QRadioButton*>(objekt))
+        return new AuswahlZugang(knopf);
+    if (auto* label = qobject_cast<QLabel*>(objekt))
+        return new AnzeigeZugang(label);
+    if (auto* gruppe = qobject_cast<QGroupBox*>(objekt))
+        return new GruppenZugang(gruppe);
+    if (auto* leiste = qobject_cast<QScrollBar*>(objekt))
+        return new LeisteZugang(leiste);
+    // Plain frames and containers; a kind not named here keeps Qt's interface.
+    if (klasse == QLatin1String("QFrame"))
+        return new Verdeckbar(widget, QAccessible::Border);
+    if (klasse == QLatin1String("QWidget"))
+        return new Verdeckbar(widget, QAccessible::Client);
     return nullptr;
 }
 

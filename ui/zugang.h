@@ -1,9 +1,11 @@
 #pragma once
-// What screen readers meet. Qt's own interfaces serve most controls; three
-// kinds get one of their own here, because the window stacks instead of
-// hiding: every control tells whether it is covered, by a later page or
-// scale pair over it or over anything it lies in (a covered one is exposed
-// as not showing), and the picture buttons are page tabs or plain buttons.
+// What screen readers meet. Every control of the window gets its one
+// interface here, saying what Qt's own says for its kind, because the
+// window stacks instead of hiding: each control tells whether it is
+// covered, by a later page or scale pair over it or over anything it lies
+// in (a covered one is exposed as not showing). The scale lists also give
+// their scale and items, and the picture buttons are page tabs or plain
+// buttons.
 
 class QWidget;
 

@@ -5,8 +5,10 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 
 #include <QtGui/private/qguiapplication_p.h>
@@ -57,6 +59,22 @@ void Sammle(QAccessibleEvent* e)
     if (e->type() == QAccessible::ValueChanged)
         wert = static_cast<QAccessibleValueChangeEvent*>(e)->value();
     ereignisse.append({e->type(), e->object(), wert});
+}
+
+// The ids Qt's accessibility cache hands out while the logging is on,
+// read from its own debug lines.
+QList<QAccessible::Id> vergebeneIds;
+QtMessageHandler frueher = nullptr;
+
+void MerkeId(QtMsgType art, const QMessageLogContext& kontext, const QString& text)
+{
+    static const QRegularExpression eintrag(QStringLiteral("^insert - id: (\\d+)"));
+    if (qstrcmp(kontext.category, "qt.accessibility.cache") == 0) {
+        if (const auto treffer = eintrag.match(text); treffer.hasMatch())
+            vergebeneIds.append(treffer.captured(1).toUInt());
+        return;
+    }
+    frueher(art, kontext, text);
 }
 
 }  // namespace
@@ -329,6 +347,43 @@ private slots:
         QVERIFY(box->hasFocus());
         QVERIFY(!t_->Fenster().testAttribute(Qt::WA_KeyboardFocusChange));
         QVERIFY(box->grab().toImage() != ohne);
+    }
+    // Each control of the window has one interface in Qt's cache, made by our
+    // factory, and none is left behind when the window goes.
+    void einZugangJeSteuerelement()
+    {
+        t_.reset();
+        vergebeneIds.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.cache.debug=true"));
+        frueher = qInstallMessageHandler(MerkeId);
+        t_ = std::make_unique<Testfenster>();
+        QVERIFY(t_->Zeigen());
+        QList<QObject*> teile;
+        for (QWidget* w : t_->Fenster().findChildren<QWidget*>())
+            if (!w->isWindow() && w->window() == &t_->Fenster())
+                teile.append(w);
+        for (QObject* o : teile) {
+            QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(o);
+            QVERIFY(zugang && zugang->isValid());
+        }
+        qInstallMessageHandler(frueher);
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.cache.debug=false"));
+        QVERIFY(!vergebeneIds.isEmpty());
+
+        QHash<QObject*, int> jeObjekt;
+        for (QAccessible::Id id : vergebeneIds)
+            if (QAccessibleInterface* zugang = QAccessible::accessibleInterface(id))
+                ++jeObjekt[zugang->object()];
+        for (QObject* o : teile)
+            QVERIFY2(jeObjekt.value(o) == 1,
+                     qPrintable(o->objectName() + "/" + o->metaObject()->className() + ": " +
+                                QString::number(jeObjekt.value(o))));
+
+        t_.reset();
+        for (QAccessible::Id id : vergebeneIds)
+            QVERIFY2(!QAccessible::accessibleInterface(id) ||
+                         QAccessible::accessibleInterface(id)->object(),
+                     "eine Schnittstelle überlebt ihr Steuerelement");
     }
 };
 
