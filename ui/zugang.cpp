@@ -13,7 +13,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace morvalen {
@@ -577,6 +579,50 @@ public:
         return {};
     }
 
+    // A line as it is laid out, a paragraph as far as its line break; each
+    // with the break after it. Characters, words and sentences as Qt's
+    // base reads them from the text.
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType art, int* anfang,
+                             int* ende) const override
+    {
+        if (!Zeilenweise(art))
+            return QAccessibleTextInterface::textBeforeOffset(offset, art, anfang, ende);
+        offset = Stelle(offset);
+        int von = 0, bis = 0;
+        if (offset < 0 || !Zeile(offset, art, &von, &bis) || von == 0) {
+            *anfang = *ende = -1;
+            return {};
+        }
+        Zeile(von - 1, art, anfang, ende);
+        return text(*anfang, *ende);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType art, int* anfang,
+                            int* ende) const override
+    {
+        if (!Zeilenweise(art))
+            return QAccessibleTextInterface::textAfterOffset(offset, art, anfang, ende);
+        offset = Stelle(offset);
+        int von = 0, bis = 0;
+        if (offset < 0 || !Zeile(offset, art, &von, &bis) || bis >= characterCount()) {
+            *anfang = *ende = -1;
+            return {};
+        }
+        Zeile(bis, art, anfang, ende);
+        return text(*anfang, *ende);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType art, int* anfang,
+                         int* ende) const override
+    {
+        if (!Zeilenweise(art))
+            return QAccessibleTextInterface::textAtOffset(offset, art, anfang, ende);
+        offset = Stelle(offset);
+        if (offset < 0 || !Zeile(offset, art, anfang, ende)) {
+            *anfang = *ende = -1;
+            return {};
+        }
+        return text(*anfang, *ende);
+    }
+
     // Our memos are read-only, and so nothing is changed.
     void deleteText(int anfang, int ende) override { replaceText(anfang, ende, {}); }
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
@@ -593,6 +639,42 @@ public:
 private:
     QPlainTextEdit* Memo() const { return static_cast<QPlainTextEdit*>(widget()); }
     int Begrenzt(int position) const { return std::clamp(position, 0, characterCount()); }
+    static bool Zeilenweise(QAccessible::TextBoundaryType art)
+    {
+        return art == QAccessible::LineBoundary || art == QAccessible::ParagraphBoundary;
+    }
+    // -2 stands for the caret, -1 for the end; outside the text -1.
+    int Stelle(int offset) const
+    {
+        if (offset == -2)
+            return cursorPosition();
+        if (offset == -1)
+            return characterCount();
+        return offset <= characterCount() ? offset : -1;
+    }
+    // The line or paragraph at an offset, with the break after it.
+    bool Zeile(int offset, QAccessible::TextBoundaryType art, int* anfang, int* ende) const
+    {
+        const int anzahl = characterCount();
+        if (anzahl == 0 || offset >= anzahl)
+            return false;
+        QTextCursor zeiger(Memo()->document());
+        zeiger.setPosition(offset);
+        const QTextBlock block = zeiger.block();
+        *anfang = block.position();
+        *ende = block.position() + block.length();
+        const QTextLayout* satz = block.layout();
+        if (art == QAccessible::LineBoundary && satz && satz->lineCount() > 1) {
+            const QTextLine zeile = satz->lineForTextPosition(offset - block.position());
+            if (zeile.isValid()) {
+                *anfang = block.position() + zeile.textStart();
+                if (zeile.lineNumber() + 1 < satz->lineCount())
+                    *ende = *anfang + zeile.textLength();
+            }
+        }
+        *ende = std::min(*ende, anzahl);
+        return true;
+    }
 };
 
 // Asked first with the control's own class name, then with those of its

@@ -348,6 +348,39 @@ private slots:
         QVERIFY(!t_->Fenster().testAttribute(Qt::WA_KeyboardFocusChange));
         QVERIFY(box->grab().toImage() != ohne);
     }
+    // A screen reader reads a memo line by line and paragraph by paragraph,
+    // each with its line break, not the whole text at once.
+    void memoWirdZeilenweiseGelesen()
+    {
+        QAccessibleTextInterface* text = Zugang("MemoHilfe")->textInterface();
+        QVERIFY(text);
+        const QString ganz = text->text(0, text->characterCount());
+        const qsizetype umbruch = ganz.indexOf(u'\n');
+        QVERIFY(umbruch > 0);
+        const QString absatz = ganz.left(umbruch + 1);
+        int anfang = -1, ende = -1;
+        QCOMPARE(text->textAtOffset(3, QAccessible::ParagraphBoundary, &anfang, &ende), absatz);
+        QCOMPARE(anfang, 0);
+        QCOMPARE(ende, int(absatz.size()));
+        const QString zeile = text->textAtOffset(0, QAccessible::LineBoundary, &anfang, &ende);
+        QVERIFY(!zeile.isEmpty() && absatz.startsWith(zeile));
+        const QString naechste =
+            text->textAfterOffset(0, QAccessible::LineBoundary, &anfang, &ende);
+        QCOMPARE(anfang, int(zeile.size()));
+        QCOMPARE(text->textBeforeOffset(anfang, QAccessible::LineBoundary, &anfang, &ende), zeile);
+        QVERIFY(!naechste.isEmpty());
+
+        // The last paragraph ends with the text; nothing comes after it.
+        const int zahl = text->characterCount();
+        QVERIFY(
+            text->textAtOffset(zahl - 1, QAccessible::ParagraphBoundary, &anfang, &ende).size() >
+            0);
+        QCOMPARE(ende, zahl);
+        QVERIFY(
+            text->textAfterOffset(zahl - 1, QAccessible::LineBoundary, &anfang, &ende).isEmpty());
+        QCOMPARE(anfang, -1);
+    }
+
     // Each control of the window has one interface in Qt's cache, made by our
     // factory, and none is left behind when the window goes.
     void einZugangJeSteuerelement()
