@@ -1,5 +1,8 @@
 #include "befehlszeile.h"
 
+#include "optionen.h"
+#include "stapelzeile.h"
+
 namespace morvalen::umwerten {
 namespace {
 
@@ -63,26 +66,43 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
         }
         if (arg == "--") {
             nurOperanden = true;
-        } else if (arg == "--hilfe" || arg == "--help") {
+            continue;
+        }
+        const std::optional<Option> option = SucheOption(arg);
+        if (!option) {
+            std::string meldung = "Unbekannte Option „";
+            meldung += arg;
+            meldung += "“.";
+            return Fehler(std::move(meldung));
+        }
+        switch (option->Art) {
+        case Optionsart::Hilfe:
             hilfe = true;
-        } else if (arg == "--version") {
+            break;
+        case Optionsart::Version:
             version = true;
-        } else if (arg == "--herkunft") {
+            break;
+        case Optionsart::Herkunft:
             befehl.Herkunft = true;
-        } else if (arg == "--alle" || arg == "--csv" || arg == "--tabelle") {
-            const Modus modus = arg == "--alle"  ? Modus::Alle
-                                : arg == "--csv" ? Modus::Csv
-                                                 : Modus::Tabelle;
+            break;
+        case Optionsart::Alle:
+        case Optionsart::Csv:
+        case Optionsart::Tabelle: {
+            const Modus modus = option->Art == Optionsart::Alle  ? Modus::Alle
+                                : option->Art == Optionsart::Csv ? Modus::Csv
+                                                                 : Modus::Tabelle;
             if (!ModusSetzen(befehl, modus))
                 return Fehler("Nur eine der Optionen --alle, --csv und --tabelle ist erlaubt.");
-        } else if (arg == "--dezimal" || arg.starts_with("--dezimal=")) {
+            break;
+        }
+        case Optionsart::Dezimal: {
             std::string_view zeichen;
-            if (arg == "--dezimal") {
+            if (const std::size_t gleich = arg.find('='); gleich != std::string_view::npos) {
+                zeichen = arg.substr(gleich + 1);
+            } else {
                 if (i + 1 == argumente.size())
                     return Fehler("--dezimal braucht ein ZEICHEN.");
                 zeichen = argumente[++i];
-            } else {
-                zeichen = arg.substr(std::string_view("--dezimal=").size());
             }
             const std::optional<Dezimalzeichen> dezimal = Dezimalzeichen::AusText(zeichen);
             if (!dezimal || dezimal->Text().size() != zeichen.size()) {
@@ -93,11 +113,8 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
                 return Fehler(std::move(meldung));
             }
             befehl.Dezimal = dezimal;
-        } else {
-            std::string meldung = "Unbekannte Option „";
-            meldung += arg;
-            meldung += "“.";
-            return Fehler(std::move(meldung));
+            break;
+        }
         }
     }
     // Help and version answer whatever else was given.
@@ -110,6 +127,10 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
                       "--csv nennt die Zeilen immer.");
     if (std::optional<std::string> fehler = PruefeOperanden(befehl))
         return Fehler(std::move(*fehler));
+    if (befehl.Art == Modus::Csv && befehl.Dezimal) {
+        if (const std::string_view fehler = Stapeldezimalfehler(*befehl.Dezimal); !fehler.empty())
+            return Fehler(std::string(fehler));
+    }
     return {std::move(befehl), {}};
 }
 

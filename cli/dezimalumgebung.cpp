@@ -18,15 +18,14 @@ std::string NumerischeLocale(const Umgebung& umgebung)
 Dezimalzeichen DezimalzeichenDerLocale(std::string_view localeName)
 {
     if (localeName.empty())
-        return Punkt;
+        return DezimalzeichenOderPunkt({});
     // Qt reads LC_NUMERIC the same way for QLocale::system(); a name it cannot
     // parse gives the C locale, whose separator is ".".
     const QLocale locale(
         QString::fromLatin1(localeName.data(), static_cast<qsizetype>(localeName.size())));
     const QByteArray symbol = locale.decimalPoint().toUtf8();
-    return Dezimalzeichen::AusText(
-               std::string_view(symbol.constData(), static_cast<std::size_t>(symbol.size())))
-        .value_or(Punkt);
+    return DezimalzeichenOderPunkt(
+        std::string_view(symbol.constData(), static_cast<std::size_t>(symbol.size())));
 }
 
 Dezimalzeichen DezimalzeichenAusUmgebung(const Umgebung& umgebung)

@@ -1,5 +1,6 @@
 #include "programm.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -11,11 +12,14 @@
 
 #include "ausgabe.h"
 #include "befehlszeile.h"
-#include "einzelumwertung.h"
 #include "herkunft.h"
+#include "meldungen.h"
 #include "morvalen/version.h"
+#include "optionen.h"
+#include "skalenwahl.h"
 #include "stapel.h"
 #include "stapeltext.h"
+#include "umwerter.h"
 #include "werkstoffkatalog.h"
 #include "zahltext.h"
 
@@ -29,34 +33,59 @@ constexpr std::string_view Aufruf =
     "        morvalen-umwerten [--dezimal ZEICHEN] --tabelle TABELLE\n"
     "        morvalen-umwerten --hilfe | --version\n";
 
+// "  --csv [DATEI]      Zeilen ..." with the description's further lines
+// under its first.
+void HilfeZuOption(std::string& text, const Option& option)
+{
+    constexpr std::size_t Einzug = 21;
+    std::string kopf = "  ";
+    kopf += option.Name;
+    if (!option.Zweitname.empty()) {
+        kopf += ", ";
+        kopf += option.Zweitname;
+    }
+    if (!option.Angabe.empty()) {
+        kopf += ' ';
+        kopf += option.Angabe;
+    }
+    kopf.resize(std::max(kopf.size() + 1, Einzug), ' ');
+    text += kopf;
+    std::string_view rest = option.Beschreibung;
+    for (bool erste = true; !rest.empty(); erste = false) {
+        const std::size_t ende = rest.find('\n');
+        if (!erste)
+            text.append(Einzug, ' ');
+        text += rest.substr(0, ende);
+        text += '\n';
+        rest.remove_prefix(ende == std::string_view::npos ? rest.size() : ende + 1);
+    }
+}
+
 std::string Hilfe()
 {
-    return "\n"
-           "Wertet Härtewerte nach den Tabellen von EN ISO 18265 um, genau wie das\n"
-           "Fenster von Morvalen nach Start: bis zu drei Messwerte, deren positiver\n"
-           "Mittelwert umgewertet wird.\n"
-           "\n"
-           "  TABELLE            " +
-           Tabellennamen("oder") +
-           "\n"
-           "  EIN, AUS           gemessene und gesuchte Skala der Tabelle, z. B. HRC, HV\n"
-           "  WERT               ein bis drei Messwerte, z. B. 45 oder 45,5 oder -5\n"
-           "\n"
-           "  --alle             in jede andere Skala der Tabelle umwerten, eine Zeile je Skala\n"
-           "  --csv [DATEI]      Zeilen TABELLE;EIN;AUS;WERT[;WERT[;WERT]] aus DATEI\n"
-           "                     oder der Standardeingabe umwerten, Ergebnis als CSV\n"
-           "                     mit den zwei Tabellenzeilen hinter jedem Ergebnis\n"
-           "  --tabelle TABELLE  die Tabelle als CSV ausgeben (leere Zellen leer), zuletzt\n"
-           "                     die Spalte Abgeleitet: die berechneten Zellen der Zeile\n"
-           "  --herkunft         nach jeder Ergebniszeile die zwei Tabellenzeilen, durch\n"
-           "                     die die Gerade läuft, und welche Zellen abgeleitet sind\n"
-           "  --dezimal ZEICHEN  Dezimalzeichen (sonst aus LC_ALL, LC_NUMERIC, LANG)\n"
-           "  --hilfe, --help    diese Hilfe\n"
-           "  --version          die Version\n"
-           "\n"
-           "Rückgabewert: 0 Ergebniszeile, 1 Satz statt Ergebnis (bei --csv: eine Zeile\n"
-           "oder mehr fehlerhaft), 2 falscher Aufruf, 3 Lese- oder Schreibfehler.\n"
-           "Mehr in man morvalen-umwerten.\n";
+    std::string text =
+        "\n"
+        "Wertet Härtewerte nach den Tabellen von EN ISO 18265 um, wie das Fenster\n"
+        "von Morvalen nach Start: bis zu drei Messwerte, deren positiver\n"
+        "Mittelwert umgewertet wird. Anders als im Fenster, dessen Felder\n"
+        "höchstens " +
+        FormatiereGanz(std::uint64_t{MaxFeldzeichen}) +
+        " Zeichen fassen, darf ein Messwert hier länger sein\n"
+        "(etwa 512,25); die übrigen Regeln der Felder gelten.\n"
+        "\n"
+        "  TABELLE            " +
+        Tabellennamen("oder") +
+        "\n"
+        "  EIN, AUS           gemessene und gesuchte Skala der Tabelle, z. B. HRC, HV\n"
+        "  WERT               ein bis drei Messwerte, z. B. 45 oder 45,5 oder -5\n"
+        "\n";
+    for (const Option& option : Optionen)
+        HilfeZuOption(text, option);
+    text += "\n"
+            "Rückgabewert: 0 Ergebniszeile, 1 Satz statt Ergebnis (bei --csv: eine Zeile\n"
+            "oder mehr fehlerhaft), 2 falscher Aufruf, 3 Lese- oder Schreibfehler.\n"
+            "Mehr in man morvalen-umwerten.\n";
+    return text;
 }
 
 int Aufruffehler(std::string_view meldung)
@@ -183,10 +212,11 @@ int TabelleAusgeben(const Befehl& befehl, const Dezimalzeichen& dezimal)
         return Aufruffehler(Wahlmeldung(Wahlfehler::Tabelle, name, {}, {}));
     const Werkstoffeintrag& eintrag = Werkstoffkatalog[static_cast<std::size_t>(*werkstoff)];
     Ausgabe ausgabe(STDOUT_FILENO);
-    for (std::size_t i = 0; i < eintrag.Skalen.size(); ++i) {
-        if (i > 0)
-            ausgabe.Schreibe(';');
-        ausgabe.Feld(eintrag.Skalen[i]);
+    // The row number first, as --csv and --herkunft name the rows.
+    ausgabe.Schreibe(Tabellenzeilenspalte);
+    for (const std::string_view skala : eintrag.Skalen) {
+        ausgabe.Schreibe(';');
+        ausgabe.Feld(skala);
     }
     // The derived cells of a row as one text column beside the numbers, so
     // that every number column stays plain numbers for a spreadsheet.
@@ -194,9 +224,9 @@ int TabelleAusgeben(const Befehl& befehl, const Dezimalzeichen& dezimal)
     const Quelltabelle& t = eintrag.Tabelle;
     for (int zeile = 0; zeile < t.Zeilen; ++zeile) {
         std::string abgeleitet;
+        ausgabe.Schreibe(FormatiereGanz(static_cast<std::uint64_t>(zeile + 1)));
         for (int spalte = 0; spalte < t.Spalten; ++spalte) {
-            if (spalte > 0)
-                ausgabe.Schreibe(';');
+            ausgabe.Schreibe(';');
             ausgabe.Feld(FormatiereZelle(t.Zelle(zeile, spalte), dezimal));
             if (t.IstAbgeleitet(zeile, spalte)) {
                 if (!abgeleitet.empty())

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "zeilenleser.h"
+#include "eingabeleser.h"
 
 namespace morvalen::umwerten {
 namespace {
@@ -19,31 +19,34 @@ namespace {
 // bound the memory: the text never exceeds BlockBytes + one line, the
 // output one line's worth per input line.
 constexpr std::size_t BlockBytes = std::size_t{1} << 16;
-constexpr std::size_t BlockZeilen = 1024;
+constexpr std::size_t BlockEingabezeilen = 1024;
 
-struct Zeilenverweis {
+struct Eingabeverweis {
     std::size_t Anfang = 0;
     std::size_t Laenge = 0;
     std::uint64_t Nummer = 0;
-    bool ZuLang = false;
+    std::uint64_t UeberlangZeichen = 0;  // see Eingabeleser::Naechste
 };
 
 struct Block {
     Block()
     {
-        Text.reserve(BlockBytes + MaxZeilenlaenge);
-        Zeilen.reserve(BlockZeilen);
+        Text.reserve(BlockBytes + MaxEingabebytes);
+        Eingabezeilen.reserve(BlockEingabezeilen);
     }
     void Leeren()
     {
         Text.clear();
-        Zeilen.clear();
+        Eingabezeilen.clear();
         Ausgabe.clear();
     }
-    bool Voll() const { return Text.size() >= BlockBytes || Zeilen.size() == BlockZeilen; }
+    bool Voll() const
+    {
+        return Text.size() >= BlockBytes || Eingabezeilen.size() == BlockEingabezeilen;
+    }
 
     std::string Text;
-    std::vector<Zeilenverweis> Zeilen;
+    std::vector<Eingabeverweis> Eingabezeilen;
     std::string Ausgabe;
 };
 
@@ -57,42 +60,43 @@ public:
     {
         block.Leeren();
         std::string_view zeile;
-        bool zuLang = false;
-        while (!block.Voll() && leser_.Naechste(zeile, zuLang)) {
+        std::uint64_t ueberlang = 0;
+        while (!block.Voll() && leser_.Naechste(zeile, ueberlang)) {
             const std::uint64_t nummer = ++nummer_;
-            const std::optional<std::string_view> daten = Datenzeile(zeile, nummer, zuLang);
+            const std::optional<std::string_view> daten = Datenzeile(zeile, nummer, ueberlang > 0);
             if (!daten)
                 continue;
-            block.Zeilen.push_back({block.Text.size(), daten->size(), nummer, zuLang});
+            block.Eingabezeilen.push_back({block.Text.size(), daten->size(), nummer, ueberlang});
             block.Text.append(*daten);
         }
-        return !block.Zeilen.empty();
+        return !block.Eingabezeilen.empty();
     }
 
     int Lesefehler() const { return leser_.Lesefehler(); }
 
 private:
-    Zeilenleser leser_;
+    Eingabeleser leser_;
     std::uint64_t nummer_ = 0;
 };
 
-void Rechne(Zeilenumwertung& umwertung, Block& block)
+void Rechne(Eingabeumwertung& umwertung, Block& block)
 {
-    block.Ausgabe.reserve(block.Text.size() + block.Zeilen.size() * 160);
+    block.Ausgabe.reserve(block.Text.size() + block.Eingabezeilen.size() * 160);
     const std::string_view text = block.Text;
-    for (const Zeilenverweis& z : block.Zeilen)
-        umwertung.Zeile(block.Ausgabe, text.substr(z.Anfang, z.Laenge), z.ZuLang, z.Nummer);
+    for (const Eingabeverweis& z : block.Eingabezeilen)
+        umwertung.Umwerte(block.Ausgabe, text.substr(z.Anfang, z.Laenge), z.UeberlangZeichen,
+                          z.Nummer);
 }
 
 void Addiere(Stapelbilanz& summe, const Stapelbilanz& teil)
 {
-    summe.Zeilen += teil.Zeilen;
+    summe.Eingabezeilen += teil.Eingabezeilen;
     summe.Fehlerhaft += teil.Fehlerhaft;
 }
 
 Stapelbilanz AufDiesemFaden(Blockfueller& fueller, Ausgabe& ausgabe, const Dezimalzeichen& dezimal)
 {
-    Zeilenumwertung umwertung(dezimal);
+    Eingabeumwertung umwertung(dezimal);
     Block block;
     // Bad output (a full disk, a closed pipe) ends the run early.
     while (ausgabe.Fehlerfrei() && fueller.Fuelle(block)) {
@@ -154,7 +158,7 @@ private:
 
     void Arbeite(const Dezimalzeichen& dezimal)
     {
-        Zeilenumwertung umwertung(dezimal);
+        Eingabeumwertung umwertung(dezimal);
         for (;;) {
             std::size_t platz = 0;
             {

@@ -290,6 +290,31 @@ std::string_view InfoUeberschrift()
     return " Informationen zu Morvalen "sv;
 }
 
+std::string_view HilfeName()
+{
+    return "Hilfehinweise"sv;
+}
+
+std::string_view VickersName()
+{
+    return "Härteprüfung nach Vickers (ISO 6507)"sv;
+}
+
+std::string_view BrinellName()
+{
+    return "Härteprüfung nach Brinell (ISO 6506)"sv;
+}
+
+std::string_view RockwellName()
+{
+    return "Härteprüfung nach Rockwell (ISO 6508)"sv;
+}
+
+std::string_view InfoName()
+{
+    return "Informationen zu Morvalen"sv;
+}
+
 std::string_view VickersBildtext()
 {
     return "Formel der Vickershärte: d = (d1 + d2) / 2, A = d² / (2 · sin 68°), "
@@ -339,21 +364,35 @@ std::span<const std::string_view> Seitenknopftexte()
 {
     static constexpr std::array Texte{"Umwerten"sv, "Vickers"sv, "Brinell"sv, "Rockwell"sv,
                                       "Hilfe"sv,    "Info"sv,    " Ende "sv};
+    static_assert(Texte.size() == AnzahlSeitenknoepfe);
     return Texte;
+}
+
+std::string_view Seitenknopftext(Seitenknopf knopf)
+{
+    return Seitenknopftexte()[static_cast<std::size_t>(knopf)];
+}
+
+std::string_view Seitenknopfname(Seitenknopf knopf)
+{
+    return Seitenknopfschluessel(knopf);
+}
+
+std::string_view Seitenknopfschluessel(Seitenknopf knopf)
+{
+    static constexpr std::array<std::string_view, AnzahlSeitenknoepfe> Schluessel{
+        "Umwerten"sv, "Vickers"sv, "Brinell"sv, "Rockwell"sv, "Hilfe"sv, "Info"sv, "Ende"sv};
+    return Schluessel[static_cast<std::size_t>(knopf)];
 }
 
 std::string_view Werkstofftext(int werkstoff)
 {
-    static constexpr std::array<std::string_view, AnzahlWerkstoffe> Texte{
-        " Unlegierter und niedriglegierter Stahl und Stahlguß "sv,
-        " Vergütungsstahl im weichgeglühten und normalisierten Zustand "sv,
-        " Vergütungsstahl im vergüteten Zustand "sv,
-        " Vergütungsstahl im gehärteten Zustand "sv,
-        " Kaltarbeitsstahl "sv,
-        " Schnellarbeitsstahl "sv,
-        " Hartmetall "sv,
-    };
-    return Texte[static_cast<std::size_t>(werkstoff)];
+    return Werkstoffkatalog[static_cast<std::size_t>(werkstoff)].Text;
+}
+
+std::string_view NameWerkstoff(int werkstoff)
+{
+    return Werkstoffkatalog[static_cast<std::size_t>(werkstoff)].Name;
 }
 
 std::string_view NameMessgroesse()

@@ -21,6 +21,12 @@ std::string_view VickersUeberschrift();
 std::string_view BrinellUeberschrift();
 std::string_view RockwellUeberschrift();
 std::string_view InfoUeberschrift();
+// The names screen readers give the pages' texts: the captions without blanks.
+std::string_view HilfeName();
+std::string_view VickersName();
+std::string_view BrinellName();
+std::string_view RockwellName();
+std::string_view InfoName();
 
 // Text alternatives of the three method pictures: the formulas they show.
 std::string_view VickersBildtext();
@@ -34,12 +40,21 @@ std::string_view ErgebnisUeberschrift();   // the result group
 std::string_view Nummerntext(int feld);    // "Nr. 1 : " for field 0 ...
 std::string_view StartText();
 
-// Captions of the page bar's seven buttons, left to right: Umwerten,
-// Vickers, Brinell, Rockwell, Hilfe, Info and " Ende ".
+// The page bar's seven buttons, left to right.
+enum class Seitenknopf { Umwerten, Vickers, Brinell, Rockwell, Hilfe, Info, Ende };
+inline constexpr int AnzahlSeitenknoepfe = 7;
+// Its caption, blanks included (" Ende "), and the name a screen reader
+// gives it and the page it opens ("Ende").
+std::string_view Seitenknopftext(Seitenknopf knopf);
+std::string_view Seitenknopfname(Seitenknopf knopf);
+// The key the page's elements carry for the button: "Umwerten" ... "Ende".
+std::string_view Seitenknopfschluessel(Seitenknopf knopf);
+// Captions of the seven buttons, left to right: Umwerten, Vickers, Brinell,
+// Rockwell, Hilfe, Info and " Ende ".
 std::span<const std::string_view> Seitenknopftexte();
 
 // Caption of a material's radio item, with its leading and trailing blank;
-// `werkstoff` is the catalogue index.
+// `werkstoff` is the catalogue index. From data/iso18265/werkstoffe.csv.
 std::string_view Werkstofftext(int werkstoff);
 
 // Names that screen readers give the controls without a caption of their own.
@@ -47,6 +62,7 @@ std::string_view NameMessgroesse();       // the input scale
 std::string_view NameGesuchteGroesse();   // the output scale
 std::string_view NameMesswert(int feld);  // "Messwert Nr. 1" for field 0 ...
 std::string_view NameErgebnis();
+std::string_view NameWerkstoff(int werkstoff);  // a material item: its caption, no blanks
 
 // The keys that add to the mouse, as the browser page lists them below the
 // window: a heading, one line per key or group of keys, and the note on the

@@ -58,7 +58,9 @@ Suchergebnis BerechneWert(const Arbeitstabelle& tabelle, int a, int b, float x,
     // Where the input or the output run ends at row k, row k + 1 holds no
     // value there, and 0 marks an empty cell, not a reading of 0: the line
     // then runs through the last two rows of the run instead.
-    if (k > 1 && (T(k + 1, a) == 0.0f || T(k + 1, b) == 0.0f))
+    const bool laufende = k > 1 && (T(k + 1, a) == 0.0f || T(k + 1, b) == 0.0f);
+    const bool eingabeEndet = laufende && T(k + 1, a) == 0.0f;
+    if (laufende)
         --k;
 
     const float x0 = T(k, a);
@@ -82,6 +84,13 @@ Suchergebnis BerechneWert(const Arbeitstabelle& tabelle, int a, int b, float x,
     ergebnis.Paar.Aus = {y0, y1};
     ergebnis.Paar.EinAbgeleitet = {tabelle.IstAbgeleitet(k, a), tabelle.IstAbgeleitet(k + 1, a)};
     ergebnis.Paar.AusAbgeleitet = {tabelle.IstAbgeleitet(k, b), tabelle.IstAbgeleitet(k + 1, b)};
+    ergebnis.Paar.EinRegel = {tabelle.Regel(k, a), tabelle.Regel(k + 1, a)};
+    ergebnis.Paar.AusRegel = {tabelle.Regel(k, b), tabelle.Regel(k + 1, b)};
+    ergebnis.Paar.X = x;
+    ergebnis.Paar.Lage = laufende ? Geradenlage::Laufende
+                         : x < x0 ? Geradenlage::Davor
+                                  : Geradenlage::Zwischen;
+    ergebnis.Paar.EingabeEndet = eingabeEndet;
     return ergebnis;
 }
 

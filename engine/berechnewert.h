@@ -19,6 +19,13 @@ enum class Suchcode {
     KeinErgebnis = -30,  // an output cell of the chosen row pair is empty
 };
 
+// Where the value lies against the two rows its straight line runs through.
+enum class Geradenlage {
+    Zwischen,  // at or between the rows' input cells
+    Davor,     // before the first: the line is extended back beyond it
+    Laufende,  // between them, taken one row back: a column's run ends at the second
+};
+
 // The two rows the straight line ran through and their four cells, so that
 // a result can be traced to the table.
 struct Zeilenpaar {
@@ -27,6 +34,11 @@ struct Zeilenpaar {
     std::array<float, 2> Aus{};           // ... and in the output column
     std::array<bool, 2> EinAbgeleitet{};  // which of them are derived, not printed
     std::array<bool, 2> AusAbgeleitet{};
+    std::array<Ableitungsregel, 2> EinRegel{};  // ... and by which rule
+    std::array<Ableitungsregel, 2> AusRegel{};
+    float X = 0.0f;  // the value read off the line
+    Geradenlage Lage = Geradenlage::Zwischen;
+    bool EingabeEndet = false;  // for Laufende: the input column's run ends, else the output's
     bool Abgeleitet() const
     {
         return EinAbgeleitet[0] || EinAbgeleitet[1] || AusAbgeleitet[0] || AusAbgeleitet[1];

@@ -35,4 +35,11 @@ private:
 inline constexpr Dezimalzeichen Punkt{'.'};
 inline constexpr Dezimalzeichen Komma{','};
 
+// The separator a setting names (AusText), or the point where the setting
+// cannot be read or names none that separates decimals.
+inline Dezimalzeichen DezimalzeichenOderPunkt(std::string_view utf8)
+{
+    return Dezimalzeichen::AusText(utf8).value_or(Punkt);
+}
+
 }  // namespace morvalen

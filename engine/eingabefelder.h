@@ -15,8 +15,17 @@ namespace morvalen {
 
 inline constexpr int AnzahlFelder = 3;
 
-// The result field's text while an input changed since the last result.
+// The result field's text while an input changed since the last result,
+// and at start.
 inline constexpr std::string_view VeraltetesErgebnis = "?";
+
+// What every entry field shows at start.
+inline constexpr std::string_view Feldanfangstext = "0";
+
+// The most characters an entry field of the window and the page takes.
+// The command line and the batch form take longer readings: the rules of
+// the change handling hold for them, this limit does not.
+inline constexpr int MaxFeldzeichen = 5;
 
 // The three fields as the change handling and the conversion request see
 // them. `feld` is 0 for Nr. 1 up to 2 for Nr. 3.

@@ -27,6 +27,51 @@ std::size_t Zerlege(std::string_view zeile, Felder& felder)
     return n;
 }
 
+// The same with RFC 4180 quoting, for a line with a '"' in it: a field that
+// begins with '"' runs to the next lone '"', "" in it standing for one '"'
+// and ";" being text. Unquoted fields stay views into the line, quoted ones
+// are views into `puffer`, which never needs more than the line's bytes and
+// so never moves them. Nothing when a quoted field is not closed or text
+// follows its closing quote: then the line is no quoted CSV.
+std::optional<std::size_t> ZerlegeGequotet(std::string_view zeile, Felder& felder,
+                                           std::string& puffer)
+{
+    puffer.clear();
+    puffer.reserve(zeile.size());
+    std::size_t n = 0;
+    std::size_t i = 0;
+    for (;;) {
+        std::string_view feld;
+        if (i < zeile.size() && zeile[i] == '"') {
+            const std::size_t anfang = puffer.size();
+            for (++i;; ++i) {
+                if (i == zeile.size())
+                    return std::nullopt;
+                if (zeile[i] != '"') {
+                    puffer.push_back(zeile[i]);
+                } else if (i + 1 < zeile.size() && zeile[i + 1] == '"') {
+                    puffer.push_back('"');
+                    ++i;
+                } else {
+                    ++i;
+                    break;
+                }
+            }
+            if (i < zeile.size() && zeile[i] != ';')
+                return std::nullopt;
+            feld = std::string_view(puffer).substr(anfang);
+        } else {
+            const std::size_t ende = std::min(zeile.find(';', i), zeile.size());
+            feld = zeile.substr(i, ende - i);
+            i = ende;
+        }
+        felder[n++] = feld;
+        if (i == zeile.size() || n == felder.size())
+            return n;
+        ++i;
+    }
+}
+
 constexpr std::uint64_t JedesByte = 0x0101010101010101u;
 
 // Has any byte of w the value b? (Exact: the borrow of a lower byte only
@@ -58,20 +103,37 @@ bool Schlicht(std::string_view felder)
 
 }  // namespace
 
-std::optional<std::string_view> Datenzeile(std::string_view zeile, std::uint64_t nummer,
-                                           bool zuLang)
+std::string_view Stapeldezimalfehler(const Dezimalzeichen& dezimal)
 {
-    if (nummer == 1 && zeile.starts_with("\xEF\xBB\xBF"))
-        zeile.remove_prefix(3);
-    if (zeile.ends_with('\r'))
-        zeile.remove_suffix(1);
-    if (zeile.empty() && !zuLang)
+    if (dezimal.Text() == ";")
+        return "„;“ trennt in einer CSV-Zeile die Felder und kann dort kein Dezimalzeichen sein.";
+    return {};
+}
+
+std::uint64_t Zeichenzahl(std::string_view text)
+{
+    std::uint64_t n = 0;
+    for (const char c : text)
+        n += (static_cast<unsigned char>(c) & 0xC0u) != 0x80u ? 1 : 0;
+    return n;
+}
+
+std::optional<std::string_view> Datenzeile(std::string_view eingabezeile, std::uint64_t nummer,
+                                           bool ueberlang)
+{
+    if (nummer == 1 && eingabezeile.starts_with("\xEF\xBB\xBF"))
+        eingabezeile.remove_prefix(3);
+    if (eingabezeile.ends_with('\r'))
+        eingabezeile.remove_suffix(1);
+    if (eingabezeile.empty() && !ueberlang)
         return std::nullopt;
-    if (nummer == 1 && zeile.starts_with("Tabelle"))
+    // A spreadsheet may quote the header's cells.
+    if (nummer == 1 &&
+        (eingabezeile.starts_with("Tabelle") || eingabezeile.starts_with("\"Tabelle")))
         return std::nullopt;
-    if (zuLang)
+    if (ueberlang)
         return std::string_view();
-    return zeile;
+    return eingabezeile;
 }
 
 const Wahl& Wahlspeicher::Waehle(std::string_view schluessel, std::string_view tabelle,
@@ -93,18 +155,18 @@ const Wahl& Wahlspeicher::Waehle(std::string_view schluessel, std::string_view t
     return platz.Inhalt;
 }
 
-Zeilenumwertung::Zeilenumwertung(const Dezimalzeichen& dezimal)
+Eingabeumwertung::Eingabeumwertung(const Dezimalzeichen& dezimal)
     : dezimal_(dezimal), umwerter_(dezimal), eigeneQuoten_(!CsvFeldUnveraendert(dezimal.Text()))
 {
     meldung_.reserve(256);
 }
 
-void Zeilenumwertung::Text(std::string_view text)
+void Eingabeumwertung::Text(std::string_view text)
 {
     HaengeCsvFeldAn(*aus_, text);
 }
 
-void Zeilenumwertung::Eigentext(std::string_view text)
+void Eingabeumwertung::Eigentext(std::string_view text)
 {
     if (eigeneQuoten_)
         HaengeCsvFeldAn(*aus_, text);
@@ -114,16 +176,16 @@ void Zeilenumwertung::Eigentext(std::string_view text)
 
 // The line's first fields (at most MaxFelder) and as many ";" as make them
 // MaxFelder columns.
-void Zeilenumwertung::Echo(std::string_view zeile, const Felder& felder, std::size_t n)
+void Eingabeumwertung::Echo(std::string_view zeile, const Felder& felder, std::size_t n)
 {
     const std::size_t echo = std::min(n, MaxFelder);
     const std::string_view stueck =
-        echo == 0
+        echo == 0 || gequotet_
             ? std::string_view()
             : zeile.substr(0, static_cast<std::size_t>(felder[echo - 1].data() - zeile.data()) +
                                   felder[echo - 1].size());
     // Most lines are plain: their fields go out as they stand, in one piece.
-    if (Schlicht(stueck)) {
+    if (!gequotet_ && Schlicht(stueck)) {
         aus_->append(stueck);
     } else {
         for (std::size_t i = 0; i < echo; ++i) {
@@ -138,8 +200,8 @@ void Zeilenumwertung::Echo(std::string_view zeile, const Felder& felder, std::si
     aus_->append(trenner, ';');
 }
 
-void Zeilenumwertung::Fehlerhaft(std::string_view zeile, const Felder& felder, std::size_t n,
-                                 std::uint64_t nummer, std::string_view satz)
+void Eingabeumwertung::Fehlerhaft(std::string_view zeile, const Felder& felder, std::size_t n,
+                                  std::uint64_t nummer, std::string_view satz)
 {
     ++bilanz_.Fehlerhaft;
     Echo(zeile, felder, n);
@@ -155,8 +217,8 @@ void Zeilenumwertung::Fehlerhaft(std::string_view zeile, const Felder& felder, s
 // The columns of a line that the conversion answered, after the echo:
 // mean, converted value, approximate or not, the two rows the line ran
 // through with their cells, derived or not, the result field.
-void Zeilenumwertung::Umgewertet(std::string_view zeile, const Felder& felder, std::size_t n,
-                                 const Einzelergebnis& einzel)
+void Eingabeumwertung::Umgewertet(std::string_view zeile, const Felder& felder, std::size_t n,
+                                  const Einzelergebnis& einzel)
 {
     const Umwertungsergebnis& ergebnis = einzel.Ergebnis;
     Echo(zeile, felder, n);
@@ -183,18 +245,36 @@ void Zeilenumwertung::Umgewertet(std::string_view zeile, const Felder& felder, s
     aus_->push_back('\n');
 }
 
-void Zeilenumwertung::Zeile(std::string& ausgabe, std::string_view zeile, bool zuLang,
-                            std::uint64_t nummer)
+void Eingabeumwertung::Umwerte(std::string& ausgabe, std::string_view zeile,
+                               std::uint64_t ueberlangZeichen, std::uint64_t nummer)
 {
     aus_ = &ausgabe;
+    gequotet_ = false;
     Felder felder;
-    ++bilanz_.Zeilen;
-    if (zuLang) {
+    ++bilanz_.Eingabezeilen;
+    // Counted only where the bytes alone could be too many.
+    const std::uint64_t zeichen = ueberlangZeichen > 0               ? ueberlangZeichen
+                                  : zeile.size() > MaxEingabezeichen ? Zeichenzahl(zeile)
+                                                                     : 0;
+    if (zeichen > MaxEingabezeichen) {
         Fehlerhaft({}, felder, 0, nummer,
-                   "Die Zeile ist länger als " + FormatiereGanz(MaxZeilenlaenge) + " Zeichen.");
+                   "Die Zeile ist " + FormatiereGanz(zeichen) + " Zeichen lang, erlaubt sind " +
+                       FormatiereGanz(MaxEingabezeichen) + ".");
         return;
     }
-    const std::size_t n = Zerlege(zeile, felder);
+    // Only a line with a '"' can hold a quoted field.
+    gequotet_ = zeile.find('"') != std::string_view::npos;
+    std::size_t n = 0;
+    if (!gequotet_) {
+        n = Zerlege(zeile, felder);
+    } else if (const std::optional<std::size_t> gelesen = ZerlegeGequotet(zeile, felder, puffer_)) {
+        n = *gelesen;
+    } else {
+        // Quotes that do not enclose a field are text, as they were typed:
+        // the sentence about the field then shows them.
+        gequotet_ = false;
+        n = Zerlege(zeile, felder);
+    }
     if (n > MaxFelder) {
         Fehlerhaft(zeile, felder, n, nummer,
                    "Zu viele Felder: höchstens Tabelle, Ein, Aus und drei Werte.");
@@ -205,9 +285,15 @@ void Zeilenumwertung::Zeile(std::string& ausgabe, std::string_view zeile, bool z
                    "Zu wenige Felder: mindestens Tabelle, Ein, Aus und ein Wert.");
         return;
     }
-    const std::string_view schluessel =
-        zeile.substr(0, static_cast<std::size_t>(felder[3].data() - zeile.data()));
-    const Wahl& wahl = wahlen_.Waehle(schluessel, felder[0], felder[1], felder[2]);
+    // A quoted field may hold ";": its line's text is no key of the choice.
+    Wahl ungespeichert;
+    if (gequotet_)
+        ungespeichert = WaehleSkalen(felder[0], felder[1], felder[2]);
+    const Wahl& wahl =
+        gequotet_ ? ungespeichert
+                  : wahlen_.Waehle(
+                        zeile.substr(0, static_cast<std::size_t>(felder[3].data() - zeile.data())),
+                        felder[0], felder[1], felder[2]);
     if (wahl.Fehler != Wahlfehler::Keiner) {
         Fehlerhaft(zeile, felder, n, nummer,
                    Wahlmeldung(wahl.Fehler, felder[0], felder[1], felder[2]));

@@ -1,7 +1,8 @@
 #pragma once
-// One line of the batch form: TABELLE;EIN;AUS;WERT[;WERT[;WERT]], split,
-// checked, converted as the single form converts, and written as one CSV
-// line. Reading and writing the lines is the front-end's business.
+// One line of the batch form: TABELLE;EIN;AUS;WERT[;WERT[;WERT]], split
+// (a field may be quoted as RFC 4180 has it, so that every field the batch
+// form writes reads back), checked, converted as the single form converts,
+// and written as one CSV line. Reading and writing the lines is the front-end's business.
 
 #include <array>
 #include <cstdint>
@@ -9,32 +10,50 @@
 #include <string>
 #include <string_view>
 
-#include "einzelumwertung.h"
+#include "meldungen.h"
+#include "umwerter.h"
 
 namespace morvalen {
 
-// Longer lines are bad lines; a reader need not keep more of them.
-inline constexpr std::size_t MaxZeilenlaenge = 4096;
+// Input lines of more characters are bad lines. A character is a code
+// point; a byte that is no part of one, as in broken UTF-8, counts as well.
+inline constexpr std::size_t MaxEingabezeichen = 4096;
+// The most bytes a reader keeps of a line: MaxEingabezeichen characters of
+// four bytes each. A longer line is too long whatever it holds.
+inline constexpr std::size_t MaxEingabebytes = 4 * MaxEingabezeichen;
+
+// The characters of a text, as MaxEingabezeichen counts them: every byte
+// except the continuation bytes of UTF-8 sequences.
+std::uint64_t Zeichenzahl(std::string_view text);
 
 inline constexpr std::size_t MaxFelder = 3 + MaxWerte;
 using Felder = std::array<std::string_view, MaxFelder + 1>;
 
+// The name of a column of table row numbers, in --tabelle's output too.
+inline constexpr std::string_view Tabellenzeilenspalte = "Tabellenzeile";
+
 // The first line of every batch output.
 inline constexpr std::string_view Kopfzeile =
     "Tabelle;Ein;Aus;Wert 1;Wert 2;Wert 3;Mittelwert;Ergebniswert;Näherungswert;"
-    "Zeile 1;Ein 1;Aus 1;Zeile 2;Ein 2;Aus 2;Abgeleitet;Ergebnis\n";
+    "Tabellenzeile 1;Ein-Zelle 1;Aus-Zelle 1;Tabellenzeile 2;Ein-Zelle 2;Aus-Zelle "
+    "2;Abgeleitet;Ergebnis\n";
+
+// Why the batch form cannot read its lines by this decimal separator, or
+// empty when it can: ";" separates the fields.
+std::string_view Stapeldezimalfehler(const Dezimalzeichen& dezimal);
 
 struct Stapelbilanz {
-    std::uint64_t Zeilen = 0;  // converted or bad, header and blank lines not counted
+    std::uint64_t Eingabezeilen = 0;  // converted or bad, header and blank lines not counted
     std::uint64_t Fehlerhaft = 0;
 };
 
 // What of input line `nummer` (counted from 1, without its "\n") carries
 // data: the line without a byte order mark at the start of the input and
 // without the CR of a CRLF end; nothing for a blank line or the header
-// line. zuLang: the line exceeded MaxZeilenlaenge, its data is then empty.
-std::optional<std::string_view> Datenzeile(std::string_view zeile, std::uint64_t nummer,
-                                           bool zuLang);
+// line. ueberlang: the reader cut the line (see Eingabeumwertung::Umwerte),
+// its data is then empty.
+std::optional<std::string_view> Datenzeile(std::string_view eingabezeile, std::uint64_t nummer,
+                                           bool ueberlang);
 
 // The choice of table and scales for the text "TABELLE;EIN;AUS" of a line,
 // remembered in a few slots: a series repeats a handful of choices, and
@@ -55,12 +74,16 @@ private:
 };
 
 // Converts data lines one after another; one per thread.
-class Zeilenumwertung {
+class Eingabeumwertung {
 public:
-    explicit Zeilenumwertung(const Dezimalzeichen& dezimal);
+    explicit Eingabeumwertung(const Dezimalzeichen& dezimal);
 
     // Appends the output line of data line `nummer` to `ausgabe`.
-    void Zeile(std::string& ausgabe, std::string_view zeile, bool zuLang, std::uint64_t nummer);
+    // ueberlangZeichen: 0, or the characters of a line longer than
+    // MaxEingabebytes that the reader cut (its text is then incomplete);
+    // a whole line longer than MaxEingabezeichen is found here.
+    void Umwerte(std::string& ausgabe, std::string_view eingabezeile,
+                 std::uint64_t ueberlangZeichen, std::uint64_t nummer);
     const Stapelbilanz& Bilanz() const { return bilanz_; }
 
 private:
@@ -81,6 +104,9 @@ private:
     // The engine's own texts (numbers, result lines, limit sentences) are
     // UTF-8 and hold no ";", '"', CR or LF, except through the separator.
     bool eigeneQuoten_;
+    // The line being converted has a '"': its fields may not lie in it.
+    bool gequotet_ = false;
+    std::string puffer_;  // the text of quoted fields
 };
 
 }  // namespace morvalen

@@ -13,6 +13,7 @@ void LadeTabelle(Arbeitstabelle& tabelle, int index)
     tabelle.Zeilen = eintrag.Tabelle.Zeilen;
     tabelle.Spalten = eintrag.Tabelle.Spalten;
     tabelle.Abgeleitet = eintrag.Tabelle.Abgeleitet;
+    tabelle.Kurve = eintrag.Tabelle.Kurve;
     for (int i = 0; i < tabelle.Zeilen; ++i) {
         auto& zeile = tabelle.Tabelle[static_cast<std::size_t>(i + 1)];
         for (int j = 0; j < tabelle.Spalten; ++j)

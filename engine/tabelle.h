@@ -8,13 +8,13 @@
 #include <span>
 #include <string>
 
+#include "katalogdaten.h"
+#include "werkstoffkatalog.h"
+
 namespace morvalen {
 
-inline constexpr int MaxZeilen = 97;
-inline constexpr int MaxSpalten = 12;
-
 struct Arbeitstabelle {
-    // Rows 1 to 97 are used, row 0 stays 0: rows are counted from 1.
+    // Rows 1 to MaxZeilen are used, row 0 stays 0: rows are counted from 1.
     std::array<std::array<float, MaxSpalten>, MaxZeilen + 1> Tabelle{};
     std::string TabellenName;  // empty before the first load
     std::int32_t Zeilen = 0;
@@ -22,6 +22,7 @@ struct Arbeitstabelle {
 
     // The loaded table's marks of derived cells (see Quelltabelle).
     std::span<const std::uint16_t> Abgeleitet;
+    std::span<const std::uint16_t> Kurve;
 
     float T(int zeile, int spalte) const
     {
@@ -30,15 +31,19 @@ struct Arbeitstabelle {
     // Is T[zeile][spalte] derived rather than printed? Outside the loaded area: no.
     bool IstAbgeleitet(int zeile, int spalte) const
     {
-        if (zeile < 1 || zeile > Zeilen || spalte < 0 || spalte >= Spalten ||
-            static_cast<std::size_t>(zeile) > Abgeleitet.size())
-            return false;
-        const unsigned maske = Abgeleitet[static_cast<std::size_t>(zeile - 1)];
-        return (maske >> static_cast<unsigned>(spalte) & 1u) != 0;
+        return Regel(zeile, spalte) != Ableitungsregel::Keine;
+    }
+    // How T[zeile][spalte] was derived; Keine for a printed cell and outside
+    // the loaded area.
+    Ableitungsregel Regel(int zeile, int spalte) const
+    {
+        if (zeile < 1 || zeile > Zeilen || spalte < 0 || spalte >= Spalten)
+            return Ableitungsregel::Keine;
+        return RegelAusMarken(Abgeleitet, Kurve, static_cast<std::size_t>(zeile - 1), spalte);
     }
 };
 
-// Loads catalogue entry `index`; an index outside 0 to 6 changes nothing.
+// Loads catalogue entry `index`; an index outside the catalogue changes nothing.
 void LadeTabelle(Arbeitstabelle& tabelle, int index);
 
 }  // namespace morvalen

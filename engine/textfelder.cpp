@@ -33,9 +33,10 @@ void Textfelder::ZeigeErgebnis(const Umwertungsergebnis& ergebnis)
 
 void Textfelder::Zuruecksetzen()
 {
+    static const std::string anfang(Feldanfangstext);
     for (std::string& text : texte_)
-        text.assign(1, '0');
-    cursor_.fill(1);
+        text = anfang;
+    cursor_.fill(static_cast<int>(Feldanfangstext.size()));
     veraltet_ = true;
 }
 

@@ -41,8 +41,11 @@ private:
 
     Eingabezustand& zustand_;
     Dezimalzeichen dezimal_;
-    std::array<std::string, AnzahlFelder> texte_{"0", "0", "0"};
-    std::array<int, AnzahlFelder> cursor_{1, 1, 1};
+    std::array<std::string, AnzahlFelder> texte_{
+        std::string(Feldanfangstext), std::string(Feldanfangstext), std::string(Feldanfangstext)};
+    std::array<int, AnzahlFelder> cursor_{static_cast<int>(Feldanfangstext.size()),
+                                          static_cast<int>(Feldanfangstext.size()),
+                                          static_cast<int>(Feldanfangstext.size())};
     std::string ergebnis_;
     bool veraltet_ = true;  // then the result field shows "?"
 };

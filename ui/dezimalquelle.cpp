@@ -6,7 +6,7 @@ namespace morvalen {
 
 Dezimalzeichen DezimalzeichenAus(const QString& symbol)
 {
-    return Dezimalzeichen::AusText(symbol.toStdString()).value_or(Punkt);
+    return DezimalzeichenOderPunkt(symbol.toStdString());
 }
 
 Dezimalzeichen SystemDezimalzeichen()

@@ -93,8 +93,10 @@ void TFormular1::BauePageBar()
     PanelButton->setLineWidth(1);
     PanelButton->setMidLineWidth(0);
 
+    using morvalen::anzeige::Seitenknopf;
     struct Knopf {
         morvalen::Bildknopf*& Ziel;
+        Seitenknopf Art;
         const char* Name;
         int Links;
         int Breite;
@@ -102,33 +104,33 @@ void TFormular1::BauePageBar()
         void (TFormular1::*Handler)();
     };
     const Knopf knoepfe[] = {
-        {SpeedButtonUmwertung, "SpeedButtonUmwertung", 6, 75, "knopf_umwerten",
-         &TFormular1::SpeedButtonUmwertungClick},
-        {SpeedButtonInfo2, "SpeedButtonInfo2", 86, 62, "knopf_vickers",
+        {SpeedButtonUmwertung, Seitenknopf::Umwerten, "SpeedButtonUmwertung", 6, 75,
+         "knopf_umwerten", &TFormular1::SpeedButtonUmwertungClick},
+        {SpeedButtonInfo2, Seitenknopf::Vickers, "SpeedButtonInfo2", 86, 62, "knopf_vickers",
          &TFormular1::SpeedButtonInfo2Click},
-        {SpeedButtonInfo3, "SpeedButtonInfo3", 152, 62, "knopf_brinell",
+        {SpeedButtonInfo3, Seitenknopf::Brinell, "SpeedButtonInfo3", 152, 62, "knopf_brinell",
          &TFormular1::SpeedButtonInfo3Click},
-        {SpeedButtonInfo4, "SpeedButtonInfo4", 219, 62, "knopf_rockwell",
+        {SpeedButtonInfo4, Seitenknopf::Rockwell, "SpeedButtonInfo4", 219, 62, "knopf_rockwell",
          &TFormular1::SpeedButtonInfo4Click},
-        {SpeedButtonHilfe, "SpeedButtonHilfe", 285, 62, "knopf_hilfe",
+        {SpeedButtonHilfe, Seitenknopf::Hilfe, "SpeedButtonHilfe", 285, 62, "knopf_hilfe",
          &TFormular1::SpeedButtonHilfeClick},
-        {SpeedButtonInfo, "SpeedButtonInfo", 352, 62, "knopf_info",
+        {SpeedButtonInfo, Seitenknopf::Info, "SpeedButtonInfo", 352, 62, "knopf_info",
          &TFormular1::SpeedButtonInfoClick},
-        {SpeedButtonEnde, "SpeedButtonEnde", 418, 62, "knopf_ende",
+        {SpeedButtonEnde, Seitenknopf::Ende, "SpeedButtonEnde", 418, 62, "knopf_ende",
          &TFormular1::SpeedButtonEndeClick},
     };
 
     Seitengruppe = new QButtonGroup(this);
     Seitengruppe->setExclusive(true);
     const QFont fett = morvalen::Schrift(11, true);
-    const auto texte = morvalen::anzeige::Seitenknopftexte();
-    for (std::size_t i = 0; i < std::size(knoepfe); ++i) {
-        const Knopf& k = knoepfe[i];
-        const bool seitenknopf = k.Handler != &TFormular1::SpeedButtonEndeClick;
+    for (const Knopf& k : knoepfe) {
+        const bool seitenknopf = k.Art != Seitenknopf::Ende;
         const QString bild = QStringLiteral(":/bilder/%1.png").arg(QLatin1String(k.Bild));
-        k.Ziel = new morvalen::Bildknopf(bild, seitenknopf ? 4 : 1, morvalen::AlsText(texte[i]), 0,
-                                         PanelButton);
+        k.Ziel = new morvalen::Bildknopf(
+            bild, seitenknopf ? 4 : 1, morvalen::AlsText(morvalen::anzeige::Seitenknopftext(k.Art)),
+            0, PanelButton);
         k.Ziel->setObjectName(QString::fromLatin1(k.Name));
+        k.Ziel->setAccessibleName(morvalen::AlsText(morvalen::anzeige::Seitenknopfname(k.Art)));
         k.Ziel->setGeometry(k.Links, 4, k.Breite, 55);
         k.Ziel->setFont(fett);
         if (seitenknopf) {
@@ -140,12 +142,12 @@ void TFormular1::BauePageBar()
     SpeedButtonUmwertung->setChecked(true);
 
     // A screen reader names each page as its button.
-    const std::pair<QWidget*, morvalen::Bildknopf*> seiten[] = {
-        {PanelUmwerten, SpeedButtonUmwertung}, {PanelHV, SpeedButtonInfo2},
-        {PanelHB, SpeedButtonInfo3},           {PanelHR, SpeedButtonInfo4},
-        {PanelHilfe, SpeedButtonHilfe},        {PanelInfo, SpeedButtonInfo}};
-    for (const auto& [seite, knopf] : seiten)
-        seite->setAccessibleName(knopf->text().trimmed());
+    const std::pair<QWidget*, Seitenknopf> seiten[] = {
+        {PanelUmwerten, Seitenknopf::Umwerten}, {PanelHV, Seitenknopf::Vickers},
+        {PanelHB, Seitenknopf::Brinell},        {PanelHR, Seitenknopf::Rockwell},
+        {PanelHilfe, Seitenknopf::Hilfe},       {PanelInfo, Seitenknopf::Info}};
+    for (const auto& [seite, art] : seiten)
+        seite->setAccessibleName(morvalen::AlsText(morvalen::anzeige::Seitenknopfname(art)));
 }
 
 void TFormular1::SetzeTabReihenfolge()

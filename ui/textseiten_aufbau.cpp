@@ -132,11 +132,11 @@ QGroupBox* NeueSeitengruppe(QWidget* seite, const char* name, const QString& tit
 }
 
 QPlainTextEdit* NeuesMemo(QGroupBox* gruppe, const char* name, QRect lage, bool mitRahmen,
-                          std::span<const std::string_view> zeilen)
+                          std::span<const std::string_view> zeilen, std::string_view zugangsname)
 {
     auto* memo = new Memo(gruppe);
     memo->setObjectName(QString::fromLatin1(name));
-    memo->setAccessibleName(gruppe->title().trimmed());
+    memo->setAccessibleName(morvalen::AlsText(zugangsname));
     memo->setGeometry(lage);
     memo->setReadOnly(true);
     // Read-only, but the caret and keyboard selection stay, as in any memo.
@@ -192,31 +192,33 @@ void TFormular1::BaueTextseiten()
 
     GroupBoxHelp1 = NeueSeitengruppe(PanelHilfe, "GroupBoxHelp1",
                                      morvalen::AlsText(anzeige::HilfeUeberschrift()));
-    MemoHilfe = NeuesMemo(GroupBoxHelp1, "MemoHilfe", breitesMemo, true, anzeige::HilfeZeilen());
+    MemoHilfe = NeuesMemo(GroupBoxHelp1, "MemoHilfe", breitesMemo, true, anzeige::HilfeZeilen(),
+                          anzeige::HilfeName());
     MemoHilfe->setFont(morvalen::Schrift(11, true));
 
     GroupBoxVickers = NeueSeitengruppe(PanelHV, "GroupBoxVickers",
                                        morvalen::AlsText(anzeige::VickersUeberschrift()), true);
-    MemoVickers =
-        NeuesMemo(GroupBoxVickers, "MemoVickers", schmalesMemo, false, anzeige::VickersZeilen());
+    MemoVickers = NeuesMemo(GroupBoxVickers, "MemoVickers", schmalesMemo, false,
+                            anzeige::VickersZeilen(), anzeige::VickersName());
     NeuerBildrahmen(GroupBoxVickers, Shape2, Image1, Bevel1, "Shape2", "Image1", "Bevel1",
                     "methode_vickers", anzeige::VickersBildtext());
 
     GroupBoxBrinell = NeueSeitengruppe(PanelHB, "GroupBoxBrinell",
                                        morvalen::AlsText(anzeige::BrinellUeberschrift()), true);
-    MemoBrinell =
-        NeuesMemo(GroupBoxBrinell, "MemoBrinell", schmalesMemo, false, anzeige::BrinellZeilen());
+    MemoBrinell = NeuesMemo(GroupBoxBrinell, "MemoBrinell", schmalesMemo, false,
+                            anzeige::BrinellZeilen(), anzeige::BrinellName());
     NeuerBildrahmen(GroupBoxBrinell, Shape1, Image3, Bevel3, "Shape1", "Image3", "Bevel3",
                     "methode_brinell", anzeige::BrinellBildtext());
 
     GroupBoxRockwell = NeueSeitengruppe(PanelHR, "GroupBoxRockwell",
                                         morvalen::AlsText(anzeige::RockwellUeberschrift()), true);
-    MemoRockwell =
-        NeuesMemo(GroupBoxRockwell, "MemoRockwell", schmalesMemo, false, anzeige::RockwellZeilen());
+    MemoRockwell = NeuesMemo(GroupBoxRockwell, "MemoRockwell", schmalesMemo, false,
+                             anzeige::RockwellZeilen(), anzeige::RockwellName());
     NeuerBildrahmen(GroupBoxRockwell, Shape3, Image2, Bevel2, "Shape3", "Image2", "Bevel2",
                     "methode_rockwell", anzeige::RockwellBildtext());
 
     GroupBoxNutzung = NeueSeitengruppe(PanelInfo, "GroupBoxNutzung",
                                        morvalen::AlsText(anzeige::InfoUeberschrift()));
-    MemoInfo = NeuesMemo(GroupBoxNutzung, "MemoInfo", breitesMemo, true, anzeige::InfoZeilen());
+    MemoInfo = NeuesMemo(GroupBoxNutzung, "MemoInfo", breitesMemo, true, anzeige::InfoZeilen(),
+                         anzeige::InfoName());
 }

@@ -84,7 +84,7 @@ QGroupBox* NeueGruppe(QWidget* eltern, const char* name, std::string_view titel,
     return gruppe;
 }
 
-// "ComboBox1" ... "ComboBox7" for the input, the output twin with "a" appended;
+// "ComboBox1", "ComboBox2" ... for the input, the output twin with "a" appended;
 // numbered by material.
 QString ComboName(int werkstoff, const char* zusatz)
 {
@@ -122,11 +122,11 @@ QLabel* NeuesLabel(QWidget* eltern, const char* name, std::string_view text, int
 
 morvalen::Eingabefeld* NeuesEingabefeld(QWidget* eltern, const char* name, int links)
 {
-    auto* feld = new morvalen::Eingabefeld(QStringLiteral("0"), eltern);
+    auto* feld = new morvalen::Eingabefeld(morvalen::AlsText(morvalen::Feldanfangstext), eltern);
     feld->setObjectName(QString::fromLatin1(name));
     feld->setGeometry(links, 19, 53, 24);
     feld->setFont(morvalen::Schrift(13, true));
-    feld->setMaxLength(5);
+    feld->setMaxLength(morvalen::MaxFeldzeichen);
     return feld;
 }
 
@@ -158,7 +158,7 @@ void TFormular1::BaueSeiteUmwerten()
             auto* knopf = new Werkstoffknopf(morvalen::AlsText(morvalen::anzeige::Werkstofftext(i)),
                                              Werkstoff);
             knopf->setGeometry(8, oben + i * zeilenhoehe, Werkstoff->width() - 10, zeilenhoehe);
-            knopf->setAccessibleName(knopf->text().trimmed());
+            knopf->setAccessibleName(morvalen::AlsText(morvalen::anzeige::NameWerkstoff(i)));
             WerkstoffGruppe->addButton(knopf, i);
         }
         WerkstoffGruppe->button(0)->setChecked(true);
@@ -191,7 +191,7 @@ void TFormular1::BaueSeiteUmwerten()
     }
 
     // Created after the group box, so they lie in front of its left end.
-    for (int m : {0, 6, 5, 4, 3, 2, 1}) {
+    for (int m : morvalen::SkalenboxfolgeEin()) {
         const auto& eintrag = Werkstoffkatalog[static_cast<std::size_t>(m)];
         ComboBoxEin[static_cast<std::size_t>(m)] =
             NeueSkalenbox(seite, eintrag, ComboName(m, ""), {22, 177, 70, 24});
@@ -199,7 +199,7 @@ void TFormular1::BaueSeiteUmwerten()
 
     GroupBoxResult = NeueGruppe(seite, "GroupBoxResult", morvalen::anzeige::ErgebnisUeberschrift(),
                                 {10, 214, 458, 52});
-    for (int m : {1, 2, 3, 4, 5, 6, 0}) {
+    for (int m : morvalen::SkalenboxfolgeAus()) {
         const auto& eintrag = Werkstoffkatalog[static_cast<std::size_t>(m)];
         ComboBoxAus[static_cast<std::size_t>(m)] =
             NeueSkalenbox(GroupBoxResult, eintrag, ComboName(m, "a"), {12, 19, 70, 24});
@@ -209,7 +209,7 @@ void TFormular1::BaueSeiteUmwerten()
     for (QComboBox* box : ComboBoxAus)
         connect(box, &QComboBox::activated, this, &TFormular1::EingabeChange);
 
-    EditResult = new QLineEdit(QStringLiteral("?"), GroupBoxResult);
+    EditResult = new QLineEdit(morvalen::AlsText(morvalen::VeraltetesErgebnis), GroupBoxResult);
     EditResult->setObjectName(QStringLiteral("EditResult"));
     EditResult->setGeometry(91, 19, 354, 24);
     EditResult->setFont(morvalen::Schrift(13, true));

@@ -37,7 +37,7 @@ void TFormular1::Anzeige()
     }
     EinheitEin = ComboEin->currentText().toStdString();
     EinheitAus = ComboAus->currentText().toStdString();
-    EditResult->setText(QStringLiteral("?"));
+    EditResult->setText(morvalen::AlsText(morvalen::VeraltetesErgebnis));
     Ansage->Verstumme();
 }
 
@@ -129,6 +129,6 @@ void TFormular1::SetzeCursor(int feld, int position)
 
 void TFormular1::ErgebnisVeraltet()
 {
-    EditResult->setText(QStringLiteral("?"));
+    EditResult->setText(morvalen::AlsText(morvalen::VeraltetesErgebnis));
     Ansage->Verstumme();
 }

@@ -5,6 +5,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <optional>
 #include <string>
 
 #include "anzeigetexte.h"
@@ -67,6 +68,13 @@ public:
         return true;
     }
     std::string Dezimal() const { return std::string(dezimal_.Text()); }
+    // The separator `zeichen` names, or the point when it names none (an
+    // empty or unreadable setting); returns the one now in force.
+    std::string WaehleDezimal(const std::string& zeichen)
+    {
+        dezimal_ = DezimalzeichenOderPunkt(zeichen);
+        return Dezimal();
+    }
 
     void LadeTabelle(int werkstoff) { morvalen::LadeTabelle(tabelle_, werkstoff); }
     std::string TabellenName() const { return tabelle_.TabellenName; }
@@ -83,8 +91,9 @@ public:
             eingabe_.CursorPos[static_cast<std::size_t>(feld)] = position;
     }
 
-    // {art: "Ergebniszeile" | "Meldung" | "Fehler", text}; for a Fehler the
-    // text is the error report and the result field stays as it is.
+    // {art: "Ergebniszeile" | "Meldung" | "Fehler", text, feld}; for a Fehler
+    // the text is the error report. feld is what the result field shows now,
+    // or null where it stays as it is.
     val Start(val felder, int spalteEin, int spalteAus, const std::string& einheitEin,
               const std::string& einheitAus)
     {
@@ -93,6 +102,8 @@ public:
                                         einheitEin, einheitAus, dezimal_};
         const Umwertungsergebnis ergebnis = Umwertung(anfrage, zugriff);
         val antwort = val::object();
+        const std::optional<std::string_view> feld = Ergebnisfeldtext(ergebnis);
+        antwort.set("feld", feld ? AlsText(*feld) : val::null());
         switch (ergebnis.Art) {
         case Umwertungsart::Ergebniszeile:
             antwort.set("art", "Ergebniszeile");
@@ -143,6 +154,7 @@ val Katalog()
         val werkstoff = val::object();
         werkstoff.set("tabelle", AlsText(eintrag.TabellenName));
         werkstoff.set("text", AlsText(anzeige::Werkstofftext(i)));
+        werkstoff.set("name", AlsText(anzeige::NameWerkstoff(i)));
         werkstoff.set("skalen", AlsZeilen(eintrag.Skalen));
         werkstoff.set("standardEin", eintrag.StandardEin);
         werkstoff.set("standardAus", eintrag.StandardAus);
@@ -151,28 +163,55 @@ val Katalog()
     return liste;
 }
 
-// {Hilfe: {ueberschrift, zeilen}, Vickers: {..., bildtext}, Brinell, Rockwell, Info,
-//  Tasten: {ueberschrift, zeilen, hinweis}, Namen, Umwerten}
+// How the page lays the catalogue out: {fehler, ein: [...], aus: [...]}:
+// why it cannot show the catalogue ("" when it can), and the order in which
+// the input and the output scale boxes are created.
+val Katalogordnung()
+{
+    const auto liste = [](const std::array<int, AnzahlWerkstoffe>& folge) {
+        val l = val::array();
+        for (int m : folge)
+            l.call<void>("push", m);
+        return l;
+    };
+    val ordnung = val::object();
+    ordnung.set("fehler", AlsText(Katalogfehler()));
+    ordnung.set("ein", liste(SkalenboxfolgeEin()));
+    ordnung.set("aus", liste(SkalenboxfolgeAus()));
+    return ordnung;
+}
+
+// {Hilfe: {ueberschrift, name, zeilen}, Vickers: {..., bildtext}, Brinell, Rockwell,
+//  Info, Tasten: {ueberschrift, name, zeilen, hinweis}, Namen, Umwerten, Seitenleiste,
+//  Felder}
 val Seitentexte()
 {
-    const auto seite = [](std::string_view ueberschrift, std::span<const std::string_view> zeilen) {
+    const auto seite = [](std::string_view ueberschrift, std::string_view name,
+                          std::span<const std::string_view> zeilen) {
         val s = val::object();
         s.set("ueberschrift", AlsText(ueberschrift));
+        s.set("name", AlsText(name));
         s.set("zeilen", AlsZeilen(zeilen));
         return s;
     };
     val texte = val::object();
-    texte.set("Hilfe", seite(anzeige::HilfeUeberschrift(), anzeige::HilfeZeilen()));
-    texte.set("Vickers", seite(anzeige::VickersUeberschrift(), anzeige::VickersZeilen()));
-    texte.set("Brinell", seite(anzeige::BrinellUeberschrift(), anzeige::BrinellZeilen()));
-    texte.set("Rockwell", seite(anzeige::RockwellUeberschrift(), anzeige::RockwellZeilen()));
-    texte.set("Info", seite(anzeige::InfoUeberschrift(), anzeige::InfoZeilen()));
+    texte.set("Hilfe",
+              seite(anzeige::HilfeUeberschrift(), anzeige::HilfeName(), anzeige::HilfeZeilen()));
+    texte.set("Vickers", seite(anzeige::VickersUeberschrift(), anzeige::VickersName(),
+                               anzeige::VickersZeilen()));
+    texte.set("Brinell", seite(anzeige::BrinellUeberschrift(), anzeige::BrinellName(),
+                               anzeige::BrinellZeilen()));
+    texte.set("Rockwell", seite(anzeige::RockwellUeberschrift(), anzeige::RockwellName(),
+                                anzeige::RockwellZeilen()));
+    texte.set("Info",
+              seite(anzeige::InfoUeberschrift(), anzeige::InfoName(), anzeige::InfoZeilen()));
     // The method pictures' text alternatives: the formulas they show.
     texte["Vickers"].set("bildtext", AlsText(anzeige::VickersBildtext()));
     texte["Brinell"].set("bildtext", AlsText(anzeige::BrinellBildtext()));
     texte["Rockwell"].set("bildtext", AlsText(anzeige::RockwellBildtext()));
     // The keys that add to the mouse, listed below the window.
-    val tasten = seite(anzeige::TastenUeberschrift(), anzeige::TastenZeilen());
+    val tasten = seite(anzeige::TastenUeberschrift(), anzeige::TastenUeberschrift(),
+                       anzeige::TastenZeilen());
     tasten.set("hinweis", AlsText(anzeige::ZugriffstastenHinweis()));
     texte.set("Tasten", tasten);
     // The names screen readers give the controls without a caption, as in the window.
@@ -183,7 +222,7 @@ val Seitentexte()
                                                anzeige::NameMesswert(2)}));
     namen.set("ergebnis", AlsText(anzeige::NameErgebnis()));
     texte.set("Namen", namen);
-    // The captions of the converter page and the page bar.
+    // The captions of the converter page.
     val umwerten = val::object();
     umwerten.set("werkstoff", AlsText(anzeige::WerkstoffUeberschrift()));
     umwerten.set("eingabe", AlsText(anzeige::EingabeUeberschrift()));
@@ -191,8 +230,23 @@ val Seitentexte()
     umwerten.set("nummern", AlsZeilen(std::array{anzeige::Nummerntext(0), anzeige::Nummerntext(1),
                                                  anzeige::Nummerntext(2)}));
     umwerten.set("start", AlsText(anzeige::StartText()));
-    umwerten.set("seitenknoepfe", AlsZeilen(anzeige::Seitenknopftexte()));
     texte.set("Umwerten", umwerten);
+    // The page bar by the key its buttons carry: {Umwerten: {text, name}, ...}.
+    val leiste = val::object();
+    for (int i = 0; i < anzeige::AnzahlSeitenknoepfe; ++i) {
+        const auto knopf = static_cast<anzeige::Seitenknopf>(i);
+        val k = val::object();
+        k.set("text", AlsText(anzeige::Seitenknopftext(knopf)));
+        k.set("name", AlsText(anzeige::Seitenknopfname(knopf)));
+        leiste.set(AlsText(anzeige::Seitenknopfschluessel(knopf)), k);
+    }
+    texte.set("Seitenleiste", leiste);
+    // The entry fields' start text and length, and the result field's "?".
+    val felder = val::object();
+    felder.set("anfang", AlsText(Feldanfangstext));
+    felder.set("maxZeichen", MaxFeldzeichen);
+    felder.set("veraltet", AlsText(VeraltetesErgebnis));
+    texte.set("Felder", felder);
     return texte;
 }
 
@@ -202,7 +256,7 @@ val Seitentexte()
 // the engine alone reads and writes the text.
 val Stapel(const std::string& eingabe, const std::string& zeichen)
 {
-    const Dezimalzeichen dezimal = Dezimalzeichen::AusText(zeichen).value_or(Punkt);
+    const Dezimalzeichen dezimal = DezimalzeichenOderPunkt(zeichen);
     const Stapeltext ergebnis = UmwerteStapeltext(eingabe, dezimal);
     const val ansicht =
         val(emscripten::typed_memory_view(ergebnis.Ausgabe.size(), ergebnis.Ausgabe.data()));
@@ -223,6 +277,7 @@ EMSCRIPTEN_BINDINGS(morvalen)
         .constructor<>()
         .function("SetzeDezimal", &Sitzung::SetzeDezimal)
         .function("Dezimal", &Sitzung::Dezimal)
+        .function("WaehleDezimal", &Sitzung::WaehleDezimal)
         .function("LadeTabelle", &Sitzung::LadeTabelle)
         .function("TabellenName", &Sitzung::TabellenName)
         .function("Feldaenderung", &Sitzung::Feldaenderung)
@@ -230,6 +285,7 @@ EMSCRIPTEN_BINDINGS(morvalen)
         .function("Start", &Sitzung::Start)
         .function("Zustand", &Sitzung::Zustand);
     emscripten::function("Katalog", &Katalog);
+    emscripten::function("Katalogordnung", &Katalogordnung);
     emscripten::function("Seitentexte", &Seitentexte);
     emscripten::function("UmwerteStapeltext", &Stapel);
 }

@@ -181,8 +181,9 @@ TEST(Tabelle, ZeigtDieZellenWieGedrucktUndLeereLeer)
     const Lauf lauf = Starte({"--tabelle", "B.3", "--dezimal", ","});
     EXPECT_EQ(lauf.Status, 0);
     EXPECT_EQ(lauf.Aus.substr(0, lauf.Aus.find('\n', lauf.Aus.find('\n') + 1) + 1),
-              "HV;HB;HRA;HRB;HRC;HR15N;HR30N;HR45N;HR15T;HR30T;HR45T;MPa;Abgeleitet\n"
-              "150;152;48,4;81;;56,6;21,5;;85,1;68,4;51,6;503;\n");
+              "Tabellenzeile;HV;HB;HRA;HRB;HRC;HR15N;HR30N;HR45N;HR15T;HR30T;HR45T;MPa;"
+              "Abgeleitet\n"
+              "1;150;152;48,4;81;;56,6;21,5;;85,1;68,4;51,6;503;\n");
     EXPECT_EQ(std::count(lauf.Aus.begin(), lauf.Aus.end(), '\n'), 1 + 18);
 }
 
@@ -194,7 +195,8 @@ TEST(Herkunft, NachJederErgebniszeile)
     EXPECT_EQ(einzeln.Status, 0);
     EXPECT_EQ(einzeln.Aus, "Umwertung ISO 18265 - 440 HV - B.2 - HRC\n"
                            "Herkunft: Tabelle B.2, Zeile 25 (45,7 HRC = 450 HV) und Zeile 26 "
-                           "(46,4 HRC = 460 HV); keine Zelle abgeleitet.\n");
+                           "(46,4 HRC = 460 HV); die Gerade ist verlängert: 45 HRC liegt vor "
+                           "Zeile 25; keine Zelle abgeleitet.\n");
 
     const Lauf satz = Starte({"--herkunft", "A.1", "HV", "HRC", "70"});
     EXPECT_EQ(satz.Aus, "Eingabe muss mindestens 80.0 HV betragen !\n");
@@ -203,7 +205,8 @@ TEST(Herkunft, NachJederErgebniszeile)
     const Lauf alle = Starte({"--dezimal", ",", "--alle", "E.2", "HV50", "1500", "--herkunft"});
     EXPECT_EQ(alle.Aus, "HRA;Näherungswert - 91,0 HRA - E.2 - HV50\n"
                         "Herkunft: Tabelle E.2, Zeile 37 (1500 HV50 = 91 HRA) und Zeile 38 "
-                        "(1520 HV50 = 91,2 HRA); abgeleitet: 91 HRA und 91,2 HRA.\n");
+                        "(1520 HV50 = 91,2 HRA); abgeleitet: 91 HRA und 91,2 HRA (Kurve y = a + "
+                        "b/√x + c/x durch die gedruckten Werte der Spalte).\n");
 }
 
 TEST(Hilfe, UndVersionGehenAufDieStandardausgabe)
@@ -214,6 +217,16 @@ TEST(Hilfe, UndVersionGehenAufDieStandardausgabe)
         EXPECT_TRUE(lauf.Aus.starts_with("Aufruf: morvalen-umwerten")) << option;
         EXPECT_EQ(lauf.Fehler, "");
     }
+    // The help says where the command line takes more than the window: a
+    // reading of six characters converts here, the window's fields take five.
+    const Lauf hilfe = Starte({"--hilfe"});
+    EXPECT_EQ(hilfe.Aus.find("genau wie das"), std::string::npos);
+    EXPECT_NE(hilfe.Aus.find("höchstens 5 Zeichen fassen, darf ein Messwert hier länger sein"),
+              std::string::npos)
+        << hilfe.Aus;
+    const Lauf lang = Starte({"--dezimal", ",", "A.1", "HV", "HRC", "512,25"});
+    EXPECT_EQ(lang.Status, 0);
+    EXPECT_TRUE(lang.Aus.starts_with("Umwertung ISO 18265 - ")) << lang.Aus;
     const Lauf version = Starte({"--version"});
     EXPECT_EQ(version.Status, 0);
     EXPECT_EQ(version.Aus, "morvalen-umwerten (Morvalen) " MORVALEN_VERSION "\n");

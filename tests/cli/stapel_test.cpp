@@ -6,14 +6,17 @@
 #include <fstream>
 #include <sstream>
 
+#include "csvfeld.h"
 #include "lauf.h"
 #include "stapeltext.h"
+#include "stapelzeile.h"
 #include "umwertfaelle.h"
 
 namespace {
 
 const std::string Kopf = "Tabelle;Ein;Aus;Wert 1;Wert 2;Wert 3;Mittelwert;Ergebniswert;"
-                         "Näherungswert;Zeile 1;Ein 1;Aus 1;Zeile 2;Ein 2;Aus 2;Abgeleitet;"
+                         "Näherungswert;Tabellenzeile 1;Ein-Zelle 1;Aus-Zelle 1;Tabellenzeile "
+                         "2;Ein-Zelle 2;Aus-Zelle 2;Abgeleitet;"
                          "Ergebnis\n";
 
 // The seven columns of the rows behind a result, as a line shows them
@@ -184,7 +187,7 @@ TEST(Stapelform, UeberspringtKopfBomCrUndLeereZeilen)
         Kopf +
             "B.2;HRC;HV;45;;;45;440;nein;25;45,7;450;26;46,4;460;nein;Umwertung ISO 18265 - 440 HV "
             "- B.2 - HRC\n"
-            ";;;;;;;;;;;;;;;;Zeile 5: Die Zeile ist länger als 4096 Zeichen.\n"
+            ";;;;;;;;;;;;;;;;Zeile 5: Die Zeile ist 5011 Zeichen lang, erlaubt sind 4096.\n"
             "Tabelle;Ein;Aus;Wert;;;;;;;;;;;;;Zeile 6: Unbekannte Tabelle „Tabelle“ (bekannt sind "
             "A.1, B.2, B.3, B.4, C.2, D.2 und E.2).\n"
             "D.2;HRC;HV;62;;;62;758;nein;19;62,1;760;20;62,5;770;nein;Umwertung ISO 18265 - 758 HV "
@@ -208,14 +211,30 @@ TEST(Stapelform, OhneFehlerhafteZeileEndetMitNullAuchBeiSaetzen)
     EXPECT_EQ(lauf.Fehler, "");
 }
 
+// ";" separates the fields, so the command line refuses it as the decimal
+// separator of the batch form: "45;5" would be read as two readings. The
+// engine's writer still quotes numbers that hold it.
 TEST(Stapelform, SemikolonAlsDezimalzeichenSetztFelderInAnfuehrungszeichen)
 {
     Laufart art;
-    art.Eingabe = "A.1;HV;HRC;500\n";
-    const Lauf lauf = Starte({"--csv", "-", "--dezimal", ";"}, art);
-    EXPECT_EQ(lauf.Aus, Kopf + "A.1;HV;HRC;500;;;500;\"49;1\";nein;65;500;\"49;1\";66;510;\"49;8\";"
-                               "nein;\"Umwertung ISO 18265 - 49;1 "
-                               "HRC - A.1 - HV\"\n");
+    art.Eingabe = "B.2;HRC;HV;45;5\n";
+    for (const std::vector<std::string>& argumente :
+         {std::vector<std::string>{"--csv", "-", "--dezimal", ";"}, {"--dezimal=;", "--csv"}}) {
+        const Lauf lauf = Starte(argumente, art);
+        EXPECT_EQ(lauf.Status, 2);
+        EXPECT_EQ(lauf.Aus, "");
+        EXPECT_TRUE(lauf.Fehler.starts_with("morvalen-umwerten: „;“ trennt in einer CSV-Zeile die "
+                                            "Felder und kann dort kein Dezimalzeichen sein.\n"))
+            << lauf.Fehler;
+    }
+    // The single form takes it: "45;5" is one reading there.
+    EXPECT_EQ(Starte({"--dezimal", ";", "B.2", "HRC", "HV", "45;5"}).Aus,
+              "Umwertung ISO 18265 - 447 HV - B.2 - HRC\n");
+
+    const morvalen::Stapeltext text =
+        morvalen::UmwerteStapeltext("A.1;HV;HRC;500\n", morvalen::Dezimalzeichen(';'));
+    EXPECT_EQ(text.Ausgabe, Kopf + "A.1;HV;HRC;500;;;500;\"49;1\";nein;65;500;\"49;1\";66;510;"
+                                   "\"49;8\";nein;\"Umwertung ISO 18265 - 49;1 HRC - A.1 - HV\"\n");
 }
 
 // A CSV reader's view of one output line: fields split at ";" outside
@@ -272,13 +291,77 @@ TEST(Stapelform, EchoUndSaetzeBleibenLesbaresCsv)
                                 "49\"\"1 HRC - A.1 - HV\"\n");
 }
 
+// Fields in double quotes, as spreadsheets write text cells and as the
+// batch form writes fields with ";", '"', CR or LF: read as RFC 4180 has
+// it. Whatever the batch form writes of a field reads back as that field.
+TEST(Stapelform, LiestFelderInAnfuehrungszeichen)
+{
+    const Lauf lauf = StarteCsv("\"Tabelle\";\"Ein\";\"Aus\";\"Wert\"\n"
+                                "\"B.2\";\"HRC\";\"HV\";\"45\"\n"
+                                "\"B.2\";HRC;HV;\"44\";46;\"\"\n"
+                                "B.2;HRC;HV;\"4;5\"\n"
+                                "B.2;HRC;HV;\"45\"x\n");
+    const std::vector<std::string> zeilen = Zeilen(lauf.Aus);
+    ASSERT_EQ(zeilen.size(), 5u);
+    EXPECT_EQ(zeilen[1], "B.2;HRC;HV;45;;;45;440;nein;25;45,7;450;26;46,4;460;nein;Umwertung ISO "
+                         "18265 - 440 HV - B.2 - HRC");
+    EXPECT_TRUE(zeilen[2].starts_with("B.2;HRC;HV;44;46;;45;440;")) << zeilen[2];
+    // ";" inside quotes is text of the field; the echo quotes it again.
+    EXPECT_EQ(zeilen[3], "B.2;HRC;HV;\"4;5\";;;;;;;;;;;;;\"Zeile 4: „4;5“ ist kein gültiger "
+                         "Messwert (Dezimalzeichen „,“).\"");
+    // Quotes that enclose no field are text, as before.
+    EXPECT_EQ(zeilen[4], "B.2;HRC;HV;\"\"\"45\"\"x\";;;;;;;;;;;;;\"Zeile 5: „\"\"45\"\"x“ ist kein "
+                         "gültiger Messwert (Dezimalzeichen „,“).\"");
+
+    // The round trip: fields written by the program's own CSV writer, read
+    // as a line, come back in the echo exactly as written.
+    const std::vector<std::string> felder{"B.2", "H;RC", "H\"V", "45\r5", "\"", ";"};
+    std::string zeile;
+    for (const std::string& feld : felder)
+        zeile += (zeile.empty() ? "" : ";") + morvalen::CsvFeld(feld);
+    const Lauf zurueck = StarteCsv(zeile + "\n");
+    const std::vector<std::string> aus = Zeilen(zurueck.Aus);
+    ASSERT_EQ(aus.size(), 2u);
+    EXPECT_TRUE(aus[1].starts_with(zeile + ";")) << aus[1];
+    const std::vector<std::string> spalten = CsvSpalten(aus[1]);
+    ASSERT_EQ(spalten.size(), 17u);
+    EXPECT_EQ(std::vector(spalten.begin(), spalten.begin() + 6), felder);
+    EXPECT_EQ(spalten[16],
+              "Zeile 1: Die Skala „H;RC“ gibt es in Tabelle B.2 nicht (bekannt sind "
+              "HV, HB, HRA, HRB, HRC, HR15N, HR30N, HR45N, HR15T, HR30T, HR45T und MPa).");
+}
+
+// The limit counts characters, as its sentence says, and the sentence
+// names the line and its length; "ä" is two bytes and one character.
+TEST(Stapelform, ZeilengrenzeZaehltZeichen)
+{
+    const std::string anfang = "B.2;HRC;HV;45;";
+    const auto zeile = [&](std::size_t zeichen) {
+        std::string text = anfang;
+        for (std::size_t i = anfang.size(); i < zeichen; ++i)
+            text += "ä";
+        return text;
+    };
+    // 4096 characters (more than 4096 bytes) are a line; 4097 are too many,
+    // and so are 9000 characters (18 000 bytes, more than a reader keeps).
+    const Lauf lauf = StarteCsv(zeile(4096) + "\n" + zeile(4097) + "\n" + zeile(9000) + "\n");
+    const std::vector<std::string> zeilen = Zeilen(lauf.Aus);
+    ASSERT_EQ(zeilen.size(), 4u);
+    EXPECT_NE(zeilen[1].find("Zeile 1: „ääää"), std::string::npos);
+    EXPECT_EQ(zeilen[2],
+              ";;;;;;;;;;;;;;;;Zeile 2: Die Zeile ist 4097 Zeichen lang, erlaubt sind 4096.");
+    EXPECT_EQ(zeilen[3],
+              ";;;;;;;;;;;;;;;;Zeile 3: Die Zeile ist 9000 Zeichen lang, erlaubt sind 4096.");
+    EXPECT_EQ(morvalen::Zeichenzahl("Stahlguß"), 8u);
+}
+
 // The manual page is written by hand; it must name the limit the program has.
 TEST(Stapelform, HandbuchNenntDieZeilengrenze)
 {
     std::ifstream ein(MORVALEN_HANDBUCH);
     std::stringstream handbuch;
     handbuch << ein.rdbuf();
-    EXPECT_NE(handbuch.str().find("mehr als " + std::to_string(morvalen::MaxZeilenlaenge) + "\n"),
+    EXPECT_NE(handbuch.str().find("mehr als " + std::to_string(morvalen::MaxEingabezeichen) + "\n"),
               std::string::npos);
 }
 

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "lauf.h"
+#include "werkstoffkatalog.h"
 
 namespace {
 
@@ -52,6 +53,15 @@ Abgeleitete(const std::filesystem::path& ordner)
     return zellen;
 }
 
+// Every table of the catalogue; the names are literals, so end in a zero.
+std::vector<const char*> Tabellen()
+{
+    std::vector<const char*> namen;
+    for (const morvalen::Werkstoffeintrag& eintrag : morvalen::Werkstoffkatalog)
+        namen.push_back(eintrag.TabellenName.data());
+    return namen;
+}
+
 // The repository's own data, and the transcription it was taken from where
 // that lies beside the clone.
 const std::filesystem::path Ordner[] = {MORVALEN_DATEN, MORVALEN_QUELLDATEN};
@@ -69,21 +79,25 @@ TEST_P(TabelleWieCsv, ZelleFuerZelle)
     ASSERT_EQ(lauf.Status, 0);
     const auto aus = LiesCsv(lauf.Aus, ';');
     ASSERT_EQ(aus.size(), csv.size());
-    std::vector<std::string> kopf = csv[0];
+    // The row number first, as --csv and --herkunft count the rows.
+    std::vector<std::string> kopf{"Tabellenzeile"};
+    kopf.insert(kopf.end(), csv[0].begin(), csv[0].end());
     kopf.emplace_back("Abgeleitet");
     EXPECT_EQ(aus[0], kopf);
     // The derived cells are listed in the repository only.
     const auto abgeleitet = Abgeleitete(Ordner[0])[tabelle];
     std::size_t markiert = 0;
     for (std::size_t r = 1; r < csv.size(); ++r) {
-        ASSERT_EQ(aus[r].size(), csv[r].size() + 1) << "row " << r;
+        ASSERT_EQ(aus[r].size(), csv[r].size() + 2) << "row " << r;
+        EXPECT_EQ(aus[r][0], std::to_string(r));
         std::string sollAbgeleitet;
         for (std::size_t c = 0; c < csv[r].size(); ++c) {
             // The CSV writes 0 for an empty cell and "93" or "93.0" alike.
             const double soll = std::stod(csv[r][c]);
-            EXPECT_EQ(aus[r][c].empty() ? 0.0 : std::stod(aus[r][c]), soll)
+            const std::string& zelle = aus[r][c + 1];
+            EXPECT_EQ(zelle.empty() ? 0.0 : std::stod(zelle), soll)
                 << "row " << r << " " << csv[0][c];
-            EXPECT_EQ(aus[r][c].empty(), soll == 0.0);
+            EXPECT_EQ(zelle.empty(), soll == 0.0);
             if (abgeleitet.count({csv[r][0], csv[0][c]}) != 0) {
                 sollAbgeleitet += (sollAbgeleitet.empty() ? "" : " ") + csv[0][c];
                 ++markiert;
@@ -95,9 +109,7 @@ TEST_P(TabelleWieCsv, ZelleFuerZelle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabellen, TabelleWieCsv,
-                         testing::Combine(testing::Values(0, 1),
-                                          testing::Values("A.1", "B.2", "B.3", "B.4", "C.2", "D.2",
-                                                          "E.2")),
+                         testing::Combine(testing::Values(0, 1), testing::ValuesIn(Tabellen())),
                          [](const auto& zeile) {
                              std::string name = std::get<0>(zeile.param) == 0 ? "Daten" : "Quelle";
                              for (const char* c = std::get<1>(zeile.param); *c; ++c)

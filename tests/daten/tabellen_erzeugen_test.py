@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The generator refuses data whose derived cells do not follow their rules.
+"""The generator refuses data that breaks the tables' invariants, a
+catalogue it cannot build, and derived cells that do not follow their rules.
 
 Usage: tabellen_erzeugen_test.py GENERATOR DATA-FOLDER
 """
@@ -26,8 +27,51 @@ def append_line(path, line):
         f.write(line + "\n")
 
 
+def set_cells(path, column, rows, value):
+    """Cell `column` of data rows `rows` (counted from 1) set to `value`."""
+    lines = path.read_text(encoding="utf-8").split("\n")
+    for r in rows:
+        cells = lines[r].split(",")
+        cells[column] = value
+        lines[r] = ",".join(cells)
+    path.write_text("\n".join(lines), encoding="utf-8")
+
+
 # name, change to the copied data (None: none), part of the expected message
 CASES = [
+    # The invariants of every table, named by table, row and column.
+    ("first column empty", lambda d: set_cells(d / "E.2.csv", 0, [2], "0"),
+     "E.2 row 2, column HV50: the first column is empty"),
+    ("gap inside a run", lambda d: set_cells(d / "B.4.csv", 2, [3], "0"),
+     "B.4 row 3, column HRA: an empty cell inside the column's run"),
+    ("falling cell", lambda d: set_cells(d / "B.4.csv", 1, [3], "570"),
+     "B.4 row 3, column HB: 570 does not rise above 576 of row 2"),
+    ("equal cells", lambda d: set_cells(d / "D.2.csv", 2, [5], "55.7"),
+     "D.2 row 5, column HRC: 55.7 does not rise above 55.7 of row 4"),
+    ("run of nine cells", lambda d: set_cells(d / "B.4.csv", 3, range(10, 16), "0"),
+     "B.4 column HRC: 9 cells, at least 10 needed (rows 1 to 9)"),
+    ("exponent", lambda d: set_cells(d / "B.4.csv", 3, [2], "544e-1"),
+     "B.4 row 2, column HRC: '544e-1' is not a whole number or one with one decimal"),
+    ("huge", lambda d: set_cells(d / "A.1.csv", 10, [3], "1e40"),
+     "A.1 row 3, column MPa: '1e40' is not a whole number"),
+    ("digit separator", lambda d: set_cells(d / "B.4.csv", 3, [2], "5_4.4"),
+     "B.4 row 2, column HRC: '5_4.4' is not a whole number"),
+    ("two decimals", lambda d: set_cells(d / "B.4.csv", 3, [2], "54.45"),
+     "B.4 row 2, column HRC: '54.45' is not a whole number"),
+    ("sign", lambda d: set_cells(d / "B.4.csv", 3, [2], "+54.4"),
+     "B.4 row 2, column HRC: '+54.4' is not a whole number"),
+    # The catalogue.
+    ("default scale not in its table",
+     lambda d: replace_line(d / "werkstoffe.csv", "Schnellarbeitsstahl,",
+                            "Schnellarbeitsstahl,D.2,HV,HB"),
+     "werkstoffe.csv: table D.2 has no output scale 'HB'"),
+    ("material without caption", lambda d: replace_line(d / "werkstoffe.csv", "Hartmetall,",
+                                                        ",E.2,HV50,HRA"),
+     "werkstoffe.csv line 8: the material caption is empty"),
+    ("table listed twice", lambda d: append_line(d / "werkstoffe.csv", "Noch einmal,A.1,HV,HB"),
+     "werkstoffe.csv line 9: table A.1 listed twice"),
+    ("table without its file", lambda d: append_line(d / "werkstoffe.csv", "Neu,F.1,HV,HB"),
+     "F.1.csv"),
     ("derived E.2 cell off its curve", lambda d: replace_line(d / "E.2.csv", "860,", "860,83.6"),
      "E.2 HRA at 860: 83.6 does not follow the curve rule (83.7)"),
     ("the old straight-line value in B.2 HR15T",
@@ -62,20 +106,27 @@ class Generator(unittest.TestCase):
             if change:
                 change(data)
             out = pathlib.Path(tmp) / "quelltabellen.cpp"
-            r = subprocess.run([sys.executable, GENERATOR, str(data), str(out)],
+            head = pathlib.Path(tmp) / "katalogdaten.h"
+            r = subprocess.run([sys.executable, GENERATOR, str(data), str(out), str(head)],
                                capture_output=True, text=True)
-            return r, out.read_text(encoding="utf-8") if out.exists() else None
+            self.assertEqual(out.exists(), head.exists(), "both files or neither")
+            return r, out.read_text(encoding="utf-8") if out.exists() else None, \
+                head.read_text(encoding="utf-8") if head.exists() else None
 
     def test_repository_data(self):
-        r, text = self.run_on(None)
+        r, text, head = self.run_on(None)
         self.assertEqual(r.returncode, 0, r.stderr)
         self.assertIn("    860.0f, 83.7f,\n", text)
         self.assertIn("AbgeleitetE_2", text)
+        self.assertIn('" Hartmetall "sv, "Hartmetall"sv', text)
+        self.assertIn("AnzahlWerkstoffe = 7;", head)
+        self.assertIn("MaxZeilen = 97;", head)
+        self.assertIn("MaxSpalten = 12;", head)
 
     def test_refused(self):
         for name, change, message in CASES:
             with self.subTest(name):
-                r, text = self.run_on(change)
+                r, text, _ = self.run_on(change)
                 self.assertNotEqual(r.returncode, 0)
                 self.assertIn(message, r.stderr)
                 self.assertIsNone(text, "no file is written")

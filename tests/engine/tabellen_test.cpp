@@ -41,6 +41,8 @@ TEST(Werkstoffkatalog, EintraegeInDerReihenfolgeDerRadioGruppe)
         const auto& e = erwartet[i];
         SCOPED_TRACE(e.Tabelle);
         EXPECT_EQ(anzeige::Werkstofftext(static_cast<int>(i)), e.Radio);
+        EXPECT_EQ(anzeige::NameWerkstoff(static_cast<int>(i)),
+                  e.Radio.substr(1, e.Radio.size() - 2));
         EXPECT_EQ(w.TabellenName, e.Tabelle);
         EXPECT_EQ(w.Tabelle.Zeilen, e.Zeilen);
         EXPECT_EQ(w.Tabelle.Spalten, e.Spalten);
@@ -55,6 +57,16 @@ TEST(Werkstoffkatalog, EintraegeInDerReihenfolgeDerRadioGruppe)
     EXPECT_EQ(*SpalteVon(Eintrag("D.2"), "HRC"), 2);
     EXPECT_FALSE(SpalteVon(Eintrag("D.2"), "HB"));
     EXPECT_FALSE(WerkstoffZuTabelle("B.1"));
+}
+
+// The window's creation order of the stacked scale boxes, and the limit
+// of what the window and the page can show.
+TEST(Werkstoffkatalog, SkalenboxfolgeUndAnzeige)
+{
+    EXPECT_EQ(SkalenboxfolgeEin(), (std::array{0, 6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(SkalenboxfolgeAus(), (std::array{1, 2, 3, 4, 5, 6, 0}));
+    EXPECT_EQ(Katalogfehler(), "");
+    EXPECT_LE(AnzahlWerkstoffe, MaxAngezeigteWerkstoffe);
 }
 
 // Every column's filled cells form one unbroken, strictly rising run of at

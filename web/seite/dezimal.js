@@ -1,5 +1,6 @@
 // The decimal separator: the browser's language decides, as the system's
 // regional settings decide for the window, unless the user chooses one.
+// What to do with a separator that cannot be read is the engine's rule.
 
 export function SpracheDezimal(sprache) {
   try {
@@ -9,13 +10,12 @@ export function SpracheDezimal(sprache) {
   } catch (e) {
     // An unknown language tag: as when the settings cannot be read.
   }
-  return '.';
+  return '';
 }
 
 // The chooser's value, or the language's separator when it says "as the
-// browser". The engine refuses what cannot separate decimals; then ".".
+// browser" ("" when the language gives none). Returns the separator now in
+// force: the engine's fallback where the text cannot separate decimals.
 export function WendeDezimalAn(sitzung, wahl) {
-  const zeichen = wahl || SpracheDezimal(navigator.language);
-  if (!sitzung.SetzeDezimal(zeichen)) sitzung.SetzeDezimal('.');
-  return sitzung.Dezimal();
+  return sitzung.WaehleDezimal(wahl || SpracheDezimal(navigator.language));
 }

@@ -4,7 +4,8 @@
 
 export const Feldnamen = ['Edit1', 'Edit2', 'Edit3'];
 
-export function NeueFelder(sitzung) {
+// veraltet: the engine's text for a result field whose inputs changed.
+export function NeueFelder(sitzung, veraltet) {
   const felder = Feldnamen.map((id) => document.getElementById(id));
   const ergebnis = document.getElementById('EditResult');
   const zugriff = {
@@ -21,7 +22,7 @@ export function NeueFelder(sitzung) {
       felder[feld].setSelectionRange(p, p);
     },
     ErgebnisVeraltet: () => {
-      ergebnis.value = '?';
+      ergebnis.value = veraltet;
     },
   };
 

@@ -36,9 +36,9 @@ function baueWerkstoffe(katalog) {
   });
 }
 
-// Seven input and seven output boxes at one place each, created in the
-// window's order; the pair of the chosen material lies in front.
-function baueSkalen(katalog, namen) {
+// An input and an output box per material at one place each, created in
+// the engine's order; the pair of the chosen material lies in front.
+function baueSkalen(katalog, ordnung, namen) {
   const boxen = { ein: [], aus: [] };
   const neu = (w, id, bezeichnung, standard) => {
     const box = document.createElement('select');
@@ -50,11 +50,11 @@ function baueSkalen(katalog, namen) {
     box.selectedIndex = standard;
     return box;
   };
-  for (const m of [0, 6, 5, 4, 3, 2, 1]) {
+  for (const m of ordnung.ein) {
     boxen.ein[m] = neu(katalog[m], `ComboBox${m + 1}`, namen.messgroesse, katalog[m].standardEin);
     $('SkalenEin').append(boxen.ein[m]);
   }
-  for (const m of [1, 2, 3, 4, 5, 6, 0]) {
+  for (const m of ordnung.aus) {
     boxen.aus[m] = neu(katalog[m], `ComboBox${m + 1}a`, namen.gesuchteGroesse, katalog[m].standardAus);
     $('SkalenAus').append(boxen.aus[m]);
   }
@@ -72,7 +72,7 @@ function fuelleTexte(texte) {
   for (const [gruppe, memo, text] of seiten) {
     $(gruppe).querySelector('legend').textContent = text.ueberschrift;
     $(memo).value = text.zeilen.join('\n');
-    $(memo).setAttribute('aria-label', text.ueberschrift.trim());
+    $(memo).setAttribute('aria-label', text.name);
   }
   const u = texte.Umwerten;
   $('Werkstoff').querySelector('legend').textContent = u.werkstoff;
@@ -81,13 +81,18 @@ function fuelleTexte(texte) {
   u.nummern.forEach((text, i) => { $(`Label${i + 4}`).textContent = text; });
   $('SpeedButtonStart').textContent = u.start;
   $('SpeedButtonStart').setAttribute('aria-label', u.start);
-  const knoepfe = ['SpeedButtonUmwertung', 'SpeedButtonInfo2', 'SpeedButtonInfo3',
-    'SpeedButtonInfo4', 'SpeedButtonHilfe', 'SpeedButtonInfo', 'SpeedButtonEnde'];
-  knoepfe.forEach((ident, i) => {
-    $(ident).textContent = u.seitenknoepfe[i];
+  for (const knopf of document.querySelectorAll('[data-knopf]')) {
+    const k = texte.Seitenleiste[knopf.dataset.knopf];
+    knopf.textContent = k.text;
+    knopf.setAttribute('aria-label', k.name);
     // A page is named after its button, as in the window.
-    if ($(ident).dataset.seite) $($(ident).dataset.seite).setAttribute('aria-label', u.seitenknoepfe[i]);
-  });
+    if (knopf.dataset.seite) $(knopf.dataset.seite).setAttribute('aria-label', k.name);
+  }
+  for (const feld of ['Edit1', 'Edit2', 'Edit3']) {
+    $(feld).value = texte.Felder.anfang;
+    $(feld).maxLength = texte.Felder.maxZeichen;
+  }
+  $('EditResult').value = texte.Felder.veraltet;
   for (const [bild, text] of [['Image1', texte.Vickers], ['Image3', texte.Brinell],
     ['Image2', texte.Rockwell]]) {
     $(bild).alt = text.bildtext;
@@ -148,14 +153,18 @@ async function starte() {
   const [engine, bilder] = await Promise.all([LadeEngine(), LadeBilder()]);
   const sitzung = new engine.Sitzung();
   const katalog = engine.Katalog();
+  const ordnung = engine.Katalogordnung();
+  // A catalogue with more items than the material group has rows: said
+  // once, instead of a page that cannot show it.
+  if (ordnung.fehler) throw new Error(ordnung.fehler);
 
   baueWerkstoffe(katalog);
   const texte = engine.Seitentexte();
-  const boxen = baueSkalen(katalog, texte.Namen);
+  const boxen = baueSkalen(katalog, ordnung, texte.Namen);
   fuelleTexte(texte);
   zeigeBilder(bilder);
   richteSeitenleisteEin();
-  const { zugriff, felder, ergebnis } = NeueFelder(sitzung);
+  const { zugriff, felder, ergebnis } = NeueFelder(sitzung, texte.Felder.veraltet);
 
   const wahl = { ein: null, aus: null, einheitEin: '', einheitAus: '' };
   const werkstoff = () => Number(document.querySelector('input[name=Werkstoff]:checked')?.value);
@@ -171,7 +180,7 @@ async function starte() {
     }
     wahl.einheitEin = wahl.ein.value;
     wahl.einheitAus = wahl.aus.value;
-    ergebnis.value = '?';
+    ergebnis.value = texte.Felder.veraltet;
   }
 
   // After a change of material or scale the next reading replaces Edit1's text.
@@ -183,11 +192,11 @@ async function starte() {
   function SpeedButtonStartClick() {
     const antwort = sitzung.Start(zugriff, wahl.ein.selectedIndex, wahl.aus.selectedIndex,
       wahl.einheitEin, wahl.einheitAus);
-    if (antwort.art === 'Fehler') ZeigeFehler(antwort.text);
-    else {
-      ergebnis.value = antwort.text;
-      SageAn(antwort.text);
+    if (antwort.feld !== null) {
+      ergebnis.value = antwort.feld;
+      SageAn(antwort.feld);
     }
+    if (antwort.art === 'Fehler') ZeigeFehler(antwort.text);
   }
 
   for (const knopf of document.querySelectorAll('input[name=Werkstoff]')) {

@@ -3,53 +3,19 @@
 // each reading typed into its field in full (so the field's change handling
 // runs as it does in the window), then the request behind Start.
 
-#include <array>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "dezimalzeichen.h"
 #include "eingabefelder.h"
-#include "tabelle.h"
+#include "skalenwahl.h"
 #include "textfelder.h"
 #include "umwertung.h"
 
 namespace morvalen {
 
 inline constexpr int MaxWerte = AnzahlFelder;
-
-// Material and the two columns, resolved from the names the user gave.
-struct Skalenwahl {
-    int Werkstoff = 0;
-    int SpalteEin = 0;
-    int SpalteAus = 0;
-    std::string_view EinheitEin;
-    std::string_view EinheitAus;
-};
-
-enum class Wahlfehler { Keiner, Tabelle, SkalaEin, SkalaAus };
-
-struct Wahl {
-    Skalenwahl Skalen;
-    Wahlfehler Fehler = Wahlfehler::Keiner;
-};
-
-Wahl WaehleSkalen(std::string_view tabelle, std::string_view ein, std::string_view aus);
-
-// The catalogue's table names sorted, "A.1, B.2 ... und E.2"; `bindewort`
-// joins the last two.
-std::string Tabellennamen(std::string_view bindewort);
-
-// The sentence for a failed choice, without a line number.
-std::string Wahlmeldung(Wahlfehler fehler, std::string_view tabelle, std::string_view ein,
-                        std::string_view aus);
-
-// The sentence for a reading the change handling refuses.
-std::string Wertmeldung(std::string_view wert, const Dezimalzeichen& dezimal);
-
-// The stored table of a catalogue entry, loaded once and kept for the run.
-const Arbeitstabelle& GeladeneTabelle(int werkstoff);
 
 struct Einzelergebnis {
     int AbgelehntesFeld = -1;  // the reading the change handling refused, if any

@@ -1,4 +1,4 @@
-#include "zeilenleser.h"
+#include "eingabeleser.h"
 
 #include <cerrno>
 #include <cstring>
@@ -6,15 +6,23 @@
 
 namespace morvalen::umwerten {
 
-bool Zeilenleser::Naechste(std::string_view& zeile, bool& zuLang)
+bool Eingabeleser::Naechste(std::string_view& zeile, std::uint64_t& ueberlangZeichen)
 {
     rest_.clear();
-    zuLang = false;
+    ueberlangZeichen = 0;
     bool angefangen = false;
+    bool ueberlang = false;
+    const auto ende = [&](std::string_view text) {
+        zeile = text;
+        if (ueberlang)
+            ueberlangZeichen += Zeichenzahl(rest_);
+        return true;
+    };
     for (;;) {
         if (pos_ == ende_ && (eingabeZuEnde_ || !Fuelle())) {
-            zeile = rest_;
-            return angefangen;
+            if (!angefangen)
+                return false;
+            return ende(rest_);
         }
         const char* anfang = puffer_.data() + pos_;
         const std::size_t verfuegbar = ende_ - pos_;
@@ -22,24 +30,23 @@ bool Zeilenleser::Naechste(std::string_view& zeile, bool& zuLang)
         const std::size_t laenge =
             nl != nullptr ? static_cast<std::size_t>(nl - anfang) : verfuegbar;
         pos_ += nl != nullptr ? laenge + 1 : laenge;
-        if (nl != nullptr && !angefangen) {
-            zuLang = laenge > MaxZeilenlaenge;
-            zeile = std::string_view(anfang, laenge);
-            return true;
-        }
+        const std::string_view stueck(anfang, laenge);
+        if (nl != nullptr && !angefangen && laenge <= MaxEingabebytes)
+            return ende(stueck);
         angefangen = true;
-        if (rest_.size() + laenge > MaxZeilenlaenge)
-            zuLang = true;
+        if (!ueberlang && rest_.size() + laenge > MaxEingabebytes)
+            ueberlang = true;
+        // Past the limit the rest is only counted.
+        if (ueberlang)
+            ueberlangZeichen += Zeichenzahl(stueck);
         else
-            rest_.append(anfang, laenge);
-        if (nl != nullptr) {
-            zeile = rest_;
-            return true;
-        }
+            rest_.append(stueck);
+        if (nl != nullptr)
+            return ende(rest_);
     }
 }
 
-bool Zeilenleser::Fuelle()
+bool Eingabeleser::Fuelle()
 {
     for (;;) {
         const ssize_t n = ::read(fd_, puffer_.data(), puffer_.size());

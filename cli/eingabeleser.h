@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,14 +14,14 @@ namespace morvalen::umwerten {
 // Hands out one line at a time, without its "\n": a view into the read
 // buffer where the line lies wholly in it, else a copy in a string of fixed
 // capacity. The view is valid until the next call.
-class Zeilenleser {
+class Eingabeleser {
 public:
-    explicit Zeilenleser(int fd) : fd_(fd) { rest_.reserve(MaxZeilenlaenge); }
+    explicit Eingabeleser(int fd) : fd_(fd) { rest_.reserve(MaxEingabebytes); }
 
-    // False at the end of the input (or after a read error). zuLang: the
-    // line exceeded MaxZeilenlaenge; its text is then incomplete, the rest
-    // of it skipped unread.
-    bool Naechste(std::string_view& zeile, bool& zuLang);
+    // False at the end of the input (or after a read error). ueberlangZeichen:
+    // 0, or the characters of a line of more than MaxEingabebytes bytes;
+    // its text is then incomplete, the rest of it counted but not kept.
+    bool Naechste(std::string_view& zeile, std::uint64_t& ueberlangZeichen);
 
     // errno of a failed read, 0 for none.
     int Lesefehler() const { return lesefehler_; }

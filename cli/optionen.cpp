@@ -1,0 +1,20 @@
+#include "optionen.h"
+
+namespace morvalen::umwerten {
+
+std::optional<Option> SucheOption(std::string_view argument)
+{
+    const std::size_t gleich = argument.find('=');
+    const std::string_view name = argument.substr(0, gleich);
+    for (const Option& option : Optionen) {
+        if (name != option.Name && (option.Zweitname.empty() || name != option.Zweitname))
+            continue;
+        // Only an option that takes a character takes it after "=".
+        if (gleich != std::string_view::npos && option.Art != Optionsart::Dezimal)
+            return std::nullopt;
+        return option;
+    }
+    return std::nullopt;
+}
+
+}  // namespace morvalen::umwerten

@@ -1,0 +1,56 @@
+#pragma once
+// The command line's options, described once: the parser looks them up
+// here, --hilfe lists them from here, and a test holds the manual page to
+// the same list.
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace morvalen::umwerten {
+
+enum class Optionsart {
+    Alle,
+    Csv,
+    Tabelle,
+    Herkunft,
+    Dezimal,  // takes a character: --dezimal ZEICHEN or --dezimal=ZEICHEN
+    Hilfe,
+    Version,
+};
+
+struct Option {
+    Optionsart Art;
+    std::string_view Name;       // "--csv"
+    std::string_view Zweitname;  // another spelling ("--help"), or empty
+    std::string_view Angabe;     // what follows it in the usage, "[DATEI]", or empty
+    // The help's lines, at most 58 characters each, joined by "\n".
+    std::string_view Beschreibung;
+};
+
+inline constexpr std::array<Option, 7> Optionen{{
+    {Optionsart::Alle, "--alle", "", "",
+     "in jede andere Skala der Tabelle umwerten, eine Zeile je Skala"},
+    {Optionsart::Csv, "--csv", "", "[DATEI]",
+     "Zeilen TABELLE;EIN;AUS;WERT[;WERT[;WERT]] aus DATEI\n"
+     "oder der Standardeingabe umwerten, Ergebnis als CSV\n"
+     "mit den zwei Tabellenzeilen hinter jedem Ergebnis"},
+    {Optionsart::Tabelle, "--tabelle", "", "TABELLE",
+     "die Tabelle als CSV ausgeben (leere Zellen leer), zuerst\n"
+     "die Spalte Zeile mit der Zeilennummer, zuletzt die\n"
+     "Spalte Abgeleitet: die berechneten Zellen der Zeile"},
+    {Optionsart::Herkunft, "--herkunft", "", "",
+     "nach jeder Ergebniszeile die zwei Tabellenzeilen, durch\n"
+     "die die Gerade läuft, ob sie über sie hinaus verlängert\n"
+     "ist, und welche Zellen nach welcher Regel abgeleitet sind"},
+    {Optionsart::Dezimal, "--dezimal", "", "ZEICHEN",
+     "Dezimalzeichen (sonst aus LC_ALL, LC_NUMERIC, LANG)"},
+    {Optionsart::Hilfe, "--hilfe", "--help", "", "diese Hilfe"},
+    {Optionsart::Version, "--version", "", "", "die Version"},
+}};
+
+// The option `argument` names; for --dezimal=ZEICHEN the part before "=".
+// Nothing for an unknown option.
+std::optional<Option> SucheOption(std::string_view argument);
+
+}  // namespace morvalen::umwerten

@@ -1,0 +1,76 @@
+#include "meldungen.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "werkstoffkatalog.h"
+
+namespace morvalen {
+namespace {
+
+// "a, b und c"
+std::string Aufzaehlung(std::span<const std::string_view> namen, std::string_view bindewort)
+{
+    std::string text;
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        if (i > 0) {
+            if (i + 1 == namen.size()) {
+                text += ' ';
+                text += bindewort;
+                text += ' ';
+            } else {
+                text += ", ";
+            }
+        }
+        text += namen[i];
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string Tabellennamen(std::string_view bindewort)
+{
+    std::array<std::string_view, AnzahlWerkstoffe> namen;
+    for (std::size_t i = 0; i < namen.size(); ++i)
+        namen[i] = Werkstoffkatalog[i].TabellenName;
+    std::sort(namen.begin(), namen.end());
+    return Aufzaehlung(namen, bindewort);
+}
+
+std::string Wahlmeldung(Wahlfehler fehler, std::string_view tabelle, std::string_view ein,
+                        std::string_view aus)
+{
+    std::string meldung;
+    if (fehler == Wahlfehler::Tabelle) {
+        meldung = "Unbekannte Tabelle „";
+        meldung += tabelle;
+        meldung += "“ (bekannt sind ";
+        meldung += Tabellennamen("und");
+        meldung += ").";
+        return meldung;
+    }
+    const Werkstoffeintrag& eintrag =
+        Werkstoffkatalog[static_cast<std::size_t>(WerkstoffZuTabelle(tabelle).value_or(0))];
+    meldung = "Die Skala „";
+    meldung += fehler == Wahlfehler::SkalaEin ? ein : aus;
+    meldung += "“ gibt es in Tabelle ";
+    meldung += eintrag.TabellenName;
+    meldung += " nicht (bekannt sind ";
+    meldung += Aufzaehlung(eintrag.Skalen, "und");
+    meldung += ").";
+    return meldung;
+}
+
+std::string Wertmeldung(std::string_view wert, const Dezimalzeichen& dezimal)
+{
+    std::string meldung = "„";
+    meldung += wert;
+    meldung += "“ ist kein gültiger Messwert (Dezimalzeichen „";
+    meldung += dezimal.Text();
+    meldung += "“).";
+    return meldung;
+}
+
+}  // namespace morvalen
