@@ -434,17 +434,19 @@ public:
     }
     QRect characterRect(int offset) const override
     {
-        // From the left edge of the character to the left edge of the next,
-        // as the text is laid out in the field.
-        QLineEdit* feld = Feld();
+        // Measured from the caret, which is where the field has scrolled to;
+        // it lies in the middle of its rectangle.
+        const QLineEdit* feld = Feld();
         const QString text = feld->text();
         if (offset < 0 || offset >= text.size())
             return {};
         const QFontMetrics masse = feld->fontMetrics();
-        const QRect innen = feld->contentsRect().marginsRemoved(feld->textMargins());
-        const int x = innen.left() + 2 + masse.horizontalAdvance(text.left(offset));
-        const int y = innen.top() + (innen.height() - masse.height()) / 2;
-        const QRect zeichen(x, y, masse.horizontalAdvance(text.at(offset)), masse.height());
+        const QRect zeiger = feld->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int links = zeiger.left() + zeiger.width() / 2 -
+                          masse.horizontalAdvance(text.left(feld->cursorPosition())) +
+                          masse.horizontalAdvance(text.left(offset));
+        const QRect zeichen(links, zeiger.top(), masse.horizontalAdvance(text.at(offset)),
+                            zeiger.height());
         return QRect(feld->mapToGlobal(zeichen.topLeft()), zeichen.size());
     }
     int offsetAtPoint(const QPoint& punkt) const override

@@ -348,6 +348,22 @@ private slots:
         QVERIFY(!t_->Fenster().testAttribute(Qt::WA_KeyboardFocusChange));
         QVERIFY(box->grab().toImage() != ohne);
     }
+    // A character's place in a field, as a screen reader or magnifier asks
+    // it, and the character at that place, agree.
+    void zeichenImFeldAmRichtigenOrt()
+    {
+        t_->Eintippen("Edit1", QStringLiteral("200"));
+        QAccessibleTextInterface* text = Zugang("Edit1")->textInterface();
+        const QRect feld(t_->Feld("Edit1")->mapToGlobal(QPoint(0, 0)), t_->Feld("Edit1")->size());
+        for (int i = 0; i < 3; ++i) {
+            const QRect zeichen = text->characterRect(i);
+            QVERIFY2(feld.contains(zeichen) && zeichen.width() > 2, qPrintable(QString::number(i)));
+            QCOMPARE(text->offsetAtPoint(zeichen.topLeft() + QPoint(1, 2)), i);
+        }
+        QVERIFY(text->characterRect(0).right() < text->characterRect(1).left() + 1);
+        QVERIFY(text->characterRect(3).isNull());
+    }
+
     // A screen reader reads a memo line by line and paragraph by paragraph,
     // each with its line break, not the whole text at once.
     void memoWirdZeilenweiseGelesen()
