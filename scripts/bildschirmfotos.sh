@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Takes the screenshots of the window at 1x and 2x with the built tool.
+# Takes the screenshots of the window at 1x, 1.25x, 1.75x and 2x with the
+# built tool.
 #   scripts/bildschirmfotos.sh BUILD-VERZEICHNIS [ZIELORDNER]
 # Without a target folder the committed ones in docs/screenshots are
 # rewritten. With --pruefen instead of a folder they are taken into a
@@ -20,7 +21,7 @@ if [ "$ziel" = --pruefen ]; then
     ziel=$(mktemp -d)
     aufraeumen+=("$ziel")
 fi
-for massstab in 1 2; do
+for massstab in 1 1.25 1.75 2; do
     # Without the offscreen platform's notes that popups cannot grab.
     XDG_RUNTIME_DIR="$laufzeit" QT_QPA_PLATFORM=offscreen "$werkzeug" "$ziel" "$massstab" \
         2> >(grep -v 'This plugin does not support' >&2)
@@ -33,7 +34,7 @@ if [ "$pruefen" -eq 1 ]; then
             abweichend=1
         fi
     done
-    [ "$abweichend" -eq 0 ] && echo "Bildschirmfotos 1x und 2x wie eingecheckt: $(ls "$ziel" | wc -l)"
+    [ "$abweichend" -eq 0 ] && echo "Bildschirmfotos 1x, 1.25x, 1.75x und 2x wie eingecheckt: $(ls "$ziel" | wc -l)"
     exit "$abweichend"
 fi
 ls "$ziel"

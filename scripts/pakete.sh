@@ -10,6 +10,7 @@ MORVALEN_PAKETE=(
     clang libclang-rt-14-dev clang-format
     desktop-file-utils appstream dpkg-dev file groff-base
     python3 python3-pil
+    xvfb xauth xdotool dbus-daemon at-spi2-core python3-pyatspi
 )
 
 # The browser edition and its tests (large: Chromium); test.sh installs them.

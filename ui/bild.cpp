@@ -20,9 +20,10 @@ QPixmap TransparentesBild(const QString& pfad)
 Bildsatz::Bildsatz(const QString& pfad)
 {
     const QString stamm = pfad.chopped(4);  // without ".png"
-    const std::pair<qreal, const char*> stufen[] = {{1.0, ""}, {1.5, "@1.5x"}, {2.0, "@2x"}};
-    for (const auto& [verhaeltnis, endung] : stufen) {
-        QPixmap bild = TransparentesBild(stamm + QLatin1String(endung) + QStringLiteral(".png"));
+    for (qreal verhaeltnis : Bildfaktoren) {
+        const QString endung =
+            verhaeltnis == 1.0 ? QString() : QStringLiteral("@%1x").arg(verhaeltnis);
+        QPixmap bild = TransparentesBild(stamm + endung + QStringLiteral(".png"));
         if (bild.isNull())
             continue;
         bild.setDevicePixelRatio(verhaeltnis);

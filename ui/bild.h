@@ -1,8 +1,8 @@
 #pragma once
 // Pictures from the resources. The colour of a picture's bottom-left pixel is
 // its background and is made transparent. Each picture comes at 1x and, for
-// high-DPI screens, at 1.5x and 2x (name@1.5x.png, name@2x.png), drawn at
-// that size rather than enlarged.
+// high-DPI screens, at 1.25x, 1.5x, 1.75x, 2x, 2.5x and 3x (name@1.25x.png
+// ... name@3x.png), each drawn at its size rather than scaled from another.
 
 #include <QIcon>
 #include <QPixmap>
@@ -10,6 +10,9 @@
 #include <vector>
 
 namespace morvalen {
+
+// The scale factors every picture is drawn for, coarsest first.
+inline constexpr qreal Bildfaktoren[] = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
 
 QPixmap TransparentesBild(const QString& pfad);
 

@@ -47,17 +47,21 @@ void Bildknopf::paintEvent(QPaintEvent*)
     }
     const QPixmap streifen = streifen_.Fuer(devicePixelRatioF());
     const qreal verhaeltnis = streifen.devicePixelRatio();
-    const int bildBreite = bilder_ > 0 ? qRound(streifen.width() / verhaeltnis) / bilder_ : 0;
-    const int bildHoehe = qRound(streifen.height() / verhaeltnis);
+    // One picture of the strip in its own pixels, drawn at exactly that many
+    // device pixels: a size that is no whole number of window pixels stays
+    // unscaled.
+    const int quelleBreite = bilder_ > 0 ? streifen.width() / bilder_ : 0;
+    const qreal zielBreite = quelleBreite / verhaeltnis;
+    const qreal zielHoehe = streifen.height() / verhaeltnis;
+    const int bildBreite = qRound(zielBreite);
+    const int bildHoehe = qRound(zielHoehe);
     const int textHoehe = fontMetrics().height();
     const int versatz = gesunken ? 1 : 0;
     const int oben = (height() - bildHoehe - abstand_ - textHoehe) / 2 + versatz;
     const int links = (width() - bildBreite) / 2 + versatz;
 
-    // The source rectangle is in the picture's own pixels.
-    maler.drawPixmap(QRectF(links, oben, bildBreite, bildHoehe), streifen,
-                     QRectF(zustand * bildBreite * verhaeltnis, 0, bildBreite * verhaeltnis,
-                            bildHoehe * verhaeltnis));
+    maler.drawPixmap(QRectF(links, oben, zielBreite, zielHoehe), streifen,
+                     QRectF(zustand * quelleBreite, 0, quelleBreite, streifen.height()));
     maler.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     maler.drawText(QRect(versatz, oben + bildHoehe + abstand_, width(), textHoehe),

@@ -69,6 +69,7 @@ TFormular1::TFormular1(morvalen::Dezimalquelle dezimalquelle, QWidget* eltern)
     BaueTextseiten();
     BauePageBar();
     SetzeTabReihenfolge();
+    RichteTastenEin();
 
     PanelUmwerten->raise();
     FormCreate();

@@ -15,6 +15,8 @@
 // umwerten_ereignisse.cpp  material and scale choice, entry fields, Start
 // textseiten_aufbau.cpp    the help, method and information pages (their
 //                          texts are the engine's, anzeigetexte.h)
+// tasten.cpp               keys that add to the mouse: the scale lists and
+//                          the page buttons
 
 #include <QWidget>
 #include <array>
@@ -35,6 +37,7 @@ class QPlainTextEdit;
 
 namespace morvalen {
 class Bildknopf;
+class Ergebnisansage;
 class Eingabefeld;
 }  // namespace morvalen
 
@@ -72,6 +75,8 @@ private:
     void BaueSeiteUmwerten();
     void BaueTextseiten();
     void SetzeTabReihenfolge();
+    void RichteTastenEin();
+    void OeffneSkalenliste(QComboBox* box, QWidget* feld);
     void MarkiereWerkstoffTabstopp();
 
     void FormCreate();
@@ -117,6 +122,7 @@ private:
     morvalen::Eingabefeld* Edit2 = nullptr;
     morvalen::Eingabefeld* Edit3 = nullptr;
     QLineEdit* EditResult = nullptr;
+    morvalen::Ergebnisansage* Ansage = nullptr;  // speaks a new result line
     // ComboBox1 ... ComboBox7 and ComboBox1a ... ComboBox7a, by material index.
     std::array<QComboBox*, morvalen::AnzahlWerkstoffe> ComboBoxEin{};
     std::array<QComboBox*, morvalen::AnzahlWerkstoffe> ComboBoxAus{};

@@ -6,16 +6,35 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QtMath>
 
 #include "anzeigetexte.h"
 #include "bild.h"
+#include "fokus.h"
 #include "formular1.h"
 #include "schriften.h"
 #include "texte.h"
 
 namespace {
 
-// White, with a black outline of one pixel.
+// The device pixels a rectangle of the widget covers, rounded as the window
+// rounds a widget's place and size: a widget at a fractional position gets
+// exactly these pixels.
+QRect Geraetepixel(const QPainter& maler, const QRectF& rechteck)
+{
+    const QRectF r = maler.deviceTransform().mapRect(rechteck);
+    return {qRound(r.left()), qRound(r.top()), qRound(r.width()), qRound(r.height())};
+}
+
+// From here on the painter draws in device pixels.
+void InGeraetepixeln(QPainter& maler)
+{
+    maler.setWorldTransform(maler.deviceTransform().inverted(), true);
+}
+
+// White, with a black outline of one window pixel. Drawn in device pixels,
+// so that at any scale factor the outline is whole on all four sides and
+// nothing white stands outside it.
 class Rechteck : public QWidget {
 public:
     using QWidget::QWidget;
@@ -24,9 +43,39 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter maler(this);
-        maler.fillRect(rect(), Qt::white);
-        maler.setPen(Qt::black);
-        maler.drawRect(rect().adjusted(0, 0, -1, -1));
+        const QRect aussen = Geraetepixel(maler, rect());
+        const int linie = qMax(1, qRound(devicePixelRatioF()));
+        InGeraetepixeln(maler);
+        maler.fillRect(aussen, Qt::black);
+        maler.fillRect(aussen.adjusted(linie, linie, -linie, -linie), Qt::white);
+    }
+};
+
+// A memo shows that it has the focus by a dark frame just inside its edge,
+// as the material items do; Fusion would show only the caret.
+class Memo : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override
+    {
+        QPlainTextEdit::paintEvent(ereignis);
+        if (!hasFocus())
+            return;
+        QPainter maler(viewport());
+        maler.setPen(QPen(morvalen::Fokusfarbe(palette()), 2));
+        maler.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
+    }
+    void focusInEvent(QFocusEvent* ereignis) override
+    {
+        QPlainTextEdit::focusInEvent(ereignis);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* ereignis) override
+    {
+        QPlainTextEdit::focusOutEvent(ereignis);
+        viewport()->update();
     }
 };
 
@@ -48,7 +97,8 @@ protected:
 };
 
 // The lowered frame round a method picture. Between its edge and the white
-// rectangle it shows the page colour, not the group box's frame line behind it.
+// rectangle it shows the page colour, not the group box's frame line behind
+// it, and leaves the rectangle's device pixels to the rectangle.
 class Bildrahmen : public QFrame {
 public:
     Bildrahmen(QWidget* eltern, QRect rechteck) : QFrame(eltern), rechteck_(rechteck) {}
@@ -58,8 +108,10 @@ protected:
     {
         {
             QPainter maler(this);
-            const QRect innen = rect().adjusted(1, 1, -1, -1);
-            maler.setClipRegion(QRegion(innen).subtracted(QRegion(rechteck_)));
+            const QRect innen = Geraetepixel(maler, rect().adjusted(1, 1, -1, -1));
+            const QRect frei = Geraetepixel(maler, rechteck_);
+            InGeraetepixeln(maler);
+            maler.setClipRegion(QRegion(innen).subtracted(QRegion(frei)));
             maler.fillRect(innen, palette().window());
         }
         QFrame::paintEvent(ereignis);
@@ -82,7 +134,7 @@ QGroupBox* NeueSeitengruppe(QWidget* seite, const char* name, const QString& tit
 QPlainTextEdit* NeuesMemo(QGroupBox* gruppe, const char* name, QRect lage, bool mitRahmen,
                           std::span<const std::string_view> zeilen, std::string_view zugangsname)
 {
-    auto* memo = new QPlainTextEdit(gruppe);
+    auto* memo = new Memo(gruppe);
     memo->setObjectName(QString::fromLatin1(name));
     memo->setAccessibleName(morvalen::AlsText(zugangsname));
     memo->setGeometry(lage);
@@ -105,7 +157,7 @@ QPlainTextEdit* NeuesMemo(QGroupBox* gruppe, const char* name, QRect lage, bool 
 // Drawn in this order, each on top of the one before: rectangle, picture, bevel.
 void NeuerBildrahmen(QGroupBox* gruppe, QWidget*& shape, QLabel*& image, QFrame*& bevel,
                      const char* shapeName, const char* imageName, const char* bevelName,
-                     const char* bild)
+                     const char* bild, std::string_view bildtext)
 {
     shape = new Rechteck(gruppe);
     shape->setObjectName(QString::fromLatin1(shapeName));
@@ -117,6 +169,8 @@ void NeuerBildrahmen(QGroupBox* gruppe, QWidget*& shape, QLabel*& image, QFrame*
         morvalen::Bildsatz(QStringLiteral(":/bilder/%1.png").arg(QLatin1String(bild)))
             .Fuer(gruppe->devicePixelRatioF());
     image->setPixmap(bildchen);
+    // What the picture shows, for those who cannot see it.
+    image->setAccessibleName(morvalen::AlsText(bildtext));
     image->setGeometry(QRect(QPoint(344, 32), bildchen.deviceIndependentSize().toSize()));
 
     const QRect bevelLage(328, 16, 121, 233);
@@ -147,21 +201,21 @@ void TFormular1::BaueTextseiten()
     MemoVickers = NeuesMemo(GroupBoxVickers, "MemoVickers", schmalesMemo, false,
                             anzeige::VickersZeilen(), anzeige::VickersName());
     NeuerBildrahmen(GroupBoxVickers, Shape2, Image1, Bevel1, "Shape2", "Image1", "Bevel1",
-                    "methode_vickers");
+                    "methode_vickers", anzeige::VickersBildtext());
 
     GroupBoxBrinell = NeueSeitengruppe(PanelHB, "GroupBoxBrinell",
                                        morvalen::AlsText(anzeige::BrinellUeberschrift()), true);
     MemoBrinell = NeuesMemo(GroupBoxBrinell, "MemoBrinell", schmalesMemo, false,
                             anzeige::BrinellZeilen(), anzeige::BrinellName());
     NeuerBildrahmen(GroupBoxBrinell, Shape1, Image3, Bevel3, "Shape1", "Image3", "Bevel3",
-                    "methode_brinell");
+                    "methode_brinell", anzeige::BrinellBildtext());
 
     GroupBoxRockwell = NeueSeitengruppe(PanelHR, "GroupBoxRockwell",
                                         morvalen::AlsText(anzeige::RockwellUeberschrift()), true);
     MemoRockwell = NeuesMemo(GroupBoxRockwell, "MemoRockwell", schmalesMemo, false,
                              anzeige::RockwellZeilen(), anzeige::RockwellName());
     NeuerBildrahmen(GroupBoxRockwell, Shape3, Image2, Bevel2, "Shape3", "Image2", "Bevel2",
-                    "methode_rockwell");
+                    "methode_rockwell", anzeige::RockwellBildtext());
 
     GroupBoxNutzung = NeueSeitengruppe(PanelInfo, "GroupBoxNutzung",
                                        morvalen::AlsText(anzeige::InfoUeberschrift()));

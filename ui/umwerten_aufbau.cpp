@@ -10,11 +10,14 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 
+#include "ansage.h"
 #include "anzeigetexte.h"
 #include "bildknopf.h"
 #include "eingabefeld.h"
+#include "fokus.h"
 #include "formular1.h"
 #include "schriften.h"
+#include "skalenbox.h"
 #include "texte.h"
 
 namespace {
@@ -62,7 +65,7 @@ protected:
         const QRect rahmen =
             style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this);
         QPainter maler(this);
-        maler.setPen(QPen(palette().color(QPalette::Highlight).darker(150), 1));
+        maler.setPen(QPen(morvalen::Fokusfarbe(palette()), 1));
         maler.drawRect(rahmen.adjusted(0, 0, -1, -1));
     }
 };
@@ -91,7 +94,7 @@ QString ComboName(int werkstoff, const char* zusatz)
 QComboBox* NeueSkalenbox(QWidget* eltern, const morvalen::Werkstoffeintrag& eintrag,
                          const QString& name, QRect lage)
 {
-    auto* box = new QComboBox(eltern);
+    auto* box = new morvalen::Skalenbox(eltern);
     box->setObjectName(name);
     for (std::string_view skala : eintrag.Skalen)
         box->addItem(QString::fromLatin1(skala.data(), static_cast<qsizetype>(skala.size())));
@@ -211,6 +214,7 @@ void TFormular1::BaueSeiteUmwerten()
     EditResult->setGeometry(91, 19, 354, 24);
     EditResult->setFont(morvalen::Schrift(13, true));
     EditResult->setReadOnly(true);
+    Ansage = new morvalen::Ergebnisansage(GroupBoxResult);
 
     // For screen readers: the fields under their labels' names.
     using morvalen::anzeige::NameMesswert;

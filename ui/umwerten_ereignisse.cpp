@@ -7,13 +7,13 @@
 #include <optional>
 #include <string_view>
 
+#include "ansage.h"
 #include "berechnewert.h"
 #include "eingabefeld.h"
 #include "fehlermeldung.h"
 #include "formular1.h"
 #include "texte.h"
 #include "umwertung.h"
-#include "zugang.h"
 
 void TFormular1::FormCreate()
 {
@@ -38,6 +38,7 @@ void TFormular1::Anzeige()
     EinheitEin = ComboEin->currentText().toStdString();
     EinheitAus = ComboAus->currentText().toStdString();
     EditResult->setText(morvalen::AlsText(morvalen::VeraltetesErgebnis));
+    Ansage->Verstumme();
 }
 
 void TFormular1::WerkstoffClick()
@@ -91,7 +92,7 @@ void TFormular1::SpeedButtonStartClick()
     const morvalen::Umwertungsergebnis ergebnis = morvalen::Umwertung(anfrage, *this);
     if (const std::optional<std::string_view> text = morvalen::Ergebnisfeldtext(ergebnis)) {
         EditResult->setText(morvalen::AlsText(*text));
-        morvalen::MeldeNeuesErgebnis(EditResult);
+        Ansage->Sage(EditResult->text());
     } else
         morvalen::Fehlermeldung(this, QString::fromStdString(morvalen::Fehlertext(ergebnis)));
 }
@@ -129,4 +130,5 @@ void TFormular1::SetzeCursor(int feld, int position)
 void TFormular1::ErgebnisVeraltet()
 {
     EditResult->setText(morvalen::AlsText(morvalen::VeraltetesErgebnis));
+    Ansage->Verstumme();
 }

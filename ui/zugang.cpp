@@ -5,7 +5,18 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
 
 namespace morvalen {
 namespace {
@@ -24,14 +35,34 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State zustand = QAccessibleWidget::state();
-        zustand.invisible = zustand.invisible || Verdeckt(widget());
+        zustand.invisible = zustand.invisible || VerdecktImFenster(widget());
         return zustand;
     }
 };
 
-class SkalenZugang : public QAccessibleWidget {
+// A scale list: its name says which list it is, its value and its text the
+// scale chosen, and its one child is the list of all scales (a list item
+// each), shown while the list is open.
+class SkalenZugang : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit SkalenZugang(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType art) override
+    {
+        if (art == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(art);
+    }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(Box()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* kind) const override
+    {
+        return kind && kind->object() == Box()->view() ? 0 : -1;
+    }
 
     QString text(QAccessible::Text art) const override
     {
@@ -42,7 +73,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State zustand = QAccessibleWidget::state();
-        zustand.invisible = zustand.invisible || Verdeckt(widget());
+        zustand.invisible = zustand.invisible || VerdecktImFenster(widget());
         zustand.expandable = true;
         zustand.expanded = Box()->view()->isVisible();
         zustand.collapsed = !zustand.expanded;
@@ -58,6 +89,29 @@ public:
             Box()->showPopup();
         else
             QAccessibleWidget::doAction(aktion);
+    }
+
+    // The text is the scale shown, read only.
+    QString text(int anfang, int ende) const override
+    {
+        return Box()->currentText().mid(anfang, ende - anfang);
+    }
+    int characterCount() const override { return static_cast<int>(Box()->currentText().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* anfang, int* ende) const override { *anfang = *ende = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* anfang, int* ende) const override
+    {
+        *anfang = 0;
+        *ende = characterCount();
+        return {};
     }
 
 private:
@@ -88,6 +142,7 @@ public:
         zustand.checked = Knopf()->isChecked();
         zustand.selected = Knopf()->isChecked();
         zustand.pressed = Knopf()->isDown();
+        zustand.invisible = zustand.invisible || VerdecktImFenster(widget());
         return zustand;
     }
     QStringList actionNames() const override
@@ -106,15 +161,558 @@ private:
     QAbstractButton* Knopf() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
+// Every other control of the window: each gets exactly one interface, made
+// here, that says what Qt's own would for its kind and adds whether it is
+// covered; a screen reader asks each control, not only its page. The
+// control with the focus is never covered, so that it can always be
+// presented.
+class Verdeckbar : public QAccessibleWidget {
+public:
+    Verdeckbar(QWidget* widget, QAccessible::Role rolle) : QAccessibleWidget(widget, rolle) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        zustand.invisible = zustand.invisible || VerdecktImFenster(widget());
+        return zustand;
+    }
+};
+
+// "&&" stands for "&", a single "&" marks the access key.
+QString OhneKuerzel(const QString& text)
+{
+    QString ohne;
+    ohne.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'&' && ++i == text.size())
+            break;
+        ohne.append(text.at(i));
+    }
+    return ohne;
+}
+
+// A label: its text, or a picture under its name; it labels its buddy.
+class AnzeigeZugang : public Verdeckbar, public QAccessibleImageInterface {
+public:
+    explicit AnzeigeZugang(QLabel* label) : Verdeckbar(label, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType art) override
+    {
+        if (art == QAccessible::ImageInterface)
+            return static_cast<QAccessibleImageInterface*>(this);
+        return Verdeckbar::interface_cast(art);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = Verdeckbar::state();
+        zustand.readOnly = true;
+        return zustand;
+    }
+    QString imageDescription() const override { return widget()->toolTip(); }
+    QSize imageSize() const override { return Label()->pixmap().deviceIndependentSize().toSize(); }
+    QPoint imagePosition() const override
+    {
+        return widget()->mapToGlobal(widget()->contentsRect().topLeft());
+    }
+
+    QAccessible::Role role() const override
+    {
+        return Label()->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
+    }
+    QString text(QAccessible::Text art) const override
+    {
+        if (art != QAccessible::Name || !widget()->accessibleName().isEmpty())
+            return Verdeckbar::text(art);
+        QString text = Label()->text();
+        if (Label()->textFormat() == Qt::RichText ||
+            (Label()->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+            QTextDocument dokument;
+            dokument.setHtml(text);
+            text = dokument.toPlainText();
+        }
+        return OhneKuerzel(text);
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation art) const override
+    {
+        auto beziehungen = Verdeckbar::relations(art);
+        if (art & QAccessible::Labelled)
+            if (QWidget* partner = Label()->buddy())
+                beziehungen.append(
+                    {QAccessible::queryAccessibleInterface(partner), QAccessible::Labelled});
+        return beziehungen;
+    }
+
+private:
+    QLabel* Label() const { return static_cast<QLabel*>(widget()); }
+};
+
+// A frame with a title groups what lies in it, and the title labels it all.
+class GruppenZugang : public Verdeckbar {
+public:
+    explicit GruppenZugang(QGroupBox* gruppe) : Verdeckbar(gruppe, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text art) const override
+    {
+        if (art == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return OhneKuerzel(Gruppe()->title());
+        return Verdeckbar::text(art);
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation art) const override
+    {
+        auto beziehungen = Verdeckbar::relations(art);
+        if ((art & QAccessible::Labelled) && !Gruppe()->title().isEmpty())
+            for (QObject* kind : widget()->children())
+                if (auto* w = qobject_cast<QWidget*>(kind); w && !w->isWindow())
+                    beziehungen.append(
+                        {QAccessible::queryAccessibleInterface(w), QAccessible::Labelled});
+        return beziehungen;
+    }
+
+private:
+    QGroupBox* Gruppe() const { return static_cast<QGroupBox*>(widget()); }
+};
+
+// A material item: a radio button, checked or not, toggled to choose.
+class AuswahlZugang : public Verdeckbar {
+public:
+    explicit AuswahlZugang(QRadioButton* knopf) : Verdeckbar(knopf, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text art) const override
+    {
+        if (art == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return OhneKuerzel(Knopf()->text());
+        return Verdeckbar::text(art);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = Verdeckbar::state();
+        zustand.checkable = true;
+        zustand.checked = Knopf()->isChecked();
+        zustand.pressed = Knopf()->isDown();
+        return zustand;
+    }
+    // The item is where it takes a click: its circle and its caption.
+    QRect rect() const override
+    {
+        const QRadioButton* knopf = Knopf();
+        if (!knopf->isVisible())
+            return {};
+        QStyleOptionButton option;
+        option.initFrom(knopf);
+        option.text = knopf->text();
+        option.icon = knopf->icon();
+        option.iconSize = knopf->iconSize();
+        option.state |= knopf->isChecked() ? QStyle::State_On : QStyle::State_Off;
+        if (knopf->isDown())
+            option.state |= QStyle::State_Sunken;
+        return knopf->style()
+            ->subElementRect(QStyle::SE_RadioButtonClickRect, &option, knopf)
+            .translated(knopf->mapToGlobal(QPoint(0, 0)));
+    }
+    QStringList actionNames() const override
+    {
+        QStringList namen;
+        if (widget()->isEnabled())
+            namen << toggleAction();
+        return namen + Verdeckbar::actionNames();
+    }
+    void doAction(const QString& aktion) override
+    {
+        if (aktion == toggleAction() || aktion == pressAction()) {
+            if (widget()->isEnabled())
+                Knopf()->animateClick();
+            return;
+        }
+        Verdeckbar::doAction(aktion);
+    }
+
+private:
+    QRadioButton* Knopf() const { return static_cast<QRadioButton*>(widget()); }
+};
+
+// A memo's scroll bar, its position the value.
+class LeisteZugang : public Verdeckbar, public QAccessibleValueInterface {
+public:
+    explicit LeisteZugang(QScrollBar* leiste) : Verdeckbar(leiste, QAccessible::ScrollBar)
+    {
+        addControllingSignal(QStringLiteral("valueChanged(int)"));
+    }
+
+    void* interface_cast(QAccessible::InterfaceType art) override
+    {
+        if (art == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return Verdeckbar::interface_cast(art);
+    }
+    QString text(QAccessible::Text art) const override
+    {
+        if (art == QAccessible::Value)
+            return QString::number(Leiste()->value());
+        return Verdeckbar::text(art);
+    }
+
+    QVariant currentValue() const override { return Leiste()->value(); }
+    void setCurrentValue(const QVariant& wert) override { Leiste()->setValue(wert.toInt()); }
+    QVariant maximumValue() const override { return Leiste()->maximum(); }
+    QVariant minimumValue() const override { return Leiste()->minimum(); }
+    QVariant minimumStepSize() const override { return Leiste()->singleStep(); }
+
+private:
+    QScrollBar* Leiste() const { return static_cast<QScrollBar*>(widget()); }
+};
+
+// An entry field: its text as value, and as text to read, select and edit.
+class FeldZugang : public Verdeckbar,
+                   public QAccessibleTextInterface,
+                   public QAccessibleEditableTextInterface {
+public:
+    explicit FeldZugang(QLineEdit* feld) : Verdeckbar(feld, QAccessible::EditableText)
+    {
+        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+        addControllingSignal(QStringLiteral("returnPressed()"));
+    }
+
+    void* interface_cast(QAccessible::InterfaceType art) override
+    {
+        if (art == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (art == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return Verdeckbar::interface_cast(art);
+    }
+    QString text(QAccessible::Text art) const override
+    {
+        if (art == QAccessible::Value)
+            return Feld()->text();
+        return Verdeckbar::text(art);
+    }
+    void setText(QAccessible::Text art, const QString& text) override
+    {
+        if (art != QAccessible::Value)
+            Verdeckbar::setText(art, text);
+        else if (!Feld()->isReadOnly())
+            Feld()->setText(text);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = Verdeckbar::state();
+        // As Qt says it: a read-only field is editable text all the same.
+        zustand.readOnly = Feld()->isReadOnly();
+        zustand.editable = true;
+        zustand.selectableText = true;
+        return zustand;
+    }
+
+    QString text(int anfang, int ende) const override
+    {
+        return Feld()->text().mid(anfang, ende - anfang);
+    }
+    int characterCount() const override { return static_cast<int>(Feld()->text().size()); }
+    int cursorPosition() const override { return Feld()->cursorPosition(); }
+    void setCursorPosition(int position) override { Feld()->setCursorPosition(position); }
+    int selectionCount() const override { return Feld()->hasSelectedText() ? 1 : 0; }
+    void selection(int index, int* anfang, int* ende) const override
+    {
+        *anfang = *ende = 0;
+        if (index == 0 && Feld()->hasSelectedText()) {
+            *anfang = Feld()->selectionStart();
+            *ende = *anfang + Feld()->selectionLength();
+        }
+    }
+    void addSelection(int anfang, int ende) override { setSelection(0, anfang, ende); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            Feld()->deselect();
+    }
+    void setSelection(int index, int anfang, int ende) override
+    {
+        if (index == 0)
+            Feld()->setSelection(anfang, ende - anfang);
+    }
+    QRect characterRect(int offset) const override
+    {
+        // Measured from the caret, which is where the field has scrolled to;
+        // it lies in the middle of its rectangle.
+        const QLineEdit* feld = Feld();
+        const QString text = feld->text();
+        if (offset < 0 || offset >= text.size())
+            return {};
+        const QFontMetrics masse = feld->fontMetrics();
+        const QRect zeiger = feld->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int links = zeiger.left() + zeiger.width() / 2 -
+                          masse.horizontalAdvance(text.left(feld->cursorPosition())) +
+                          masse.horizontalAdvance(text.left(offset));
+        const QRect zeichen(links, zeiger.top(), masse.horizontalAdvance(text.at(offset)),
+                            zeiger.height());
+        return QRect(feld->mapToGlobal(zeichen.topLeft()), zeichen.size());
+    }
+    int offsetAtPoint(const QPoint& punkt) const override
+    {
+        return Feld()->cursorPositionAt(Feld()->mapFromGlobal(punkt));
+    }
+    void scrollToSubstring(int anfang, int ende) override
+    {
+        Feld()->setCursorPosition(ende);
+        Feld()->setCursorPosition(anfang);
+    }
+    QString attributes(int offset, int* anfang, int* ende) const override
+    {
+        *anfang = *ende = offset;
+        return {};
+    }
+
+    void deleteText(int anfang, int ende) override { replaceText(anfang, ende, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int anfang, int ende, const QString& text) override
+    {
+        if (Feld()->isReadOnly())
+            return;
+        const QString alt = Feld()->text();
+        Feld()->setText(alt.left(anfang) + text + alt.mid(ende));
+    }
+
+private:
+    QLineEdit* Feld() const { return static_cast<QLineEdit*>(widget()); }
+};
+
+// A memo: read-only text of several lines; offsets are those of the
+// document, a line break one character.
+class MemoZugang : public Verdeckbar,
+                   public QAccessibleTextInterface,
+                   public QAccessibleEditableTextInterface {
+public:
+    explicit MemoZugang(QPlainTextEdit* memo) : Verdeckbar(memo, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType art) override
+    {
+        if (art == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (art == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return Verdeckbar::interface_cast(art);
+    }
+    QString text(QAccessible::Text art) const override
+    {
+        if (art == QAccessible::Value)
+            return Memo()->toPlainText();
+        return Verdeckbar::text(art);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = Verdeckbar::state();
+        zustand.readOnly = Memo()->isReadOnly();
+        zustand.editable = !Memo()->isReadOnly();
+        zustand.selectableText = true;
+        zustand.multiLine = true;
+        return zustand;
+    }
+
+    QString text(int anfang, int ende) const override
+    {
+        return Memo()->toPlainText().mid(anfang, ende - anfang);
+    }
+    int characterCount() const override { return Memo()->document()->characterCount() - 1; }
+    int cursorPosition() const override { return Memo()->textCursor().position(); }
+    void setCursorPosition(int position) override
+    {
+        QTextCursor zeiger = Memo()->textCursor();
+        zeiger.setPosition(Begrenzt(position));
+        Memo()->setTextCursor(zeiger);
+    }
+    int selectionCount() const override { return Memo()->textCursor().hasSelection() ? 1 : 0; }
+    void selection(int index, int* anfang, int* ende) const override
+    {
+        *anfang = *ende = 0;
+        const QTextCursor zeiger = Memo()->textCursor();
+        if (index == 0 && zeiger.hasSelection()) {
+            *anfang = zeiger.selectionStart();
+            *ende = zeiger.selectionEnd();
+        }
+    }
+    void addSelection(int anfang, int ende) override { setSelection(0, anfang, ende); }
+    void removeSelection(int index) override
+    {
+        if (index != 0)
+            return;
+        QTextCursor zeiger = Memo()->textCursor();
+        zeiger.clearSelection();
+        Memo()->setTextCursor(zeiger);
+    }
+    void setSelection(int index, int anfang, int ende) override
+    {
+        if (index != 0)
+            return;
+        QTextCursor zeiger = Memo()->textCursor();
+        zeiger.setPosition(Begrenzt(anfang));
+        zeiger.setPosition(Begrenzt(ende), QTextCursor::KeepAnchor);
+        Memo()->setTextCursor(zeiger);
+    }
+    QRect characterRect(int offset) const override
+    {
+        if (offset < 0 || offset >= characterCount())
+            return {};
+        QTextCursor zeiger(Memo()->document());
+        zeiger.setPosition(offset);
+        const QRect links = Memo()->cursorRect(zeiger);
+        zeiger.movePosition(QTextCursor::NextCharacter);
+        const QRect rechts = Memo()->cursorRect(zeiger);
+        const int breite = rechts.top() == links.top() ? rechts.left() - links.left() : 0;
+        const QRect zeichen(links.left(), links.top(), breite, links.height());
+        return QRect(Memo()->viewport()->mapToGlobal(zeichen.topLeft()), zeichen.size());
+    }
+    int offsetAtPoint(const QPoint& punkt) const override
+    {
+        const QPoint ort = Memo()->viewport()->mapFromGlobal(punkt);
+        if (!Memo()->viewport()->rect().contains(ort))
+            return -1;
+        return Memo()->cursorForPosition(ort).position();
+    }
+    void scrollToSubstring(int anfang, int ende) override
+    {
+        setSelection(0, anfang, ende);
+        Memo()->ensureCursorVisible();
+    }
+    QString attributes(int offset, int* anfang, int* ende) const override
+    {
+        *anfang = *ende = offset;
+        return {};
+    }
+
+    // A line as it is laid out, a paragraph as far as its line break; each
+    // with the break after it. Characters, words and sentences as Qt's
+    // base reads them from the text.
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType art, int* anfang,
+                             int* ende) const override
+    {
+        if (!Zeilenweise(art))
+            return QAccessibleTextInterface::textBeforeOffset(offset, art, anfang, ende);
+        offset = Stelle(offset);
+        int von = 0, bis = 0;
+        if (offset < 0 || !Zeile(offset, art, &von, &bis) || von == 0) {
+            *anfang = *ende = -1;
+            return {};
+        }
+        Zeile(von - 1, art, anfang, ende);
+        return text(*anfang, *ende);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType art, int* anfang,
+                            int* ende) const override
+    {
+        if (!Zeilenweise(art))
+            return QAccessibleTextInterface::textAfterOffset(offset, art, anfang, ende);
+        offset = Stelle(offset);
+        int von = 0, bis = 0;
+        if (offset < 0 || !Zeile(offset, art, &von, &bis) || bis >= characterCount()) {
+            *anfang = *ende = -1;
+            return {};
+        }
+        Zeile(bis, art, anfang, ende);
+        return text(*anfang, *ende);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType art, int* anfang,
+                         int* ende) const override
+    {
+        if (!Zeilenweise(art))
+            return QAccessibleTextInterface::textAtOffset(offset, art, anfang, ende);
+        offset = Stelle(offset);
+        if (offset < 0 || !Zeile(offset, art, anfang, ende)) {
+            *anfang = *ende = -1;
+            return {};
+        }
+        return text(*anfang, *ende);
+    }
+
+    // Our memos are read-only, and so nothing is changed.
+    void deleteText(int anfang, int ende) override { replaceText(anfang, ende, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int anfang, int ende, const QString& text) override
+    {
+        if (Memo()->isReadOnly())
+            return;
+        QTextCursor zeiger(Memo()->document());
+        zeiger.setPosition(Begrenzt(anfang));
+        zeiger.setPosition(Begrenzt(ende), QTextCursor::KeepAnchor);
+        zeiger.insertText(text);
+    }
+
+private:
+    QPlainTextEdit* Memo() const { return static_cast<QPlainTextEdit*>(widget()); }
+    int Begrenzt(int position) const { return std::clamp(position, 0, characterCount()); }
+    static bool Zeilenweise(QAccessible::TextBoundaryType art)
+    {
+        return art == QAccessible::LineBoundary || art == QAccessible::ParagraphBoundary;
+    }
+    // -2 stands for the caret, -1 for the end; outside the text -1.
+    int Stelle(int offset) const
+    {
+        if (offset == -2)
+            return cursorPosition();
+        if (offset == -1)
+            return characterCount();
+        return offset <= characterCount() ? offset : -1;
+    }
+    // The line or paragraph at an offset, with the break after it.
+    bool Zeile(int offset, QAccessible::TextBoundaryType art, int* anfang, int* ende) const
+    {
+        const int anzahl = characterCount();
+        if (anzahl == 0 || offset >= anzahl)
+            return false;
+        QTextCursor zeiger(Memo()->document());
+        zeiger.setPosition(offset);
+        const QTextBlock block = zeiger.block();
+        *anfang = block.position();
+        *ende = block.position() + block.length();
+        const QTextLayout* satz = block.layout();
+        if (art == QAccessible::LineBoundary && satz && satz->lineCount() > 1) {
+            const QTextLine zeile = satz->lineForTextPosition(offset - block.position());
+            if (zeile.isValid()) {
+                *anfang = block.position() + zeile.textStart();
+                if (zeile.lineNumber() + 1 < satz->lineCount())
+                    *ende = *anfang + zeile.textLength();
+            }
+        }
+        *ende = std::min(*ende, anzahl);
+        return true;
+    }
+};
+
+// Asked first with the control's own class name, then with those of its
+// base classes; the first answer is the control's one interface in Qt's
+// cache, deleted with the control. Only the controls of the window itself:
+// its pop-up lists are windows of their own and keep Qt's interfaces.
 QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt)
 {
     if (klasse == QLatin1String("morvalen::Bildknopf"))
         return new KnopfZugang(static_cast<QAbstractButton*>(objekt));
-    if (klasse == QLatin1String("QComboBox") &&
-        objekt->objectName().startsWith(QLatin1String("ComboBox")))
+    if (klasse == QLatin1String("morvalen::Skalenbox"))
         return new SkalenZugang(static_cast<QComboBox*>(objekt));
     if (klasse == QLatin1String("QWidget") && IstSeite(objekt))
         return new SeitenZugang(static_cast<QWidget*>(objekt));
+    auto* widget = qobject_cast<QWidget*>(objekt);
+    if (!widget || klasse != QLatin1String(objekt->metaObject()->className()) ||
+        widget->isWindow() || !widget->window()->inherits("TFormular1") ||
+        objekt->inherits("morvalen::Ergebnisansage"))
+        return nullptr;
+    if (auto* feld = qobject_cast<QLineEdit*>(objekt))
+        return new FeldZugang(feld);
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(objekt))
+        return new MemoZugang(memo);
+    if (auto* knopf = qobject_cast<QRadioButton*>(objekt))
+        return new AuswahlZugang(knopf);
+    if (auto* label = qobject_cast<QLabel*>(objekt))
+        return new AnzeigeZugang(label);
+    if (auto* gruppe = qobject_cast<QGroupBox*>(objekt))
+        return new GruppenZugang(gruppe);
+    if (auto* leiste = qobject_cast<QScrollBar*>(objekt))
+        return new LeisteZugang(leiste);
+    // Plain frames and containers; a kind not named here keeps Qt's interface.
+    if (klasse == QLatin1String("QFrame"))
+        return new Verdeckbar(widget, QAccessible::Border);
+    if (klasse == QLatin1String("QWidget"))
+        return new Verdeckbar(widget, QAccessible::Client);
     return nullptr;
 }
 
@@ -123,6 +721,16 @@ QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt)
 void RichteZugangEin()
 {
     QAccessible::installFactory(Fabrik);
+}
+
+bool VerdecktImFenster(const QWidget* widget)
+{
+    if (widget->hasFocus())
+        return false;
+    for (const QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget())
+        if (Verdeckt(w))
+            return true;
+    return false;
 }
 
 bool Verdeckt(const QWidget* widget)
@@ -134,17 +742,13 @@ bool Verdeckt(const QWidget* widget)
     for (qsizetype i = geschwister.indexOf(const_cast<QWidget*>(widget)) + 1;
          i > 0 && i < geschwister.size(); ++i) {
         const auto* spaeter = qobject_cast<const QWidget*>(geschwister.at(i));
+        // A frame drawn over the widget lets the clicks through: it covers nothing.
         if (spaeter && !spaeter->isWindow() && spaeter->isVisible() &&
+            !spaeter->testAttribute(Qt::WA_TransparentForMouseEvents) &&
             spaeter->geometry().contains(widget->geometry()))
             return true;
     }
     return false;
-}
-
-void MeldeNeuesErgebnis(QLineEdit* ergebnis)
-{
-    QAccessibleValueChangeEvent ereignis(ergebnis, ergebnis->text());
-    QAccessible::updateAccessibility(&ereignis);
 }
 
 }  // namespace morvalen

@@ -1,10 +1,13 @@
-// The window on a high-DPI screen, run at the scale factors 1, 1.5 and 2
-// (QT_SCALE_FACTOR from the test's environment): the layout stays in 96-dpi
-// pixels and is scaled as a whole, nothing overlaps or is cut off, and the
-// pictures are the variants drawn for the factor. At factors 1 and 2 each
-// page looks exactly like its committed screenshot.
+// The window on a high-DPI screen, run at the scale factors 1, 1.25, 1.5,
+// 1.75, 2, 2.5 and 3 (QT_SCALE_FACTOR from the test's environment): the
+// layout stays in 96-dpi pixels and is scaled as a whole, nothing overlaps or
+// is cut off, the pictures are the variants drawn for the factor, unscaled,
+// and the white picture frames have their whole outline. Where screenshots
+// are committed for the factor (1, 1.25, 1.75 and 2), each page looks exactly
+// like its screenshot.
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -170,6 +173,82 @@ private slots:
         QCOMPARE(bild->size(), QSize(91, 199));
         QCOMPARE(bild->pixmap().devicePixelRatio(), faktor_);
         QCOMPARE(bild->pixmap().size(), QSize(qRound(91 * faktor_), qRound(199 * faktor_)));
+        QImage vorlage(QStringLiteral(":/bilder/methode_rockwell%1.png").arg(Endung(faktor_)));
+        vorlage = vorlage.convertToFormat(QImage::Format_RGB32);
+        const QImage gezeigt =
+            t_->Teil("GroupBoxRockwell")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(Fundstelle(gezeigt, vorlage).x() >= 0, "Das Bild des Faktors fehlt");
+    }
+
+    void bildrahmenMitGanzemUmriss_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QString>("rechteck");
+        QTest::newRow("Vickers") << "SpeedButtonInfo2"
+                                 << "Shape2";
+        QTest::newRow("Brinell") << "SpeedButtonInfo3"
+                                 << "Shape1";
+        QTest::newRow("Rockwell") << "SpeedButtonInfo4"
+                                  << "Shape3";
+    }
+    // Found from inside: in the white margin round the picture, outwards to
+    // the first pixel that is not white, then on over the black. That band is
+    // black all round, without a gap, and nothing white lies outside it.
+    void bildrahmenMitGanzemUmriss()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(QString, rechteck);
+        t_->Klick(t_->Teil<QAbstractButton>(qPrintable(knopf)));
+        const QImage bild = t_->Fenster().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QWidget* r = t_->Teil(qPrintable(rechteck));
+        const QRect lage(r->mapTo(&t_->Fenster(), QPoint()), r->size());
+        const auto geraet = [this](qreal x) { return int(x * faktor_); };
+        const QRgb weiss = qRgb(255, 255, 255), schwarz = qRgb(0, 0, 0);
+        // A row and a column in the margin: the picture begins 8 pixels in.
+        const int y = geraet(lage.top() + 4), x = geraet(lage.left() + 4);
+        struct Kante {
+            int Innen, Aussen;
+        };
+        const auto suche = [&](int von, int schritt, auto pixel) {
+            int p = von;
+            while (pixel(p) == weiss)
+                p += schritt;
+            const int innen = p;
+            while (pixel(p + schritt) == schwarz)
+                p += schritt;
+            return Kante{innen, p};
+        };
+        const Kante links = suche(x, -1, [&](int p) { return bild.pixel(p, y); });
+        const Kante rechts =
+            suche(geraet(lage.right() - 3), 1, [&](int p) { return bild.pixel(p, y); });
+        const Kante oben = suche(y, -1, [&](int p) { return bild.pixel(x, p); });
+        const Kante unten =
+            suche(geraet(lage.bottom() - 3), 1, [&](int p) { return bild.pixel(x, p); });
+        qInfo("Umriss %d,%d bis %d,%d Bildpunkte, Linie %d", links.Aussen, oben.Aussen,
+              rechts.Aussen, unten.Aussen, links.Innen - links.Aussen + 1);
+        const auto pruefe = [&](int px, int py, QRgb soll) {
+            if (soll == schwarz ? bild.pixel(px, py) != schwarz : bild.pixel(px, py) == weiss)
+                QFAIL(qPrintable(QStringLiteral("Bildpunkt %1,%2").arg(px).arg(py)));
+        };
+        for (int i = oben.Aussen; i <= unten.Aussen; ++i) {
+            for (int p = links.Aussen; p <= links.Innen; ++p)
+                pruefe(p, i, schwarz);
+            for (int p = rechts.Innen; p <= rechts.Aussen; ++p)
+                pruefe(p, i, schwarz);
+            pruefe(links.Aussen - 1, i, weiss);
+            pruefe(rechts.Aussen + 1, i, weiss);
+        }
+        for (int i = links.Aussen; i <= rechts.Aussen; ++i) {
+            for (int p = oben.Aussen; p <= oben.Innen; ++p)
+                pruefe(i, p, schwarz);
+            for (int p = unten.Innen; p <= unten.Aussen; ++p)
+                pruefe(i, p, schwarz);
+            pruefe(i, oben.Aussen - 1, weiss);
+            pruefe(i, unten.Aussen + 1, weiss);
+        }
+        // As wide and high as the rectangle, to a device pixel.
+        QVERIFY(qAbs((rechts.Aussen - links.Aussen + 1) - lage.width() * faktor_) <= 1);
+        QVERIFY(qAbs((unten.Aussen - oben.Aussen + 1) - lage.height() * faktor_) <= 1);
     }
 
     void seitenWieDieBildschirmfotos_data()
@@ -193,10 +272,11 @@ private slots:
     {
         QFETCH(QString, knopf);
         QFETCH(QString, name);
-        if (faktor_ != 1.0 && faktor_ != 2.0)
-            QSKIP("Bildschirmfotos gibt es für 1x und 2x");
-        const QImage foto(
-            QStringLiteral(MORVALEN_BILDSCHIRMFOTOS "/%1%2.png").arg(name, Endung(faktor_)));
+        const QString datei =
+            QStringLiteral(MORVALEN_BILDSCHIRMFOTOS "/%1%2.png").arg(name, Endung(faktor_));
+        if (!QFile::exists(datei))
+            QSKIP("Kein Bildschirmfoto für diesen Faktor");
+        const QImage foto(datei);
         QVERIFY(!foto.isNull());
         // The state the screenshots show: B.2, 45 HRC converted to HV.
         t_->WaehleWerkstoff(2);

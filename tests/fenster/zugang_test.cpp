@@ -5,7 +5,10 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
+#include <QLoggingCategory>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 
 #include <QtGui/private/qguiapplication_p.h>
@@ -56,6 +59,22 @@ void Sammle(QAccessibleEvent* e)
     if (e->type() == QAccessible::ValueChanged)
         wert = static_cast<QAccessibleValueChangeEvent*>(e)->value();
     ereignisse.append({e->type(), e->object(), wert});
+}
+
+// The ids Qt's accessibility cache hands out while the logging is on,
+// read from its own debug lines.
+QList<QAccessible::Id> vergebeneIds;
+QtMessageHandler frueher = nullptr;
+
+void MerkeId(QtMsgType art, const QMessageLogContext& kontext, const QString& text)
+{
+    static const QRegularExpression eintrag(QStringLiteral("^insert - id: (\\d+)"));
+    if (qstrcmp(kontext.category, "qt.accessibility.cache") == 0) {
+        if (const auto treffer = eintrag.match(text); treffer.hasMatch())
+            vergebeneIds.append(treffer.captured(1).toUInt());
+        return;
+    }
+    frueher(art, kontext, text);
 }
 
 }  // namespace
@@ -163,23 +182,107 @@ private slots:
         QVERIFY(Gezeigt(t_->Teil("MemoVickers")) && Gezeigt(t_->Teil("Image1")));
         for (const char* name : {"Edit1", "ComboBox4", "MemoHilfe", "Image2"})
             QVERIFY2(!Gezeigt(t_->Teil(name)), name);
+
+        // Each control by its own state, as a screen reader asks it.
+        QObject* verdeckt[] = {
+            t_->Teil("Edit2"),      t_->Teil("EditResult"),       t_->Teil("ComboBox4"),
+            t_->Teil("ComboBox4a"), t_->Teil("SpeedButtonStart"), t_->Teil("Label5"),
+            Werkstoffknopf(5),      t_->Teil("MemoInfo"),         t_->Teil("Image3")};
+        for (QObject* o : verdeckt)
+            QVERIFY2(QAccessible::queryAccessibleInterface(o)->state().invisible,
+                     qPrintable(o->objectName() +
+                                QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name)));
+        for (const char* name : {"MemoVickers", "Image1", "SpeedButtonInfo4"})
+            QVERIFY2(!QAccessible::queryAccessibleInterface(t_->Teil(name))->state().invisible,
+                     name);
+        // Qt's own interface is kept beneath: the field still reads as text.
+        QAccessibleInterface* feld = Zugang("Edit2");
+        QCOMPARE(feld->role(), QAccessible::EditableText);
+        QVERIFY(feld->textInterface());
+        QCOMPARE(feld->textInterface()->text(0, 1), QStringLiteral("0"));
+        // The field with the focus stays exposed on a covered page.
+        QCOMPARE(QApplication::focusWidget(), t_->Feld("Edit1"));
+        QVERIFY(!Zugang("Edit1")->state().invisible);
     }
 
+    // A new result line appears as a notification, which screen readers speak
+    // wherever the focus is; a changed field takes it back.
     void neuesErgebnisWirdGemeldet()
     {
+        QObject* ansage = t_->Teil("Ergebnisansage");
         t_->Eintippen("Edit1", QStringLiteral("200"));
         ereignisse.clear();
         t_->Start();
         const QString zeile = t_->Ergebnis();
         QVERIFY(zeile.startsWith(QStringLiteral("Umwertung ISO 18265")));
-        const auto gemeldet =
-            std::count_if(ereignisse.begin(), ereignisse.end(), [&](const Ereignis& e) {
-                return e.Art == QAccessible::ValueChanged && e.Objekt == t_->Teil("EditResult") &&
-                       e.Wert.toString() == zeile;
+        const auto gezeigt = [&] {
+            return std::count_if(ereignisse.begin(), ereignisse.end(), [&](const Ereignis& e) {
+                return e.Art == QAccessible::ObjectShow && e.Objekt == ansage;
             });
-        QCOMPARE(gemeldet, 1);
+        };
+        QCOMPARE(gezeigt(), 1);
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(ansage);
+        QCOMPARE(zugang->role(), QAccessible::Notification);
+        QCOMPARE(zugang->text(QAccessible::Name), zeile);
+        QVERIFY(Gezeigt(ansage));
         // The focus stays in the field the user typed in.
         QCOMPARE(QApplication::focusWidget(), t_->Feld("Edit1"));
+
+        // The same line again is announced again.
+        ereignisse.clear();
+        Taste(Qt::Key_Return);
+        QCOMPARE(gezeigt(), 1);
+
+        Tippe(QStringLiteral("1"));
+        QCOMPARE(t_->Ergebnis(), QStringLiteral("?"));
+        QVERIFY(!Gezeigt(ansage));
+    }
+
+    // Each scale list tells its scale, and its items are there to be read.
+    void skalenlisteNenntIhreSkala()
+    {
+        t_->WaehleWerkstoff(2);
+        QComboBox* box = t_->EingabeVorn();
+        t_->WaehleSkala(box, QStringLiteral("HRC"));
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(box);
+        QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Messgröße"));
+        QCOMPARE(zugang->text(QAccessible::Value), QStringLiteral("HRC"));
+        QAccessibleTextInterface* text = zugang->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("HRC"));
+
+        QCOMPARE(zugang->childCount(), 1);
+        QAccessibleInterface* liste = zugang->child(0);
+        QVERIFY(liste);
+        QCOMPARE(liste->role(), QAccessible::List);
+        QCOMPARE(liste->parent(), zugang);
+        QCOMPARE(zugang->indexOfChild(liste), 0);
+        QCOMPARE(liste->childCount(), box->count());
+        QStringList eintraege;
+        for (int i = 0; i < liste->childCount(); ++i)
+            eintraege << liste->child(i)->text(QAccessible::Name);
+        QStringList erwartet;
+        for (int i = 0; i < box->count(); ++i)
+            erwartet << box->itemText(i);
+        QCOMPARE(eintraege, erwartet);
+    }
+
+    void methodenbilderSagenIhreFormel_data()
+    {
+        QTest::addColumn<QString>("bild");
+        QTest::addColumn<QString>("anfang");
+        QTest::newRow("Vickers") << "Image1" << QStringLiteral("Formel der Vickershärte");
+        QTest::newRow("Rockwell") << "Image2" << QStringLiteral("Formeln der Rockwellhärte");
+        QTest::newRow("Brinell") << "Image3" << QStringLiteral("Formel der Brinellhärte");
+    }
+    void methodenbilderSagenIhreFormel()
+    {
+        QFETCH(QString, bild);
+        QFETCH(QString, anfang);
+        QAccessibleInterface* zugang = Zugang(qPrintable(bild));
+        QCOMPARE(zugang->role(), QAccessible::Graphic);
+        QVERIFY2(zugang->text(QAccessible::Name).startsWith(anfang),
+                 qPrintable(zugang->text(QAccessible::Name)));
     }
 
     void fokusrahmenAufEinemWerkstoff()
@@ -202,6 +305,130 @@ private slots:
                 kleinster = std::min(kleinster, Kontrast(bild.pixelColor(x, y), seite));
         qInfo("Fokusrahmen: Kontrast mindestens %.2f : 1 gegen die Seitenfarbe", kleinster);
         QVERIFY(kleinster >= 3.0);
+    }
+
+    // A memo reached by its page key shows a frame that stands out from the page.
+    void fokusrahmenAufEinemMemo()
+    {
+        Taste(Qt::Key_V, Qt::AltModifier);
+        auto* memo = t_->Teil<QPlainTextEdit>("MemoVickers");
+        QCOMPARE(QApplication::focusWidget(), memo);
+        const QImage bild = memo->viewport()->grab().toImage();
+        const QColor seite = t_->Teil("PanelHV")->palette().color(QPalette::Window);
+        double kleinster = 100;
+        const int r = bild.width() - 1, u = bild.height() - 1;
+        for (int x = 0; x <= r; ++x)
+            for (int y : {1, u - 1})
+                kleinster = std::min(kleinster, Kontrast(bild.pixelColor(x, y), seite));
+        for (int y = 0; y <= u; ++y)
+            for (int x : {1, r - 1})
+                kleinster = std::min(kleinster, Kontrast(bild.pixelColor(x, y), seite));
+        qInfo("Memo: Kontrast mindestens %.2f : 1 gegen die Seitenfarbe", kleinster);
+        QVERIFY(kleinster >= 3.0);
+
+        Taste(Qt::Key_Tab);
+        QVERIFY(!memo->hasFocus());
+        QVERIFY(Kontrast(memo->viewport()->grab().toImage().pixelColor(1, 1), seite) < 1.5);
+    }
+
+    // Clicked, a scale list shows its focus frame at once, before any key.
+    void skalenlisteZeigtDenFokusNachDemKlick()
+    {
+        QComboBox* box = t_->EingabeVorn();
+        const QImage ohne = box->grab().toImage();
+        t_->Klick(box);
+        QTRY_VERIFY(box->view()->isVisible());
+        QTest::keyClick(box->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!box->view()->isVisible());
+        QVERIFY(box->hasFocus());
+        QVERIFY(!t_->Fenster().testAttribute(Qt::WA_KeyboardFocusChange));
+        QVERIFY(box->grab().toImage() != ohne);
+    }
+    // A character's place in a field, as a screen reader or magnifier asks
+    // it, and the character at that place, agree.
+    void zeichenImFeldAmRichtigenOrt()
+    {
+        t_->Eintippen("Edit1", QStringLiteral("200"));
+        QAccessibleTextInterface* text = Zugang("Edit1")->textInterface();
+        const QRect feld(t_->Feld("Edit1")->mapToGlobal(QPoint(0, 0)), t_->Feld("Edit1")->size());
+        for (int i = 0; i < 3; ++i) {
+            const QRect zeichen = text->characterRect(i);
+            QVERIFY2(feld.contains(zeichen) && zeichen.width() > 2, qPrintable(QString::number(i)));
+            QCOMPARE(text->offsetAtPoint(zeichen.topLeft() + QPoint(1, 2)), i);
+        }
+        QVERIFY(text->characterRect(0).right() < text->characterRect(1).left() + 1);
+        QVERIFY(text->characterRect(3).isNull());
+    }
+
+    // A screen reader reads a memo line by line and paragraph by paragraph,
+    // each with its line break, not the whole text at once.
+    void memoWirdZeilenweiseGelesen()
+    {
+        QAccessibleTextInterface* text = Zugang("MemoHilfe")->textInterface();
+        QVERIFY(text);
+        const QString ganz = text->text(0, text->characterCount());
+        const qsizetype umbruch = ganz.indexOf(u'\n');
+        QVERIFY(umbruch > 0);
+        const QString absatz = ganz.left(umbruch + 1);
+        int anfang = -1, ende = -1;
+        QCOMPARE(text->textAtOffset(3, QAccessible::ParagraphBoundary, &anfang, &ende), absatz);
+        QCOMPARE(anfang, 0);
+        QCOMPARE(ende, int(absatz.size()));
+        const QString zeile = text->textAtOffset(0, QAccessible::LineBoundary, &anfang, &ende);
+        QVERIFY(!zeile.isEmpty() && absatz.startsWith(zeile));
+        const QString naechste =
+            text->textAfterOffset(0, QAccessible::LineBoundary, &anfang, &ende);
+        QCOMPARE(anfang, int(zeile.size()));
+        QCOMPARE(text->textBeforeOffset(anfang, QAccessible::LineBoundary, &anfang, &ende), zeile);
+        QVERIFY(!naechste.isEmpty());
+
+        // The last paragraph ends with the text; nothing comes after it.
+        const int zahl = text->characterCount();
+        QVERIFY(
+            text->textAtOffset(zahl - 1, QAccessible::ParagraphBoundary, &anfang, &ende).size() >
+            0);
+        QCOMPARE(ende, zahl);
+        QVERIFY(
+            text->textAfterOffset(zahl - 1, QAccessible::LineBoundary, &anfang, &ende).isEmpty());
+        QCOMPARE(anfang, -1);
+    }
+
+    // Each control of the window has one interface in Qt's cache, made by our
+    // factory, and none is left behind when the window goes.
+    void einZugangJeSteuerelement()
+    {
+        t_.reset();
+        vergebeneIds.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.cache.debug=true"));
+        frueher = qInstallMessageHandler(MerkeId);
+        t_ = std::make_unique<Testfenster>();
+        QVERIFY(t_->Zeigen());
+        QList<QObject*> teile;
+        for (QWidget* w : t_->Fenster().findChildren<QWidget*>())
+            if (!w->isWindow() && w->window() == &t_->Fenster())
+                teile.append(w);
+        for (QObject* o : teile) {
+            QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(o);
+            QVERIFY(zugang && zugang->isValid());
+        }
+        qInstallMessageHandler(frueher);
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.cache.debug=false"));
+        QVERIFY(!vergebeneIds.isEmpty());
+
+        QHash<QObject*, int> jeObjekt;
+        for (QAccessible::Id id : vergebeneIds)
+            if (QAccessibleInterface* zugang = QAccessible::accessibleInterface(id))
+                ++jeObjekt[zugang->object()];
+        for (QObject* o : teile)
+            QVERIFY2(jeObjekt.value(o) == 1,
+                     qPrintable(o->objectName() + "/" + o->metaObject()->className() + ": " +
+                                QString::number(jeObjekt.value(o))));
+
+        t_.reset();
+        for (QAccessible::Id id : vergebeneIds)
+            QVERIFY2(!QAccessible::accessibleInterface(id) ||
+                         QAccessible::accessibleInterface(id)->object(),
+                     "eine Schnittstelle überlebt ihr Steuerelement");
     }
 };
 

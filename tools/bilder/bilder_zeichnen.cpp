@@ -1,6 +1,7 @@
 // Draws every picture of the window and writes them as 16-colour PNGs into
 // the folder given as the first argument, each at 1x and, for high-DPI
-// screens, at 1.5x and 2x (name@1.5x.png, name@2x.png). The output is
+// screens, at 1.25x, 1.5x, 1.75x, 2x, 2.5x and 3x (name@1.25x.png ...
+// name@3x.png), every one drawn at its own size. The output is
 // committed in ui/bilder; run this again after changing a drawing. A second
 // argument names the folder for the desktop icons, with transparency, in
 // the hicolor layout (16x16/morvalen.png ...).
@@ -70,7 +71,9 @@ int main(int argc, char** argv)
                             Grau,    Rot,       Gruen,       Gelb, Blau,   Tuerkis, Weiss};
     const QList<Farbe> grau{Schwarz, Grau, Silber, Weiss};
 
-    const std::pair<qreal, const char*> massstaebe[] = {{1.0, ""}, {1.5, "@1.5x"}, {2.0, "@2x"}};
+    const std::pair<qreal, const char*> massstaebe[] = {
+        {1.0, ""},    {1.25, "@1.25x"}, {1.5, "@1.5x"}, {1.75, "@1.75x"},
+        {2.0, "@2x"}, {2.5, "@2.5x"},   {3.0, "@3x"}};
 
     int fehler = 0;
     for (const Auftrag& a : auftraege) {
