@@ -70,6 +70,7 @@ struct Werkstoffeintrag {
     int StandardAus = 1;    // ... and in the output combo box
     std::string_view Text;  // caption of the radio item, a blank before and after
     std::string_view Name;  // the caption without them, for screen readers
+    std::string_view TabellenName2013;  // the same table's number in the 2013 edition ("B.1")
 };
 
 extern const std::array<Werkstoffeintrag, AnzahlWerkstoffe> Werkstoffkatalog;
