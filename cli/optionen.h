@@ -15,7 +15,9 @@ enum class Optionsart {
     Tabelle,
     Grenzen,
     Herkunft,
-    Dezimal,  // takes a character: --dezimal ZEICHEN or --dezimal=ZEICHEN
+    Bericht,      // takes a file: --bericht DATEI or --bericht=DATEI
+    Bezeichnung,  // takes a text, the same way
+    Dezimal,      // takes a character: --dezimal ZEICHEN or --dezimal=ZEICHEN
     Hilfe,
     Version,
 };
@@ -29,7 +31,7 @@ struct Option {
     std::string_view Beschreibung;
 };
 
-inline constexpr std::array<Option, 8> Optionen{{
+inline constexpr std::array<Option, 10> Optionen{{
     {Optionsart::Alle, "--alle", "", "",
      "in jede andere Skala der Tabelle umwerten, eine Zeile je Skala"},
     {Optionsart::Csv, "--csv", "", "[DATEI]",
@@ -51,6 +53,12 @@ inline constexpr std::array<Option, 8> Optionen{{
      "nach jeder Ergebniszeile die zwei Tabellenzeilen, durch\n"
      "die die Gerade läuft, ob sie über sie hinaus verlängert\n"
      "ist, und welche Zellen nach welcher Regel abgeleitet sind"},
+    {Optionsart::Bericht, "--bericht", "", "DATEI",
+     "zusätzlich einen Bericht als PDF (A4) nach DATEI schreiben:\n"
+     "Messwerte, Ergebnis, Herkunft, mit --grenzen die Urteile,\n"
+     "mit --csv alle Zeilen (höchstens 10000)"},
+    {Optionsart::Bezeichnung, "--bezeichnung", "", "TEXT",
+     "eine freie Zeile für den Bericht (Probe, Auftrag, Prüfer)"},
     {Optionsart::Dezimal, "--dezimal", "", "ZEICHEN",
      "Dezimalzeichen (sonst aus LC_ALL, LC_NUMERIC, LANG)"},
     {Optionsart::Hilfe, "--hilfe", "--help", "", "diese Hilfe"},
