@@ -333,7 +333,7 @@ int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& umg
         if (berichtslauf.Lesefehler == 0 && berichtslauf.Bilanz.Eingabezeilen > MaxBerichtszeilen) {
             if (eingabe != STDIN_FILENO)
                 ::close(eingabe);
-            Fehlermeldung(Stapelgroessensatz(berichtslauf.Bilanz.Eingabezeilen));
+            Fehlermeldung(Berichtsgroessensatz("Zeilen"));
             return ExitAufruf;
         }
         ausgabe.Schreibe(berichtslauf.Text);

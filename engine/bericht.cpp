@@ -333,6 +333,11 @@ Bericht Allebericht(const Berichtskopf& kopf, const Skalenwahl& wahl,
 
 Bericht Grenzbericht(const Berichtskopf& kopf, const Grenzpruefung& p)
 {
+    if (p.Messungen.size() > MaxBerichtszeilen) {
+        Bericht abgelehnt;
+        abgelehnt.Fehlersatz = Berichtsgroessensatz("Messwerte");
+        return abgelehnt;
+    }
     Bericht bericht = Anfang(kopf);
     if (const std::optional<int> w = WerkstoffZuTabelle(p.TabellenName))
         Werkstoffangaben(bericht, Eintrag(*w));
@@ -375,11 +380,11 @@ Bericht Grenzbericht(const Berichtskopf& kopf, const Grenzpruefung& p)
     return bericht;
 }
 
-std::string Stapelgroessensatz(std::uint64_t zeilen)
+std::string Berichtsgroessensatz(std::string_view was)
 {
-    return "Ein Bericht fasst höchstens " + FormatiereGanz(MaxBerichtszeilen) +
-           " Zeilen; die Eingabe hat " + FormatiereGanz(zeilen) +
-           ". Bitte die Eingabe teilen und je Teil einen Bericht erstellen.";
+    return "Ein Bericht fasst höchstens " + FormatiereGanz(MaxBerichtszeilen) + " " +
+           std::string(was) +
+           "; die Eingabe hat mehr. Bitte teilen Sie sie auf und erstellen je Teil einen Bericht.";
 }
 
 Bericht Stapelbericht(const Berichtskopf& kopf, std::string_view ausgabe,
@@ -387,7 +392,7 @@ Bericht Stapelbericht(const Berichtskopf& kopf, std::string_view ausgabe,
 {
     if (bilanz.Eingabezeilen > MaxBerichtszeilen) {
         Bericht abgelehnt;
-        abgelehnt.Fehlersatz = Stapelgroessensatz(bilanz.Eingabezeilen);
+        abgelehnt.Fehlersatz = Berichtsgroessensatz("Zeilen");
         return abgelehnt;
     }
     Bericht bericht = Anfang(kopf);

@@ -20,7 +20,7 @@
 
 namespace morvalen {
 
-// A batch report of more data lines is refused: its table would run to
+// A report of more batch lines or readings is refused: it would run to
 // hundreds of pages that nobody reads.
 inline constexpr std::uint64_t MaxBerichtszeilen = 10000;
 // The free line is cut after this many characters, with a "…".
@@ -103,7 +103,8 @@ Bericht Grenzbericht(const Berichtskopf& kopf, const Grenzpruefung& pruefung);
 Bericht Stapelbericht(const Berichtskopf& kopf, std::string_view ausgabe,
                       const Stapelbilanz& bilanz);
 
-// The sentence that refuses a batch report of `zeilen` data lines.
-std::string Stapelgroessensatz(std::uint64_t zeilen);
+// The sentence that refuses a report of too many lines or readings ("Zeilen",
+// "Messwerte"): "Ein Bericht fasst höchstens 10000 Zeilen; die Eingabe hat mehr. ...".
+std::string Berichtsgroessensatz(std::string_view was);
 
 }  // namespace morvalen
