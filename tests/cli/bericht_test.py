@@ -139,7 +139,7 @@ class Inhalt(Ordner):
                 self.assertIn(f"Seite {n} von {seiten}", text)
                 self.assertRegex(einzeilig(text), r"Nr\. Tabelle Ein Aus Messwerte Mittelwert "
                                                   r"Zeilen Ergebnis")
-            nummern += [int(z) for z in re.findall(r"^(\d+)$", text, re.M) if int(z) <= 500]
+            nummern += [int(z) for z in re.findall(r"^\s*(\d+)\s+(?:A\.1|X)\s", text, re.M)]
         naeherung = sum(z.split(";")[8] == "ja" for z in ohne.stdout.decode().splitlines()[1:])
         self.assertGreater(naeherung, 0)
         flach = einzeilig(seiten_text(pdf))
@@ -148,7 +148,7 @@ class Inhalt(Ordner):
                   "Zeile 498: Unbekannte Tabelle „X“"]:
             self.assertIn(e, flach)
         # Every line once, none lost at a page break.
-        self.assertTrue(set(range(1, 501)) <= set(nummern))
+        self.assertEqual(nummern, list(range(1, 501)))
 
 
 class Abgelehnt(Ordner):
