@@ -224,10 +224,24 @@ enum Stapelspalte : std::size_t {
 
 }  // namespace
 
+std::array<std::string_view, 3> Seitenzahlteile()
+{
+    return {"Seite ", " von ", ""};
+}
+
 std::string Seitenzahltext(int seite, int seiten)
 {
-    return "Seite " + FormatiereGanz(static_cast<std::uint64_t>(seite)) + " von " +
-           FormatiereGanz(static_cast<std::uint64_t>(seiten));
+    const std::array<std::string_view, 3> teile = Seitenzahlteile();
+    return std::string(teile[0]) + FormatiereGanz(static_cast<std::uint64_t>(seite)) +
+           std::string(teile[1]) + FormatiereGanz(static_cast<std::uint64_t>(seiten)) +
+           std::string(teile[2]);
+}
+
+Berichtsbeschriftung Berichtsbeschriftungen()
+{
+    return {"Bericht", "Drucken …", "Zurück zum Fenster", "Bericht zum Drucken",
+            "Der Druckdialog des Browsers macht aus diesem Bericht ein PDF (A4): als Drucker "
+            "„Als PDF speichern“ wählen."};
 }
 
 std::string HarmloserText(std::string_view text)

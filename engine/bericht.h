@@ -6,6 +6,7 @@
 // pages between blocks and between the rows of a table, whose header it
 // repeats on every page, and writes Seitenzahltext at the foot of each page.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -80,6 +81,20 @@ struct Bericht {
 
 // "Seite 2 von 5"
 std::string Seitenzahltext(int seite, int seiten);
+// Its texts before, between and after the two numbers, for a renderer that
+// counts the pages itself (the page's print view: CSS page counters).
+std::array<std::string_view, 3> Seitenzahlteile();
+
+// Captions of a front-end's report: the button that opens it, the buttons
+// of its view, and the name of the view.
+struct Berichtsbeschriftung {
+    std::string_view Knopf;    // "Bericht"
+    std::string_view Drucken;  // "Drucken …"
+    std::string_view Zurueck;  // back to the window
+    std::string_view Ansicht;  // the view's name for a screen reader
+    std::string_view Hinweis;  // how the browser makes the PDF
+};
+Berichtsbeschriftung Berichtsbeschriftungen();
 
 // The user's free line, made harmless: control characters, invisible
 // direction marks and bytes that are no UTF-8 become U+FFFD, line ends a

@@ -9,9 +9,11 @@
 #include <string>
 
 #include "anzeigetexte.h"
+#include "bericht.h"
 #include "dezimalzeichen.h"
 #include "eingabefelder.h"
 #include "grenzwerte.h"
+#include "skalenwahl.h"
 #include "stapelanzeige.h"
 #include "stapelstrom.h"
 #include "stapeltext.h"
@@ -59,6 +61,59 @@ private:
     val felder_;
 };
 
+// [year, month, day, hour, minute, second, minutes ahead of UTC], local time.
+Berichtskopf Kopf(val zeit)
+{
+    Berichtskopf kopf;
+    kopf.Erstellt = {zeit[0].as<int>(), zeit[1].as<int>(), zeit[2].as<int>(), zeit[3].as<int>(),
+                     zeit[4].as<int>(), zeit[5].as<int>(), zeit[6].as<int>()};
+    return kopf;
+}
+
+// The report's document for the page's print view: {fehlersatz, titel,
+// bloecke: [{art, text, auffaellig, angaben: [{name, wert}], kopf: [...],
+// zeilen: [[...]], svg}]}.
+val AlsBericht(const Bericht& bericht)
+{
+    static constexpr std::array<std::string_view, 9> Arten{
+        "Titel", "Angaben", "Ueberschrift", "Ergebnis", "Absatz",
+        "Hinweis", "Tabelle", "Kurve", "Schluss"};
+    val bloecke = val::array();
+    for (const Berichtsblock& b : bericht.Bloecke) {
+        val block = val::object();
+        block.set("art", AlsText(Arten[static_cast<std::size_t>(b.Art)]));
+        block.set("text", AlsText(b.Text));
+        block.set("auffaellig", b.Auffaellig);
+        val angaben = val::array();
+        for (const Angabe& a : b.Angaben) {
+            val angabe = val::object();
+            angabe.set("name", AlsText(a.Name));
+            angabe.set("wert", AlsText(a.Wert));
+            angaben.call<void>("push", angabe);
+        }
+        block.set("angaben", angaben);
+        val kopf = val::array();
+        for (const std::string& k : b.Kopf)
+            kopf.call<void>("push", AlsText(k));
+        block.set("kopf", kopf);
+        val zeilen = val::array();
+        for (const std::vector<std::string>& zeile : b.Zeilen) {
+            val z = val::array();
+            for (const std::string& zelle : zeile)
+                z.call<void>("push", AlsText(zelle));
+            zeilen.call<void>("push", z);
+        }
+        block.set("zeilen", zeilen);
+        block.set("svg", AlsText(b.Svg));
+        bloecke.call<void>("push", block);
+    }
+    val antwort = val::object();
+    antwort.set("fehlersatz", AlsText(bericht.Fehlersatz));
+    antwort.set("titel", AlsText(bericht.Titel));
+    antwort.set("bloecke", bloecke);
+    return antwort;
+}
+
 class Sitzung {
 public:
     // False, and the separator unchanged, when `zeichen` cannot separate decimals.
@@ -80,6 +135,23 @@ public:
     }
 
     void LadeTabelle(int werkstoff) { morvalen::LadeTabelle(tabelle_, werkstoff); }
+
+    // The report of the readings in the three fields (texts) as Start
+    // converts them in the loaded table.
+    val Bericht(val texte, const std::string& einheitEin, const std::string& einheitAus,
+                val zeit) const
+    {
+        const Wahl wahl = WaehleSkalen(tabelle_.TabellenName, einheitEin, einheitAus);
+        if (wahl.Fehler != Wahlfehler::Keiner)
+            return val::null();
+        std::array<std::string, AnzahlFelder> felder;
+        std::array<std::string_view, AnzahlFelder> werte;
+        for (std::size_t i = 0; i < felder.size(); ++i) {
+            felder[i] = texte[i].as<std::string>();
+            werte[i] = felder[i];
+        }
+        return AlsBericht(Einzelbericht(Kopf(std::move(zeit)), wahl.Skalen, werte, dezimal_));
+    }
     std::string TabellenName() const { return tabelle_.TabellenName; }
 
     void Feldaenderung(val felder, int feld)
@@ -342,6 +414,38 @@ val Grenzen(const std::string& tabelle, const std::string& skalaGrenzen, const s
     return antwort;
 }
 
+// The report of a check, as Grenzen above takes it; null after a Fehler.
+val Grenzenbericht(const std::string& tabelle, const std::string& skalaGrenzen,
+                   const std::string& unten, const std::string& oben,
+                   const std::string& skalaMessung, const std::string& messwerte,
+                   const std::string& zeichen, val zeit)
+{
+    const Dezimalzeichen dezimal = Dezimalzeichen::AusText(zeichen).value_or(Punkt);
+    const std::vector<std::string_view> werte = TeileMesswerte(messwerte);
+    const Grenzanfrage anfrage{tabelle, skalaGrenzen, unten, oben, skalaMessung, werte};
+    const Grenzpruefung pruefung = PruefeGrenzen(anfrage, dezimal);
+    if (pruefung.Fehler != Grenzfehler::Keiner)
+        return val::null();
+    return AlsBericht(Grenzbericht(Kopf(std::move(zeit)), pruefung));
+}
+
+// The captions of the report's button and view, and the page number's parts.
+val Berichtstexte()
+{
+    const Berichtsbeschriftung b = Berichtsbeschriftungen();
+    val texte = val::object();
+    texte.set("knopf", AlsText(b.Knopf));
+    texte.set("drucken", AlsText(b.Drucken));
+    texte.set("zurueck", AlsText(b.Zurueck));
+    texte.set("ansicht", AlsText(b.Ansicht));
+    texte.set("hinweis", AlsText(b.Hinweis));
+    val seite = val::array();
+    for (const std::string_view teil : Seitenzahlteile())
+        seite.call<void>("push", AlsText(teil));
+    texte.set("seite", seite);
+    return texte;
+}
+
 // The captions of the page's section for Grenzen.
 val Grenztexte()
 {
@@ -384,12 +488,15 @@ EMSCRIPTEN_BINDINGS(morvalen)
         .function("Feldaenderung", &Sitzung::Feldaenderung)
         .function("MerkeCursor", &Sitzung::MerkeCursor)
         .function("Start", &Sitzung::Start)
+        .function("Bericht", &Sitzung::Bericht)
         .function("Zustand", &Sitzung::Zustand);
     emscripten::function("Katalog", &Katalog);
     emscripten::function("Katalogordnung", &Katalogordnung);
     emscripten::function("Seitentexte", &Seitentexte);
     emscripten::function("PruefeGrenzen", &Grenzen);
     emscripten::function("Grenztexte", &Grenztexte);
+    emscripten::function("Grenzenbericht", &Grenzenbericht);
+    emscripten::function("Berichtstexte", &Berichtstexte);
     emscripten::class_<Stapellauf>("Stapellauf")
         .constructor<std::string>()
         .function("Weiter", &Stapellauf::Weiter)

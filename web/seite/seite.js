@@ -12,6 +12,7 @@ import { ZeigeNachDichte } from './bilddichte.js';
 import { RichteTastenEin } from './tasten.js';
 import { RichteZugangEin, SageAn } from './zugang.js';
 import { RichteGrenzenEin } from './grenzen.js';
+import { RichteBerichtEin, ZeigeBericht } from './bericht.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -175,6 +176,20 @@ async function starte() {
   zeigeBilder(bilder);
   richteSeitenleisteEin(texte);
   const { zugriff, felder, ergebnis } = NeueFelder(sitzung, texte.Felder.veraltet);
+  // The report of the last Start, offered while its result stands: any
+  // change that makes the result field "?" takes the button away.
+  const bericht = RichteBerichtEin(engine);
+  if (bericht) {
+    const knopf = $('BerichtKnopf');
+    knopf.textContent = bericht.texte.knopf;
+    const veraltet = zugriff.ErgebnisVeraltet;
+    zugriff.ErgebnisVeraltet = () => {
+      veraltet();
+      $('BerichtLeiste').hidden = true;
+    };
+    knopf.addEventListener('click', () => ZeigeBericht(sitzung.Bericht(felder.map((f) => f.value),
+      wahl.einheitEin, wahl.einheitAus, bericht.jetzt()), knopf));
+  }
 
   const wahl = { ein: null, aus: null, einheitEin: '', einheitAus: '' };
   const werkstoff = () => Number(document.querySelector('input[name=Werkstoff]:checked')?.value);
@@ -191,6 +206,7 @@ async function starte() {
     wahl.einheitEin = wahl.ein.value;
     wahl.einheitAus = wahl.aus.value;
     ergebnis.value = texte.Felder.veraltet;
+    $('BerichtLeiste').hidden = true;
   }
 
   // After a change of material or scale the next reading replaces Edit1's text.
@@ -205,6 +221,7 @@ async function starte() {
     if (antwort.feld !== null) {
       ergebnis.value = antwort.feld;
       SageAn(antwort.feld);
+      if (bericht) $('BerichtLeiste').hidden = false;
     }
     if (antwort.art === 'Fehler') ZeigeFehler(antwort.text);
   }
@@ -236,7 +253,7 @@ async function starte() {
   dezimalwahl.addEventListener('change', () => WendeDezimalAn(sitzung, dezimalwahl.value));
 
   RichteStapelEin(engine, sitzung, texte);
-  RichteGrenzenEin(engine, sitzung, katalog);
+  RichteGrenzenEin(engine, sitzung, katalog, bericht);
 
   Anzeige();
   nachVorn($('PanelUmwerten'));
