@@ -111,8 +111,9 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
                 angabe = arg.substr(gleich + 1);
             } else {
                 if (i + 1 == argumente.size())
-                    return Fehler(std::string(option->Name) + " braucht " +
-                                  (option->Art == Optionsart::Bericht ? "eine DATEI." : "einen TEXT."));
+                    return Fehler(
+                        std::string(option->Name) + " braucht " +
+                        (option->Art == Optionsart::Bericht ? "eine DATEI." : "einen TEXT."));
                 angabe = argumente[++i];
             }
             if (option->Art == Optionsart::Bericht) {

@@ -41,7 +41,8 @@ PdfFunktion LadeModul(const Umgebung& umgebung, std::string& fehler)
     for (const std::string& ort : orte) {
         void* modul = ::dlopen(ort.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (modul == nullptr) {
-            if (const char* grund = ::dlerror(); grund != nullptr && ::access(ort.c_str(), F_OK) == 0)
+            if (const char* grund = ::dlerror();
+                grund != nullptr && ::access(ort.c_str(), F_OK) == 0)
                 gruende = grund;
             continue;
         }

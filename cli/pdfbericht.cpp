@@ -370,9 +370,9 @@ bool Schreibe(const Bericht& bericht, std::string (*seitentext)(int, int), std::
 }  // namespace
 }  // namespace morvalen::umwerten
 
-extern "C" __attribute__((visibility("default"))) bool morvalen_bericht_pdf(
-    const morvalen::Bericht& bericht, std::string (*seitentext)(int, int), std::string& pdf,
-    std::string& fehler)
+extern "C" __attribute__((visibility("default"))) bool
+morvalen_bericht_pdf(const morvalen::Bericht& bericht, std::string (*seitentext)(int, int),
+                     std::string& pdf, std::string& fehler)
 {
     const bool gut = morvalen::umwerten::Schreibe(bericht, seitentext, pdf, fehler);
     // The caches of pango, cairo and fontconfig live as long as the

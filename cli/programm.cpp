@@ -236,10 +236,9 @@ int Alle(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& um
     }
     if (!fehlertext.empty())
         Fehlermeldung(fehlertext);
-    return MitBericht(befehl, umgebung, Beende(ausgabe, einErgebnis ? ExitErgebnis : ExitSatz),
-                      [&](const Berichtskopf& kopf) {
-                          return Allebericht(kopf, *basis, werte, dezimal);
-                      });
+    return MitBericht(
+        befehl, umgebung, Beende(ausgabe, einErgebnis ? ExitErgebnis : ExitSatz),
+        [&](const Berichtskopf& kopf) { return Allebericht(kopf, *basis, werte, dezimal); });
 }
 
 int TabelleAusgeben(const Befehl& befehl, const Dezimalzeichen& dezimal)

@@ -37,8 +37,8 @@ std::string IsoZeit(const Zeitpunkt& z)
     const int versatz = z.MinutenVorUtc < 0 ? -z.MinutenVorUtc : z.MinutenVorUtc;
     return FormatiereGanz(static_cast<std::uint64_t>(z.Jahr)) + "-" + ZweiStellen(z.Monat) + "-" +
            ZweiStellen(z.Tag) + "T" + ZweiStellen(z.Stunde) + ":" + ZweiStellen(z.Minute) + ":" +
-           ZweiStellen(z.Sekunde) + (z.MinutenVorUtc < 0 ? "-" : "+") +
-           ZweiStellen(versatz / 60) + ":" + ZweiStellen(versatz % 60);
+           ZweiStellen(z.Sekunde) + (z.MinutenVorUtc < 0 ? "-" : "+") + ZweiStellen(versatz / 60) +
+           ":" + ZweiStellen(versatz % 60);
 }
 
 Berichtsblock Textblock(Blockart art, std::string text, bool auffaellig = false)
@@ -126,10 +126,9 @@ void Messwertangaben(Bericht& bericht, std::span<const std::string_view> werte,
     angaben.Angaben.push_back({werte.size() == 1 ? "Messwert" : "Messwerte", liste});
     if (ergebnis.Mittelwert > 0.0f)
         angaben.Angaben.push_back(
-            {"Mittelwert", MitSkala(FormatiereKurz(ergebnis.Mittelwert, dezimal), skala) +
-                               (positive.size() < werte.size()
-                                    ? " (aus den Messwerten über 0)"
-                                    : "")});
+            {"Mittelwert",
+             MitSkala(FormatiereKurz(ergebnis.Mittelwert, dezimal), skala) +
+                 (positive.size() < werte.size() ? " (aus den Messwerten über 0)" : "")});
     if (positive.size() > 1) {
         if (const std::optional<Reihenstatistik> s = BerechneReihenstatistik(positive, dezimal)) {
             angaben.Angaben.push_back({"Anzahl n", FormatiereGanz(s->Anzahl)});
@@ -372,12 +371,12 @@ Bericht Grenzbericht(const Berichtskopf& kopf, const Grenzpruefung& p)
                 bericht.Bloecke.push_back(Textblock(Blockart::Ueberschrift, "Messwerte"));
                 messwerte = true;
             }
-            bericht.Bloecke.push_back(Textblock(Blockart::Absatz, zeile.Text,
-                                                zeile.Bewertung != Urteil::InOrdnung));
+            bericht.Bloecke.push_back(
+                Textblock(Blockart::Absatz, zeile.Text, zeile.Bewertung != Urteil::InOrdnung));
             break;
         case Zeilenart::Reihe:
-            bericht.Bloecke.push_back(Textblock(Blockart::Ergebnis, zeile.Text,
-                                                zeile.Bewertung != Urteil::InOrdnung));
+            bericht.Bloecke.push_back(
+                Textblock(Blockart::Ergebnis, zeile.Text, zeile.Bewertung != Urteil::InOrdnung));
             break;
         case Zeilenart::Hinweis:
             // The closing sentence below says it for the whole report.
@@ -412,7 +411,8 @@ Bericht Stapelbericht(const Berichtskopf& kopf, std::string_view ausgabe,
     Bericht bericht = Anfang(kopf);
     Berichtsblock tabelle;
     tabelle.Art = Blockart::Tabelle;
-    tabelle.Kopf = {"Nr.", "Tabelle", "Ein", "Aus", "Messwerte", "Mittelwert", "Zeilen", "Ergebnis"};
+    tabelle.Kopf = {"Nr.",       "Tabelle",    "Ein",    "Aus",
+                    "Messwerte", "Mittelwert", "Zeilen", "Ergebnis"};
     tabelle.Breiten = {5, 7, 6, 6, 13, 9, 8, 46};
     std::uint64_t ergebnisse = 0;
     std::uint64_t naeherung = 0;

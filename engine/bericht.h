@@ -63,11 +63,11 @@ struct Angabe {
 struct Berichtsblock {
     Blockart Art = Blockart::Absatz;
     std::string Text;
-    std::vector<Angabe> Angaben;                  // Angaben
-    std::vector<std::string> Kopf;                // Tabelle: the column names
-    std::vector<int> Breiten;                     // ... their relative widths
-    std::vector<std::vector<std::string>> Zeilen; // ... the rows, as many cells as Kopf
-    std::string Svg;                              // Kurve
+    std::vector<Angabe> Angaben;                   // Angaben
+    std::vector<std::string> Kopf;                 // Tabelle: the column names
+    std::vector<int> Breiten;                      // ... their relative widths
+    std::vector<std::vector<std::string>> Zeilen;  // ... the rows, as many cells as Kopf
+    std::string Svg;                               // Kurve
     bool Auffaellig = false;  // a result that is no value, a judgment "nicht in Ordnung"
 };
 

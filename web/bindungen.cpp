@@ -75,9 +75,9 @@ Berichtskopf Kopf(val zeit)
 // zeilen: [[...]], svg}]}.
 val AlsBericht(const Bericht& bericht)
 {
-    static constexpr std::array<std::string_view, 9> Arten{
-        "Titel", "Angaben", "Ueberschrift", "Ergebnis", "Absatz",
-        "Hinweis", "Tabelle", "Kurve", "Schluss"};
+    static constexpr std::array<std::string_view, 9> Arten{"Titel",    "Angaben", "Ueberschrift",
+                                                           "Ergebnis", "Absatz",  "Hinweis",
+                                                           "Tabelle",  "Kurve",   "Schluss"};
     val bloecke = val::array();
     for (const Berichtsblock& b : bericht.Bloecke) {
         val block = val::object();

@@ -114,8 +114,9 @@ TEST(Bericht, SatzStattErgebnisIstAuffaelligOhneHerkunft)
 {
     const std::vector<std::string_view> werte{"20"};
     const Bericht b = Einzelbericht(Kopf, Wahl("A.1", "HV", "HRC"), werte, Komma);
-    const auto it = std::find_if(b.Bloecke.begin(), b.Bloecke.end(),
-                                 [](const Berichtsblock& x) { return x.Art == Blockart::Ergebnis; });
+    const auto it = std::find_if(b.Bloecke.begin(), b.Bloecke.end(), [](const Berichtsblock& x) {
+        return x.Art == Blockart::Ergebnis;
+    });
     ASSERT_NE(it, b.Bloecke.end());
     EXPECT_EQ(it->Text, "Eingabe muss mindestens 80,0 HV betragen !");
     EXPECT_TRUE(it->Auffaellig);
@@ -142,16 +143,16 @@ TEST(Bericht, GrenzenMitUrteilen)
 TEST(Bericht, StapelZaehltUndListetJedeZeile)
 {
     const Stapeltext lauf = UmwerteStapeltext(
-        "A.1;HV;HRC;640\nA.1;HV;HRC;237\nA.1;HV;HRC;20\nX;HV;HRC;5\n\"A.1\";HV;HRC;\"6;4\"\n", Komma);
+        "A.1;HV;HRC;640\nA.1;HV;HRC;237\nA.1;HV;HRC;20\nX;HV;HRC;5\n\"A.1\";HV;HRC;\"6;4\"\n",
+        Komma);
     const Bericht b = Stapelbericht(Kopf, lauf.Ausgabe, lauf.Bilanz);
     EXPECT_EQ(Angabe(b, "Zeilen"), "5");
     EXPECT_EQ(Angabe(b, "Ergebnisse"), "2");
     EXPECT_EQ(Angabe(b, "Sätze statt eines Ergebnisses"), "1");
     EXPECT_EQ(Angabe(b, "Fehlerhafte Zeilen"), "2");
     EXPECT_EQ(Angabe(b, "Näherungswerte"), "1");
-    const auto tabelle = std::find_if(b.Bloecke.begin(), b.Bloecke.end(), [](const auto& x) {
-        return x.Art == Blockart::Tabelle;
-    });
+    const auto tabelle = std::find_if(b.Bloecke.begin(), b.Bloecke.end(),
+                                      [](const auto& x) { return x.Art == Blockart::Tabelle; });
     ASSERT_NE(tabelle, b.Bloecke.end());
     ASSERT_EQ(tabelle->Zeilen.size(), 5u);
     for (const auto& zeile : tabelle->Zeilen)
@@ -192,7 +193,8 @@ TEST(Bericht, HarmloserText)
         {lang, lang},
         {lang + "z", lang + "…"},
         // Characters are counted, not bytes.
-        {std::string(MaxBezeichnungszeichen, 'a') + "ä", std::string(MaxBezeichnungszeichen, 'a') + "…"},
+        {std::string(MaxBezeichnungszeichen, 'a') + "ä",
+         std::string(MaxBezeichnungszeichen, 'a') + "…"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.Ein);
