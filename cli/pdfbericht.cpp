@@ -60,12 +60,25 @@ using Seite = std::vector<Element>;
 
 class Setzer {
 public:
-    explicit Setzer(cairo_t* cr) : cr_(cr) { seiten_.emplace_back(); }
+    explicit Setzer(cairo_t* cr) : cr_(cr), kontext_(pango_cairo_create_context(cr))
+    {
+        // Unhinted metrics: a PDF is scaled by whoever shows it, and hinted
+        // advances, rounded to whole points, space the words unevenly.
+        cairo_font_options_t* optionen = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(optionen, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(optionen, CAIRO_HINT_STYLE_NONE);
+        pango_cairo_context_set_font_options(kontext_, optionen);
+        cairo_font_options_destroy(optionen);
+        seiten_.emplace_back();
+    }
+    ~Setzer() { g_object_unref(kontext_); }
+    Setzer(const Setzer&) = delete;
+    Setzer& operator=(const Setzer&) = delete;
 
     Layout Text(const std::string& text, double groesse, bool fett, double breite,
                 bool kursiv = false)
     {
-        PangoLayout* l = pango_cairo_create_layout(cr_);
+        PangoLayout* l = pango_layout_new(kontext_);
         PangoFontDescription* d = pango_font_description_new();
         pango_font_description_set_family(d, Schrift);
         // In the surface's unit, points, whatever resolution pango assumes.
@@ -283,10 +296,10 @@ public:
     }
 
     const std::vector<Seite>& Seiten() const { return seiten_; }
-    cairo_t* Cairo() const { return cr_; }
 
 private:
     cairo_t* cr_;
+    PangoContext* kontext_;
     std::vector<Seite> seiten_;
     double y_ = Rand;
 };
