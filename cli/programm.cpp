@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "ausgabe.h"
@@ -322,6 +323,16 @@ int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& umg
             Fehlermeldung("Die Datei „" + datei + "“ lässt sich nicht lesen. " +
                           Fehlergrund(errno));
             return ExitEinAusgabe;
+        }
+        // The report would replace the series it was made of.
+        struct stat ein {};
+        struct stat bericht {};
+        if (befehl.Bericht && ::fstat(eingabe, &ein) == 0 &&
+            ::stat(std::string(*befehl.Bericht).c_str(), &bericht) == 0 &&
+            ein.st_dev == bericht.st_dev && ein.st_ino == bericht.st_ino) {
+            ::close(eingabe);
+            return Aufruffehler("Der Bericht würde die Eingabedatei „" + datei +
+                                "“ überschreiben; bitte einen anderen Namen wählen.");
         }
     }
     Ausgabe ausgabe(STDOUT_FILENO);

@@ -181,6 +181,14 @@ class Abgelehnt(Ordner):
                 self.assertIn("lässt sich nicht schreiben", r.stderr.decode())
                 self.assertEqual(sorted(self.ordner.rglob("*")), vorher)
 
+    def test_bericht_ueberschreibt_die_eingabe_nicht(self):
+        reihe = self.ordner / "reihe.csv"
+        reihe.write_bytes(b"A.1;HV;HRC;640\n")
+        r = starte("--csv", str(reihe), "--bericht", str(self.ordner / "." / "reihe.csv"))
+        self.assertEqual(r.returncode, 2)
+        self.assertIn("würde die Eingabedatei", r.stderr.decode())
+        self.assertEqual(reihe.read_bytes(), b"A.1;HV;HRC;640\n")
+
     def test_modul_fehlt(self):
         pdf = self.ordner / "b.pdf"
         umgebung = dict(UMGEBUNG, MORVALEN_PDF_MODUL=str(self.ordner / "kein-modul.so"))
