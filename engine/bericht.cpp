@@ -147,11 +147,17 @@ void Hinweise(Bericht& bericht, const Umwertungsergebnis& ergebnis)
 {
     if (ergebnis.Art != Umwertungsart::Ergebniszeile)
         return;
-    if (ergebnis.Paar.Abgeleitet())
+    const Zeilenpaar& paar = ergebnis.Paar;
+    const int abgeleitet = paar.EinAbgeleitet[0] + paar.EinAbgeleitet[1] + paar.AusAbgeleitet[0] +
+                           paar.AusAbgeleitet[1];
+    if (abgeleitet > 0)
         bericht.Bloecke.push_back(Textblock(
             Blockart::Hinweis,
-            "Hinweis: Der Wert beruht auf einer abgeleiteten Zelle, die keine Ausgabe der Norm "
-            "druckt; die Herkunft nennt sie und die Regel, nach der sie berechnet ist."));
+            abgeleitet == 1
+                ? "Hinweis: Der Wert beruht auf einer abgeleiteten Zelle, die keine Ausgabe der "
+                  "Norm druckt; die Herkunft nennt sie und die Regel, nach der sie berechnet ist."
+                : "Hinweis: Der Wert beruht auf abgeleiteten Zellen, die keine Ausgabe der Norm "
+                  "druckt; die Herkunft nennt sie und die Regel, nach der sie berechnet sind."));
     if (ergebnis.Naeherungswert)
         bericht.Bloecke.push_back(Textblock(
             Blockart::Hinweis,
