@@ -86,7 +86,7 @@ class Inhalt(Ordner):
               "Standardabweichung s 1,0 HRC", "Spannweite 2 HRC",
               "Umwertung ISO 18265 - 440 HV - B.2 - HRC"]),
             # A derived cell and a sentence instead of a value.
-            (["E.2", "HV50", "HRA", "860"], ["Hinweis: Der Wert beruht auf einer abgeleiteten"]),
+            (["E.2", "HV50", "HRA", "860"], ["Hinweis: Der Wert beruht auf abgeleiteten Zellen"]),
             (["A.1", "HV", "HRC", "20"], ["Eingabe muss mindestens 80,0 HV betragen !"]),
             (["--alle", "B.4", "HRC", "54"],
              ["Umwertung ISO 18265 - 580 HV - B.4 - HRC", "in der Ausgabe 2013 Tabelle B.3"]),
