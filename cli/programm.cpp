@@ -17,6 +17,7 @@
 #include "meldungen.h"
 #include "morvalen/version.h"
 #include "optionen.h"
+#include "sicheredatei.h"
 #include "skalenwahl.h"
 #include "stapel.h"
 #include "stapeltext.h"
@@ -245,21 +246,6 @@ int TabelleAusgeben(const Befehl& befehl, const Dezimalzeichen& dezimal)
     return Beende(ausgabe, ExitErgebnis);
 }
 
-// strerror speaks the C locale's English; the usual cases get German words.
-std::string Grund(int fehlernummer)
-{
-    switch (fehlernummer) {
-    case ENOENT:
-        return "Sie existiert nicht.";
-    case EACCES:
-        return "Keine Berechtigung.";
-    case EISDIR:
-        return "Sie ist ein Verzeichnis.";
-    default:
-        return std::string("Systemfehler: ") + std::strerror(fehlernummer) + ".";
-    }
-}
-
 int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal)
 {
     int eingabe = STDIN_FILENO;
@@ -268,7 +254,8 @@ int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal)
         datei = befehl.Operanden[0];
         eingabe = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
         if (eingabe < 0) {
-            Fehlermeldung("Die Datei „" + datei + "“ lässt sich nicht lesen. " + Grund(errno));
+            Fehlermeldung("Die Datei „" + datei + "“ lässt sich nicht lesen. " +
+                          Fehlergrund(errno));
             return ExitEinAusgabe;
         }
     }
@@ -282,7 +269,7 @@ int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal)
     if (lauf.Lesefehler != 0) {
         Fehlermeldung(
             (datei.empty() ? std::string("Die Standardeingabe") : "Die Datei „" + datei + "“") +
-            " lässt sich nicht lesen. " + Grund(lauf.Lesefehler));
+            " lässt sich nicht lesen. " + Fehlergrund(lauf.Lesefehler));
         return ExitEinAusgabe;
     }
     if (const std::string satz = Bilanzsatz(lauf.Bilanz); !satz.empty())
