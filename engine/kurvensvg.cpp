@@ -8,10 +8,9 @@
 namespace morvalen {
 namespace {
 
-// The drawing's own units. The file opens at 640 x 400 pixels; the page
-// lets it shrink with its column, down to a phone's 320.
-constexpr double Breite = 480;
-constexpr double Hoehe = 300;
+// The drawing's own units, 480 x 300 (the viewBox). The file opens at
+// 640 x 400 pixels; the page lets it shrink with its column, down to a
+// phone's 320.
 constexpr double Links = 58;
 constexpr double Rechts = 466;
 constexpr double Oben = 44;
@@ -260,8 +259,15 @@ void Zeichnung::Achsen()
     for (int i = 0; i < y_.Striche(); ++i)
         Linie(Links - 4, Y(y_.Strich(i)), Rechts, Y(y_.Strich(i)), "#c8c8c8");
     s_ += "</g>\n";
-    s_ += "<rect x=\"58\" y=\"44\" width=\"408\" height=\"206\" fill=\"none\" stroke=\"#444\" "
-          "stroke-width=\"0.8\"/>\n";
+    s_ += "<rect x=\"";
+    HaengeMassAn(s_, Links);
+    s_ += "\" y=\"";
+    HaengeMassAn(s_, Oben);
+    s_ += "\" width=\"";
+    HaengeMassAn(s_, Rechts - Links);
+    s_ += "\" height=\"";
+    HaengeMassAn(s_, Unten - Oben);
+    s_ += "\" fill=\"none\" stroke=\"#444\" stroke-width=\"0.8\"/>\n";
     s_ += "<g font-size=\"11\" fill=\"#222\">\n<g text-anchor=\"middle\">\n";
     for (int i = 0; i < x_.Striche(); ++i)
         Text(X(x_.Strich(i)), Unten + 15,
