@@ -1,5 +1,6 @@
 // The curve drawn as SVG text, and the same in words.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "kurve.h"
@@ -71,25 +72,24 @@ struct Spanne {
 };
 
 // Steps of 1, 2 or 5 times a power of ten, about five of them, with the
-// ends on whole steps.
+// ends on whole steps. The tables' spans lie between 1 and 4000.
 Spanne Teilung(double min, double max)
 {
     if (!(max > min)) {
         min -= 1;
         max += 1;
     }
-    const double roh = (max - min) / 5;
-    const double zehner = std::pow(10.0, std::floor(std::log10(roh)));
-    const double faktor = roh / zehner;
-    const double schritt = zehner * (faktor <= 1.5   ? 1
-                                     : faktor <= 3.5 ? 2
-                                     : faktor <= 7.5 ? 5
-                                                     : 10);
     Spanne s;
-    s.Schritt = schritt;
-    s.Min = std::floor(min / schritt + 1e-9) * schritt;
-    s.Max = std::ceil(max / schritt - 1e-9) * schritt;
-    s.Dezimalen = schritt >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(schritt) - 1e-9));
+    s.Schritt = 0.01;
+    s.Dezimalen = 2;
+    for (int i = 0; (max - min) / s.Schritt > 7.5; ++i) {
+        // 0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1 ...
+        s.Schritt *= i % 3 == 1 ? 2.5 : 2;
+        if (i % 3 == 2 && s.Dezimalen > 0)
+            --s.Dezimalen;
+    }
+    s.Min = std::floor(min / s.Schritt + 1e-9) * s.Schritt;
+    s.Max = std::ceil(max / s.Schritt - 1e-9) * s.Schritt;
     return s;
 }
 
@@ -208,30 +208,32 @@ void Zeichnung::Zonen()
     struct Zone {
         double X1, Y1, X2, Y2;
     };
-    std::vector<Zone> zonen;
+    std::array<Zone, 4> zonen{};
+    std::size_t anzahl = 0;
     if (k_.BereichEin) {
         const double unten = std::clamp<double>(X(k_.BereichEin->Unten), Links, Rechts);
         const double oben = std::clamp<double>(X(k_.BereichEin->Oben), Links, Rechts);
         if (unten > Links)
-            zonen.push_back({Links, Oben, unten, Unten});
+            zonen[anzahl++] = {Links, Oben, unten, Unten};
         if (oben < Rechts)
-            zonen.push_back({oben, Oben, Rechts, Unten});
+            zonen[anzahl++] = {oben, Oben, Rechts, Unten};
     }
     if (k_.BereichAus) {
         const double unten = std::clamp<double>(Y(k_.BereichAus->Unten), Oben, Unten);
         const double oben = std::clamp<double>(Y(k_.BereichAus->Oben), Oben, Unten);
         if (unten < Unten)
-            zonen.push_back({Links, unten, Rechts, Unten});
+            zonen[anzahl++] = {Links, unten, Rechts, Unten};
         if (oben > Oben)
-            zonen.push_back({Links, Oben, Rechts, oben});
+            zonen[anzahl++] = {Links, Oben, Rechts, oben};
     }
-    zonen_ = !zonen.empty();
+    zonen_ = anzahl > 0;
     if (!zonen_)
         return;
     s_ += "<g fill=\"";
     s_ += Zonenfarbe;
     s_ += "\">\n";
-    for (const Zone& z : zonen) {
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const Zone& z = zonen[i];
         s_ += "<rect x=\"";
         HaengeMassAn(s_, z.X1);
         s_ += "\" y=\"";
@@ -244,7 +246,8 @@ void Zeichnung::Zonen()
     }
     s_ += "</g>\n<g font-size=\"9\" fill=\"#555\" text-anchor=\"middle\">\n";
     // Named inside where the zone has room for the word.
-    for (const Zone& z : zonen) {
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const Zone& z = zonen[i];
         if (z.X2 - z.X1 >= 66 && z.Y2 - z.Y1 >= 13)
             Text((z.X1 + z.X2) / 2, z.Y1 + (z.Y2 - z.Y1 >= 40 ? 12 : 10), "Näherungswert");
     }
