@@ -4,12 +4,12 @@
 // the report draw the same picture.
 //
 // The points are the table rows that hold both scales. The pieces of the
-// curve are the lookup's own straight lines: for every value x of the input
-// column's span the lookup picks its row pair, and BerechneKurve asks the
-// lookup which pair that is rather than repeating its rule, so the curve
-// shows what Start computes, jumps at the rows included (the line through
-// rows k and k + 1 is continued back to row k - 1, and the last two rows of
-// a run carry its end).
+// curve are the lookup's own straight lines, one for each interval between
+// two input cells: BerechneKurve asks the lookup which row pair it takes
+// there rather than repeating its rule, so the curve shows what Start
+// computes, small jumps at the rows included (the line through an
+// interval's upper row and the row after it is continued back across the
+// interval, and a run's last two rows carry its end).
 
 #include <array>
 #include <optional>
@@ -77,7 +77,6 @@ struct Kurvenstueck {
     float Bis = 0.0f;
     std::array<int, 2> Zeilen{};
     Gerade Linie;
-    Geradenlage Lage = Geradenlage::Zwischen;  // how the line lies against its rows at Bis
 };
 
 struct Kurve {
