@@ -13,15 +13,6 @@
 
 namespace {
 
-std::vector<std::string> Zeilen(const std::string& text)
-{
-    std::vector<std::string> zeilen;
-    std::istringstream ein(text);
-    for (std::string zeile; std::getline(ein, zeile);)
-        zeilen.push_back(zeile);
-    return zeilen;
-}
-
 Lauf Grenzen(std::vector<std::string> argumente)
 {
     argumente.insert(argumente.begin(), {"--dezimal", ",", "--grenzen"});
