@@ -56,6 +56,18 @@ void HaengeXmlAn(std::string& ziel, std::string_view text)
     }
 }
 
+// Marks with a value beyond any number are left out, in the picture and
+// in its description alike.
+bool Zeigbar(const std::optional<Kurvengrenze>& g)
+{
+    return g && (!g->Ein || std::isfinite(*g->Ein)) && (!g->Aus || std::isfinite(*g->Aus));
+}
+
+bool Zeigbar(const std::optional<Kurvenergebnis>& e)
+{
+    return e && std::isfinite(e->Mittelwert) && std::isfinite(e->Wert);
+}
+
 // A coordinate: one decimal, "." whatever the user's separator.
 void HaengeMassAn(std::string& ziel, double wert)
 {
@@ -82,7 +94,7 @@ Spanne Teilung(double min, double max)
     Spanne s;
     s.Schritt = 0.01;
     s.Dezimalen = 2;
-    for (int i = 0; (max - min) / s.Schritt > 7.5; ++i) {
+    for (int i = 0; (max - min) / s.Schritt > 7.5 && i < 60; ++i) {
         // 0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1 ...
         s.Schritt *= i % 3 == 1 ? 2.5 : 2;
         if (i % 3 == 2 && s.Dezimalen > 0)
@@ -148,12 +160,15 @@ void Zeichnung::Bemesse()
         nimm(st.Von, std::max(0.0f, st.Linie.Wert(st.Von)));
         nimm(st.Bis, st.Linie.Wert(st.Bis));
     }
+    // The limits widen the plot so as to be seen.
     for (const auto& g : {k_.Unten, k_.Oben}) {
-        if (g && g->Ein && std::isfinite(xMin)) {
+        if (!Zeigbar(g) || !std::isfinite(xMin))
+            continue;
+        if (g->Ein) {
             xMin = std::min<double>(xMin, *g->Ein);
             xMax = std::max<double>(xMax, *g->Ein);
         }
-        if (g && g->Aus && std::isfinite(yMin)) {
+        if (g->Aus) {
             yMin = std::min<double>(yMin, *g->Aus);
             yMax = std::max<double>(yMax, *g->Aus);
         }
@@ -386,7 +401,7 @@ void Zeichnung::Grenzen()
     s_ += "\">\n";
     for (const bool unten : {true, false}) {
         const std::optional<Kurvengrenze>& g = unten ? k_.Unten : k_.Oben;
-        if (!g)
+        if (!Zeigbar(g))
             continue;
         const std::string text = Grenztext(*g, unten, k_, dezimal_);
         if (g->Ein)
@@ -466,33 +481,42 @@ void Zeichnung::Legende()
             zeichen += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
         x += 10 + static_cast<double>(zeichen) * 5.3 + 14;
     };
-    auto kreis = [&](std::string_view fuellung) {
+    auto kreis = [&](std::string_view fuellung, std::string_view farbe, std::string_view art) {
         std::string t = "<circle cx=\"";
         HaengeMassAn(t, x + 3);
-        t += "\" cy=\"31\" r=\"2.6\" fill=\"";
+        t += "\" cy=\"31\" fill=\"";
         t += fuellung;
         t += "\" stroke=\"";
-        t += Kurvenfarbe;
-        t += "\" stroke-width=\"1.2\"/>\n";
+        t += farbe;
+        t += "\" ";
+        t += art;
+        t += "/>\n";
         return t;
     };
-    auto strich = [&](std::string_view farbe, std::string_view weitere) {
+    // A line from (x + x1, y1) to (x + x2, y2), the marks' own shape.
+    auto strich = [&](double x1, double y1, double x2, double y2, std::string_view farbe,
+                      std::string_view weitere) {
         std::string t = "<line x1=\"";
-        HaengeMassAn(t, x - 2);
-        t += "\" y1=\"31\" x2=\"";
-        HaengeMassAn(t, x + 8);
-        t += "\" y2=\"31\" stroke=\"";
+        HaengeMassAn(t, x + x1);
+        t += "\" y1=\"";
+        HaengeMassAn(t, y1);
+        t += "\" x2=\"";
+        HaengeMassAn(t, x + x2);
+        t += "\" y2=\"";
+        HaengeMassAn(t, y2);
+        t += "\" stroke=\"";
         t += farbe;
         t += "\" ";
         t += weitere;
         t += "/>\n";
         return t;
     };
+    constexpr std::string_view Punktart = "r=\"2.6\" stroke-width=\"1.2\"";
     s_ += "<g font-size=\"10\" fill=\"#222\">\n";
-    eintrag(kreis(Kurvenfarbe), "gedruckt");
+    eintrag(kreis(Kurvenfarbe, Kurvenfarbe, Punktart), "gedruckt");
     if (std::any_of(k_.Punkte.begin(), k_.Punkte.end(),
                     [](const Kurvenpunkt& p) { return p.EinAbgeleitet || p.AusAbgeleitet; }))
-        eintrag(kreis("#fff"), "abgeleitet");
+        eintrag(kreis("#fff", Kurvenfarbe, Punktart), "abgeleitet");
     if (zonen_) {
         std::string t = "<rect x=\"";
         HaengeMassAn(t, x - 2);
@@ -501,12 +525,16 @@ void Zeichnung::Legende()
         t += "\"/>\n";
         eintrag(t, "Näherungswert");
     }
-    if (k_.Ergebnis)
-        eintrag(strich(Ergebnisfarbe, "stroke-width=\"2\""), "Ergebnis");
-    if (k_.Unten || k_.Oben)
-        eintrag(strich(Grenzfarbe, "stroke-dasharray=\"6 3\""), "Grenze");
-    if (!k_.Messwerte.empty())
-        eintrag(strich(Messwertfarbe, "stroke-width=\"1.5\""), "Messwerte");
+    if (Zeigbar(k_.Ergebnis))
+        eintrag(kreis("none", Ergebnisfarbe, "r=\"3.5\" stroke-width=\"1.6\""), "Ergebnis");
+    if (Zeigbar(k_.Unten) || Zeigbar(k_.Oben))
+        eintrag(strich(-2, y, 8, y, Grenzfarbe, "stroke-dasharray=\"6 3\""), "Grenze");
+    if (!k_.Messwerte.empty()) {
+        const bool waagrecht = k_.MesswertAchse == Kurvenachse::Aus;
+        eintrag(waagrecht ? strich(-1, y, 7, y, Messwertfarbe, "stroke-width=\"1.5\"")
+                          : strich(3, y - 4, 3, y + 4, Messwertfarbe, "stroke-width=\"1.5\""),
+                "Messwerte");
+    }
     s_ += "</g>\n";
 }
 
@@ -538,7 +566,7 @@ std::string Zeichnung::Svg(std::string_view beschreibung)
     Grenzen();
     if (!k_.Messwerte.empty())
         Messwerte();
-    if (k_.Ergebnis)
+    if (Zeigbar(k_.Ergebnis))
         Ergebnis();
     Legende();
     s_ += "</svg>\n";
@@ -601,19 +629,21 @@ std::string Kurvenbeschreibung(const Kurve& kurve, const Dezimalzeichen& dezimal
              FormatiereKurz(bereich->Oben, dezimal) + " " + skala +
              " definiert; außerhalb ist ein Wert ein Näherungswert, grau hinterlegt.";
     }
-    if (kurve.Ergebnis) {
+    if (Zeigbar(kurve.Ergebnis)) {
         t += " Markiert: " + FormatiereKurz(kurve.Ergebnis->Mittelwert, dezimal) + " " + ein +
              " ergibt " + kurve.Ergebnis->WertText + " " + aus;
         t += kurve.Ergebnis->Naeherungswert ? ", ein Näherungswert." : ".";
     }
-    if (kurve.Unten)
+    if (Zeigbar(kurve.Unten))
         t += " Die " + Grenztext(*kurve.Unten, true, kurve, dezimal) + ".";
-    if (kurve.Oben)
+    if (Zeigbar(kurve.Oben))
         t += " Die " + Grenztext(*kurve.Oben, false, kurve, dezimal) + ".";
-    if (!kurve.Messwerte.empty()) {
-        t += " " + FormatiereGanz(kurve.Messwerte.size()) +
-             (kurve.Messwerte.size() == 1 ? " Messwert" : " Messwerte") + " in " +
-             (kurve.MesswertAchse == Kurvenachse::Ein ? ein : aus) + " an der Achse markiert.";
+    const auto messwerte = static_cast<std::size_t>(std::count_if(
+        kurve.Messwerte.begin(), kurve.Messwerte.end(), [](float m) { return std::isfinite(m); }));
+    if (messwerte > 0) {
+        t += " " + FormatiereGanz(messwerte) + (messwerte == 1 ? " Messwert" : " Messwerte") +
+             " in " + (kurve.MesswertAchse == Kurvenachse::Ein ? ein : aus) +
+             " an der Achse markiert.";
     }
     return t;
 }

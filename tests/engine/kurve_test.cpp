@@ -215,6 +215,14 @@ TEST(Kurve, SvgSchreibtTexteAlsTextUndZahlenMitDemDezimalzeichen)
     EXPECT_NE(svg.find("data-ein=\"0.6\" data-aus=\"1.5\" data-abgeleitet=\"ein\""),
               std::string::npos);
     EXPECT_TRUE(Wohlgeformt(KurvenSvg(kurve, Dezimalzeichen::AusText("<").value())));
+    // Marks beyond any number are left out, and the plot keeps its size.
+    kurve.Oben = Kurvengrenze{INFINITY, NAN, "", false};
+    kurve.Ergebnis->Wert = INFINITY;
+    kurve.Messwerte = {NAN, INFINITY};
+    const std::string unendlich = KurvenSvg(kurve, Komma);
+    EXPECT_EQ(unendlich.find("INF"), std::string::npos);
+    EXPECT_EQ(unendlich.find("NAN"), std::string::npos);
+    EXPECT_NE(unendlich.find(">0,4</text>"), std::string::npos);
 }
 
 TEST(Kurve, BeschreibungSagtWasDasBildZeigt)
