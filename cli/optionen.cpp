@@ -11,7 +11,8 @@ std::optional<Option> SucheOption(std::string_view argument)
             continue;
         // Only an option that takes an argument takes it after "=".
         if (gleich != std::string_view::npos && option.Art != Optionsart::Dezimal &&
-            option.Art != Optionsart::Bericht && option.Art != Optionsart::Bezeichnung)
+            option.Art != Optionsart::Kurve && option.Art != Optionsart::Bericht &&
+            option.Art != Optionsart::Bezeichnung)
             return std::nullopt;
         return option;
     }

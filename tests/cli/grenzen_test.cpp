@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Messwert 2 „70O“ ist keine Zahl (Dezimalzeichen „,“)."},
         Grenzaufruf{"MitAlle",
                     {"--alle", "C.2", "HRC", "58", "62", "HV"},
-                    "--grenzen verträgt sich nicht mit --alle und --tabelle."}),
+                    "--grenzen verträgt sich nicht mit --alle, --tabelle und --kurve."}),
     [](const auto& fall) { return fall.param.Name; });
 
 }  // namespace

@@ -12,6 +12,7 @@ import { ZeigeNachDichte } from './bilddichte.js';
 import { RichteTastenEin } from './tasten.js';
 import { RichteZugangEin, SageAn } from './zugang.js';
 import { RichteGrenzenEin } from './grenzen.js';
+import { ZeigeKurve, VerbergeKurve } from './kurve.js';
 import { RichteBerichtEin, ZeigeBericht } from './bericht.js';
 
 const $ = (id) => document.getElementById(id);
@@ -206,6 +207,7 @@ async function starte() {
     wahl.einheitEin = wahl.ein.value;
     wahl.einheitAus = wahl.aus.value;
     ergebnis.value = texte.Felder.veraltet;
+    VerbergeKurve();
     $('BerichtLeiste').hidden = true;
   }
 
@@ -223,6 +225,7 @@ async function starte() {
       SageAn(antwort.feld);
       if (bericht) $('BerichtLeiste').hidden = false;
     }
+    ZeigeKurve(antwort.kurve);
     if (antwort.art === 'Fehler') ZeigeFehler(antwort.text);
   }
 
