@@ -216,42 +216,72 @@ public:
         }
     }
 
-    // The SVG at the text's width at most, keeping its proportions.
-    bool Kurve(const Berichtsblock& b, std::string& fehler)
+    // The curve at most this wide, its proportions kept: large enough to
+    // read its ticks, small enough to leave a limit check on one page.
+    static constexpr double Kurvenbreite = 0.72 * Satzbreite;
+
+    // The SVG's size on the page, or nothing when it does not parse.
+    static Svg LiesSvg(const Berichtsblock& b, double& breite, double& hoehe, std::string& fehler)
     {
         GError* err = nullptr;
-        RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(b.Svg.data()),
-                                                  b.Svg.size(), &err);
-        if (h == nullptr) {
+        RsvgHandle* handle = rsvg_handle_new_from_data(
+            reinterpret_cast<const guint8*>(b.Svg.data()), b.Svg.size(), &err);
+        if (handle == nullptr) {
             fehler = "Die Kurve lässt sich nicht zeichnen: " +
                      std::string(err != nullptr ? err->message : "?") + ".";
             if (err != nullptr)
                 g_error_free(err);
-            return false;
+            return nullptr;
         }
-        Svg bild(h, SvgLoeschen{});
+        Svg bild(handle, SvgLoeschen{});
         double w = 0.0;
-        double hoehe = 0.0;
-        if (!rsvg_handle_get_intrinsic_size_in_pixels(h, &w, &hoehe) || w <= 0.0 || hoehe <= 0.0) {
+        double h = 0.0;
+        if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h) || w <= 0.0 || h <= 0.0) {
             w = 640.0;
-            hoehe = 400.0;
+            h = 400.0;
         }
-        const double massstab = std::min(1.0, Satzbreite / w);
+        const double massstab = std::min(1.0, Kurvenbreite / w);
+        breite = w * massstab;
+        hoehe = h * massstab;
+        return bild;
+    }
+
+    // What the curve block takes: picture, caption and the space between.
+    double KurvenHoehe(const Berichtsblock& b)
+    {
+        double w = 0.0;
+        double h = 0.0;
+        std::string fehler;
+        if (!LiesSvg(b, w, h, fehler))
+            return 0.0;
+        return 8.0 + h + (b.Text.empty() ? 0.0 : 3.0 + Hoehe(Text(b.Text, 8.0, false, Satzbreite)));
+    }
+
+    // The SVG centred, its caption below it on the same page.
+    bool Kurve(const Berichtsblock& b, std::string& fehler)
+    {
         Element e;
         e.Was = Element::Art::Bild;
-        e.B = w * massstab;
-        e.H = hoehe * massstab;
+        e.Bild = LiesSvg(b, e.B, e.H, fehler);
+        if (!e.Bild)
+            return false;
+        const Layout unterschrift = Text(b.Text, 8.0, false, Satzbreite);
+        const double unten = b.Text.empty() ? 0.0 : Hoehe(unterschrift) + 3.0;
         y_ += 8.0;
-        Platz(e.H);
+        Platz(e.H + unten);
         e.X = Rand + (Satzbreite - e.B) / 2;
         e.Y = y_;
-        e.Bild = bild;
         seiten_.back().push_back(std::move(e));
-        y_ += e.H;
+        y_ += e.H + 3.0;
+        if (!b.Text.empty()) {
+            Setze(unterschrift, Rand, y_, Grau);
+            y_ += unten - 3.0;
+        }
         return true;
     }
 
-    bool Block(const Berichtsblock& b, std::string& fehler)
+    // naechster: the block after b, or null.
+    bool Block(const Berichtsblock& b, const Berichtsblock* naechster, std::string& fehler)
     {
         const Farbe f = b.Auffaellig ? Rot : Schwarz;
         switch (b.Art) {
@@ -262,9 +292,11 @@ public:
             Angaben(b);
             break;
         case Blockart::Ueberschrift: {
-            // A heading stays with what follows it.
+            // A heading stays with what follows it: a curve whole, else a line or two.
             y_ += 14.0;
-            Platz(40.0);
+            Platz(naechster != nullptr && naechster->Art == Blockart::Kurve
+                      ? 22.0 + KurvenHoehe(*naechster)
+                      : 40.0);
             Absatz(b.Text, 11.5, true, 0.0);
             Flaeche(Rand, y_ + 1.5, Satzbreite, 0.0, Linienfarbe, true);
             y_ += 2.0;
@@ -283,11 +315,7 @@ public:
             Tabelle(b);
             break;
         case Blockart::Kurve:
-            if (!Kurve(b, fehler))
-                return false;
-            if (!b.Text.empty())
-                Absatz(b.Text, 8.0, false, 3.0, Grau);
-            break;
+            return Kurve(b, fehler);
         case Blockart::Schluss:
             Absatz(b.Text, 9.5, false, 16.0);
             break;
@@ -349,8 +377,10 @@ bool Schreibe(const Bericht& bericht, std::string (*seitentext)(int, int), std::
     bool gut = true;
     {
         Setzer setzer(cr);
-        for (const Berichtsblock& b : bericht.Bloecke) {
-            if (!setzer.Block(b, fehler)) {
+        const std::vector<Berichtsblock>& bloecke = bericht.Bloecke;
+        for (std::size_t i = 0; i < bloecke.size(); ++i) {
+            if (!setzer.Block(bloecke[i], i + 1 < bloecke.size() ? &bloecke[i + 1] : nullptr,
+                              fehler)) {
                 gut = false;
                 break;
             }

@@ -4,6 +4,7 @@
 
 #include "anzeigetexte.h"
 #include "herkunft.h"
+#include "kurve.h"
 #include "morvalen/version.h"
 #include "umwerter.h"
 #include "werkstoffkatalog.h"
@@ -104,20 +105,30 @@ std::string Abschlusssatz(std::string_view tabelle)
     return satz;
 }
 
-// The readings as the mean was taken of them: the positive ones.
+// The readings the mean is taken of: the positive ones.
+std::vector<float> PositiveMesswerte(std::span<const std::string_view> werte,
+                                     const Dezimalzeichen& dezimal)
+{
+    std::vector<float> positive;
+    for (const std::string_view w : werte) {
+        const Zahl z = LiesZahl(w, dezimal);
+        if (z && z.Wert > 0.0f)
+            positive.push_back(z.Wert);
+    }
+    return positive;
+}
+
 void Messwertangaben(Bericht& bericht, std::span<const std::string_view> werte,
                      std::string_view skala, const Umwertungsergebnis& ergebnis,
                      const Dezimalzeichen& dezimal)
 {
-    std::vector<float> positive;
+    const std::vector<float> positive = PositiveMesswerte(werte, dezimal);
     std::string liste;
     for (const std::string_view w : werte) {
         const Zahl z = LiesZahl(w, dezimal);
         if (!liste.empty())
             liste += "; ";
         liste += z ? FormatiereKurz(z.Wert, dezimal) : HarmloserText(w);
-        if (z && z.Wert > 0.0f)
-            positive.push_back(z.Wert);
     }
     bericht.Bloecke.push_back(Textblock(Blockart::Ueberschrift, "Messwerte"));
     Berichtsblock angaben;
@@ -142,8 +153,23 @@ void Messwertangaben(Bericht& bericht, std::span<const std::string_view> werte,
     bericht.Bloecke.push_back(std::move(angaben));
 }
 
+// "Der Mittelwert 72 HRC liegt außerhalb des Bereichs, in dem HRC definiert
+// ist (20 bis 70 HRC)."
+std::string Bereichssatz(std::string_view wer, std::string_view wert, std::string_view skala,
+                         const Dezimalzeichen& dezimal)
+{
+    const std::optional<Skalenbereich> bereich = Rockwellbereich(skala);
+    if (!bereich)
+        return {};
+    return " " + std::string(wer) + " " + MitSkala(wert, skala) +
+           " liegt außerhalb des Bereichs, in dem " + std::string(skala) + " definiert ist (" +
+           FormatiereKurz(bereich->Unten, dezimal) + " bis " +
+           MitSkala(FormatiereKurz(bereich->Oben, dezimal), skala) + ").";
+}
+
 // The notes on a result: a derived cell, a "Näherungswert".
-void Hinweise(Bericht& bericht, const Umwertungsergebnis& ergebnis)
+void Hinweise(Bericht& bericht, const Skalenwahl& wahl, const Umwertungsergebnis& ergebnis,
+              const Dezimalzeichen& dezimal)
 {
     if (ergebnis.Art != Umwertungsart::Ergebniszeile)
         return;
@@ -158,11 +184,29 @@ void Hinweise(Bericht& bericht, const Umwertungsergebnis& ergebnis)
                   "Norm druckt; die Herkunft nennt sie und die Regel, nach der sie berechnet ist."
                 : "Hinweis: Der Wert beruht auf abgeleiteten Zellen, die keine Ausgabe der Norm "
                   "druckt; die Herkunft nennt sie und die Regel, nach der sie berechnet sind."));
-    if (ergebnis.Naeherungswert)
-        bericht.Bloecke.push_back(Textblock(
-            Blockart::Hinweis,
-            "Hinweis: Näherungswert: Der Mittelwert oder das Ergebnis liegt außerhalb des "
-            "Bereichs, in dem die Rockwell-Skala definiert ist."));
+    if (ergebnis.Naeherungswert) {
+        std::string satz = "Hinweis: Näherungswert.";
+        if (AusserhalbBereich(wahl.EinheitEin, ergebnis.Mittelwert))
+            satz += Bereichssatz("Der Mittelwert", FormatiereKurz(ergebnis.Mittelwert, dezimal),
+                                 wahl.EinheitEin, dezimal);
+        if (AusserhalbBereich(wahl.EinheitAus, ergebnis.Wert))
+            satz += Bereichssatz("Das Ergebnis", ergebnis.WertText, wahl.EinheitAus, dezimal);
+        bericht.Bloecke.push_back(Textblock(Blockart::Hinweis, std::move(satz)));
+    }
+}
+
+// The conversion curve with its marks, and what it shows in words.
+void Kurvenbloecke(Bericht& bericht, const Kurvenanfrage& anfrage, const Dezimalzeichen& dezimal)
+{
+    const Kurve kurve = BerechneKurve(anfrage, dezimal);
+    if (!kurve.Gueltig())
+        return;
+    bericht.Bloecke.push_back(Textblock(Blockart::Ueberschrift, "Umwertungskurve"));
+    Berichtsblock b;
+    b.Art = Blockart::Kurve;
+    b.Svg = KurvenSvg(kurve, dezimal);
+    b.Text = Kurvenbeschreibung(kurve, dezimal);
+    bericht.Bloecke.push_back(std::move(b));
 }
 
 // One result with its trail.
@@ -180,7 +224,7 @@ void Ergebnisbloecke(Bericht& bericht, const Skalenwahl& wahl, const Einzelergeb
                                                 wahl.EinheitEin, wahl.EinheitAus, dezimal);
     if (!herkunft.empty())
         bericht.Bloecke.push_back(Textblock(Blockart::Absatz, herkunft));
-    Hinweise(bericht, e);
+    Hinweise(bericht, wahl, e, dezimal);
 }
 
 // Splits one line of the batch output into its fields (RFC 4180, as the
@@ -320,6 +364,17 @@ Bericht Einzelbericht(const Berichtskopf& kopf, const Skalenwahl& wahl,
     Messwertangaben(bericht, werte, wahl.EinheitEin, einzel.Ergebnis, dezimal);
     bericht.Bloecke.push_back(Textblock(Blockart::Ueberschrift, "Ergebnis"));
     Ergebnisbloecke(bericht, wahl, einzel, dezimal);
+    Kurvenanfrage kurve{e.TabellenName,
+                        wahl.EinheitEin,
+                        wahl.EinheitAus,
+                        KurvenergebnisVon(einzel.Ergebnis),
+                        {},
+                        {},
+                        {},
+                        Kurvenachse::Ein};
+    if (std::vector<float> positive = PositiveMesswerte(werte, dezimal); positive.size() > 1)
+        kurve.Messwerte = std::move(positive);
+    Kurvenbloecke(bericht, kurve, dezimal);
     bericht.Bloecke.push_back(Textblock(Blockart::Schluss, Abschlusssatz(e.TabellenName)));
     return bericht;
 }
@@ -395,6 +450,7 @@ Bericht Grenzbericht(const Berichtskopf& kopf, const Grenzpruefung& p)
             break;
         }
     }
+    Kurvenbloecke(bericht, KurvenanfrageVon(p), p.Dezimal);
     bericht.Bloecke.push_back(Textblock(Blockart::Schluss, Abschlusssatz(p.TabellenName)));
     return bericht;
 }

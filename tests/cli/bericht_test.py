@@ -61,8 +61,11 @@ class Inhalt(Ordner):
         for zeile in zeilen:
             self.assertIn("LiberationSans", zeile)
             self.assertRegex(zeile, r"\byes yes yes\b", zeile)  # embedded, subset, unicode
+        # The curve drawn as vectors: no raster image in the file.
+        self.assertEqual(werkzeug("pdfimages", "-list", str(pdf)).splitlines()[2:], [])
         text = seiten_text(pdf)
-        self.assertIn("\nUmwertung ISO 18265 - 57,3 HRC - A.1 - HV\n", text)
+        self.assertIn("Umwertung ISO 18265 - 57,3 HRC - A.1 - HV",
+                      [zeile.strip() for zeile in text.splitlines()])
         flach = einzeilig(text)
         for erwartet in [
             "Härteumwertung nach EN ISO 18265",
@@ -72,6 +75,9 @@ class Inhalt(Ordner):
             "Herkunft: Tabelle A.1, Zeile 79 (640 HV = 57,3 HRC) und Zeile 80 "
             "(650 HV = 57,8 HRC); keine Zelle abgeleitet.",
             "A.1 (Ausgabe 2003); in der Ausgabe 2013 Tabelle A.1",
+            # The curve's own text: its heading, title and description.
+            "Umwertungskurve", "Tabelle A.1: Unlegierter und niedriglegierter Stahl",
+            "Umwertungskurve nach EN ISO 18265, Tabelle A.1",
             "Umgewertete Werte sind Anhaltswerte: Sie gelten für die Werkstoffgruppe der "
             "Tabelle A.1 und ersetzen keine Prüfung im gesuchten Verfahren.",
             "Seite 1 von 1",
@@ -87,6 +93,9 @@ class Inhalt(Ordner):
               "Umwertung ISO 18265 - 440 HV - B.2 - HRC"]),
             # A derived cell and a sentence instead of a value.
             (["E.2", "HV50", "HRA", "860"], ["Hinweis: Der Wert beruht auf abgeleiteten Zellen"]),
+            (["A.1", "HV", "HRC", "237"],
+             ["Näherungswert - 19,7 HRC - A.1 - HV", "Hinweis: Näherungswert. Das Ergebnis "
+              "19,7 HRC liegt außerhalb des Bereichs, in dem HRC definiert ist (20 bis 70 HRC)."]),
             (["A.1", "HV", "HRC", "20"], ["Eingabe muss mindestens 80,0 HV betragen !"]),
             (["--alle", "B.4", "HRC", "54"],
              ["Umwertung ISO 18265 - 580 HV - B.4 - HRC", "in der Ausgabe 2013 Tabelle B.3"]),

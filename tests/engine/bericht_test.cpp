@@ -68,6 +68,12 @@ TEST(Bericht, EinzelneUmwertungMitSpurUndKopf)
     EXPECT_TRUE(absaetze[0].starts_with("Herkunft: Tabelle B.2, Zeile 25 (45,7 HRC = 450 HV)"))
         << absaetze[0];
     EXPECT_TRUE(Texte(b, Blockart::Hinweis).empty());
+    // The curve of the pair with the result and the readings marked.
+    const auto kurve = std::find_if(b.Bloecke.begin(), b.Bloecke.end(),
+                                    [](const auto& x) { return x.Art == Blockart::Kurve; });
+    ASSERT_NE(kurve, b.Bloecke.end());
+    EXPECT_TRUE(kurve->Svg.starts_with("<?xml")) << kurve->Svg.substr(0, 40);
+    EXPECT_NE(kurve->Text.find("Tabelle B.2"), std::string::npos) << kurve->Text;
     ASSERT_EQ(Texte(b, Blockart::Schluss).size(), 1u);
     EXPECT_NE(Texte(b, Blockart::Schluss)[0].find("Werkstoffgruppe der Tabelle B.2"),
               std::string::npos);
