@@ -72,48 +72,79 @@ Berichtskopf Kopf(val zeit)
     return kopf;
 }
 
-// The report's document for the page's print view: {fehlersatz, titel,
-// bloecke: [{art, text, auffaellig, angaben: [{name, wert}], kopf: [...],
-// zeilen: [[...]], svg}]}.
-val AlsBericht(const Bericht& bericht)
+// A text as a JSON string.
+void Json(std::string& aus, std::string_view text)
+{
+    static constexpr char Hex[] = "0123456789abcdef";
+    aus += '"';
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            aus += '\\';
+            aus += c;
+        } else if (b < 0x20) {
+            aus += "\\u00";
+            aus += Hex[b >> 4];
+            aus += Hex[b & 15];
+        } else {
+            aus += c;
+        }
+    }
+    aus += '"';
+}
+
+// The report's document for the page's print view as JSON, which the page
+// parses: {"fehlersatz", "titel", "bloecke": [{"art", "text", "auffaellig",
+// "angaben": [[name, wert]], "kopf": [...], "zeilen": [[...]], "svg"}]}.
+// One text instead of an object built call by call keeps the bindings small.
+std::string AlsBericht(const Bericht& bericht)
 {
     static constexpr std::array<std::string_view, 9> Arten{"Titel",    "Angaben", "Ueberschrift",
                                                            "Ergebnis", "Absatz",  "Hinweis",
                                                            "Tabelle",  "Kurve",   "Schluss"};
-    val bloecke = val::array();
-    for (const Berichtsblock& b : bericht.Bloecke) {
-        val block = val::object();
-        block.set("art", AlsText(Arten[static_cast<std::size_t>(b.Art)]));
-        block.set("text", AlsText(b.Text));
-        block.set("auffaellig", b.Auffaellig);
-        val angaben = val::array();
-        for (const Angabe& a : b.Angaben) {
-            val angabe = val::object();
-            angabe.set("name", AlsText(a.Name));
-            angabe.set("wert", AlsText(a.Wert));
-            angaben.call<void>("push", angabe);
+    auto liste = [](std::string& aus, const std::vector<std::string>& texte) {
+        aus += '[';
+        for (std::size_t i = 0; i < texte.size(); ++i) {
+            if (i > 0)
+                aus += ',';
+            Json(aus, texte[i]);
         }
-        block.set("angaben", angaben);
-        val kopf = val::array();
-        for (const std::string& k : b.Kopf)
-            kopf.call<void>("push", AlsText(k));
-        block.set("kopf", kopf);
-        val zeilen = val::array();
-        for (const std::vector<std::string>& zeile : b.Zeilen) {
-            val z = val::array();
-            for (const std::string& zelle : zeile)
-                z.call<void>("push", AlsText(zelle));
-            zeilen.call<void>("push", z);
+        aus += ']';
+    };
+    std::string aus = "{\"fehlersatz\":";
+    Json(aus, bericht.Fehlersatz);
+    aus += ",\"titel\":";
+    Json(aus, bericht.Titel);
+    aus += ",\"bloecke\":[";
+    for (std::size_t i = 0; i < bericht.Bloecke.size(); ++i) {
+        const Berichtsblock& b = bericht.Bloecke[i];
+        aus += i > 0 ? ",{\"art\":" : "{\"art\":";
+        Json(aus, Arten[static_cast<std::size_t>(b.Art)]);
+        aus += ",\"text\":";
+        Json(aus, b.Text);
+        aus += b.Auffaellig ? ",\"auffaellig\":true,\"angaben\":["
+                            : ",\"auffaellig\":false,\"angaben\":[";
+        for (std::size_t k = 0; k < b.Angaben.size(); ++k) {
+            aus += k > 0 ? ",[" : "[";
+            Json(aus, b.Angaben[k].Name);
+            aus += ',';
+            Json(aus, b.Angaben[k].Wert);
+            aus += ']';
         }
-        block.set("zeilen", zeilen);
-        block.set("svg", AlsText(b.Svg));
-        bloecke.call<void>("push", block);
+        aus += "],\"kopf\":";
+        liste(aus, b.Kopf);
+        aus += ",\"zeilen\":[";
+        for (std::size_t k = 0; k < b.Zeilen.size(); ++k) {
+            if (k > 0)
+                aus += ',';
+            liste(aus, b.Zeilen[k]);
+        }
+        aus += "],\"svg\":";
+        Json(aus, b.Svg);
+        aus += '}';
     }
-    val antwort = val::object();
-    antwort.set("fehlersatz", AlsText(bericht.Fehlersatz));
-    antwort.set("titel", AlsText(bericht.Titel));
-    antwort.set("bloecke", bloecke);
-    return antwort;
+    aus += "]}";
+    return aus;
 }
 
 class Sitzung {
@@ -140,12 +171,12 @@ public:
 
     // The report of the readings in the three fields (texts) as Start
     // converts them in the loaded table.
-    val Bericht(val texte, const std::string& einheitEin, const std::string& einheitAus,
-                val zeit) const
+    std::string Bericht(val texte, const std::string& einheitEin, const std::string& einheitAus,
+                        val zeit) const
     {
         const Wahl wahl = WaehleSkalen(tabelle_.TabellenName, einheitEin, einheitAus);
         if (wahl.Fehler != Wahlfehler::Keiner)
-            return val::null();
+            return {};
         std::array<std::string, AnzahlFelder> felder;
         std::array<std::string_view, AnzahlFelder> werte;
         for (std::size_t i = 0; i < felder.size(); ++i) {
@@ -443,18 +474,18 @@ val Grenzen(const std::string& tabelle, const std::string& skalaGrenzen, const s
     return antwort;
 }
 
-// The report of a check, as Grenzen above takes it; null after a Fehler.
-val Grenzenbericht(const std::string& tabelle, const std::string& skalaGrenzen,
-                   const std::string& unten, const std::string& oben,
-                   const std::string& skalaMessung, const std::string& messwerte,
-                   const std::string& zeichen, val zeit)
+// The report of a check, as Grenzen above takes it; empty after a Fehler.
+std::string Grenzenbericht(const std::string& tabelle, const std::string& skalaGrenzen,
+                           const std::string& unten, const std::string& oben,
+                           const std::string& skalaMessung, const std::string& messwerte,
+                           const std::string& zeichen, val zeit)
 {
     const Dezimalzeichen dezimal = Dezimalzeichen::AusText(zeichen).value_or(Punkt);
     const std::vector<std::string_view> werte = TeileMesswerte(messwerte);
     const Grenzanfrage anfrage{tabelle, skalaGrenzen, unten, oben, skalaMessung, werte};
     const Grenzpruefung pruefung = PruefeGrenzen(anfrage, dezimal);
     if (pruefung.Fehler != Grenzfehler::Keiner)
-        return val::null();
+        return {};
     return AlsBericht(Grenzbericht(Kopf(std::move(zeit)), pruefung));
 }
 

@@ -20,17 +20,17 @@ function neu(tag, klasse, text) {
   return e;
 }
 
-// The engine's SVG, parsed as SVG (never as HTML) and taken in.
+// The engine's SVG as a picture, as the curve below the window shows it:
+// its description is the picture's text, and the caption below it is for
+// the eye (and the print) only, so a screen reader says it once.
 function kurve(block) {
   const abbildung = neu('figure', 'kurve');
-  const svg = new DOMParser().parseFromString(block.svg, 'image/svg+xml').documentElement;
-  if (svg.nodeName === 'svg') {
-    const bild = document.importNode(svg, true);
-    bild.setAttribute('role', 'img');
-    bild.setAttribute('aria-label', block.text);
-    abbildung.append(bild);
-  }
-  abbildung.append(neu('figcaption', '', block.text));
+  const bild = neu('img');
+  bild.src = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(block.svg)}`;
+  bild.alt = block.text;
+  const unterschrift = neu('figcaption', '', block.text);
+  unterschrift.setAttribute('aria-hidden', 'true');
+  abbildung.append(bild, unterschrift);
   return abbildung;
 }
 
@@ -66,7 +66,7 @@ function baue(bericht) {
         break;
       case 'Angaben':
         e = neu('dl', 'angaben');
-        for (const a of b.angaben) e.append(neu('dt', '', a.name), neu('dd', '', a.wert));
+        for (const [name, wert] of b.angaben) e.append(neu('dt', '', name), neu('dd', '', wert));
         break;
       case 'Ueberschrift':
         e = neu('h2', '', b.text);
@@ -116,9 +116,10 @@ function schliesse() {
   zurueckZu?.focus();
 }
 
-// Opens the view with `bericht` (the engine's document); `knopf` gets the
-// focus back when it closes.
-export function ZeigeBericht(bericht, knopf) {
+// Opens the view with `json`, the engine's document; `knopf` gets the focus
+// back when it closes.
+export function ZeigeBericht(json, knopf) {
+  const bericht = json ? JSON.parse(json) : null;
   if (!bericht || bericht.fehlersatz) return;
   const ansicht = $('Berichtsansicht');
   $('BerichtInhalt').replaceChildren(...baue(bericht));
