@@ -36,7 +36,6 @@ namespace {
 
 constexpr std::string_view Aufruf =
     "Aufruf: morvalen-umwerten [--dezimal ZEICHEN] [--herkunft] TABELLE EIN AUS WERT...\n"
-    "        (dazu bei allen außer --tabelle: [--bericht DATEI [--bezeichnung TEXT]])\n"
     "        morvalen-umwerten [--dezimal ZEICHEN] [--herkunft] --alle TABELLE EIN WERT...\n"
     "        morvalen-umwerten [--dezimal ZEICHEN] --csv [DATEI]\n"
     "        morvalen-umwerten [--dezimal ZEICHEN] --tabelle TABELLE\n"
@@ -44,7 +43,8 @@ constexpr std::string_view Aufruf =
     "                          SKALA [WERT...]\n"
     "        morvalen-umwerten [--dezimal ZEICHEN] [--herkunft] --kurve DATEI TABELLE EIN AUS\n"
     "                          [WERT...]\n"
-    "        morvalen-umwerten --hilfe | --version\n";
+    "        morvalen-umwerten --hilfe | --version\n"
+    "Außer bei --tabelle und --kurve auch: [--bericht DATEI [--bezeichnung TEXT]]\n";
 
 // "  --csv [DATEI]      Zeilen ..." with the description's further lines
 // under its first.
