@@ -160,15 +160,21 @@ void Zeichnung::Bemesse()
         nimm(st.Von, std::max(0.0f, st.Linie.Wert(st.Von)));
         nimm(st.Bis, st.Linie.Wert(st.Bis));
     }
-    // The limits widen the plot so as to be seen.
+    // The limits widen the plot so as to be seen, but by no more than the
+    // curve's own span on either side: a limit far beyond the table would
+    // shrink the curve to a corner, and one of 1e30 would ask for more
+    // ticks than memory holds. Such a limit is left out of the picture.
+    const double xSpanne = xMax - xMin, ySpanne = yMax - yMin;
+    const double xVon = xMin - xSpanne, xBis = xMax + xSpanne;
+    const double yVon = yMin - ySpanne, yBis = yMax + ySpanne;
     for (const auto& g : {k_.Unten, k_.Oben}) {
         if (!Zeigbar(g) || !std::isfinite(xMin))
             continue;
-        if (g->Ein) {
+        if (g->Ein && *g->Ein >= xVon && *g->Ein <= xBis) {
             xMin = std::min<double>(xMin, *g->Ein);
             xMax = std::max<double>(xMax, *g->Ein);
         }
-        if (g->Aus) {
+        if (g->Aus && *g->Aus >= yVon && *g->Aus <= yBis) {
             yMin = std::min<double>(yMin, *g->Aus);
             yMax = std::max<double>(yMax, *g->Aus);
         }
@@ -403,10 +409,14 @@ void Zeichnung::Grenzen()
         const std::optional<Kurvengrenze>& g = unten ? k_.Unten : k_.Oben;
         if (!Zeigbar(g))
             continue;
+        const bool ein = g->Ein && *g->Ein >= x_.Min && *g->Ein <= x_.Max;
+        const bool aus = g->Aus && *g->Aus >= y_.Min && *g->Aus <= y_.Max;
+        if (!ein && !aus)
+            continue;
         const std::string text = Grenztext(*g, unten, k_, dezimal_);
-        if (g->Ein)
+        if (ein)
             Linie(X(*g->Ein), Oben, X(*g->Ein), Unten, Grenzfarbe, "stroke-dasharray=\"2 3\"");
-        if (g->Aus) {
+        if (aus) {
             const double y = Y(*g->Aus);
             Linie(Links, y, Rechts, y, Grenzfarbe, "stroke-dasharray=\"6 3\"");
             // At the left, away from a rising curve: the lower limit's name

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sekunden=${1:-60}
-ziele=(fuzz_zahltext fuzz_zahltext_ersatz fuzz_berechnewert fuzz_stapelstrom)
+ziele=(fuzz_zahltext fuzz_zahltext_ersatz fuzz_berechnewert fuzz_stapelstrom fuzz_kurve)
 je=$(( sekunden / ${#ziele[@]} ))
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DMORVALEN_FUZZ=ON -DMORVALEN_GUI=OFF -DBUILD_TESTING=OFF \
@@ -19,8 +19,8 @@ for ziel in "${ziele[@]}"; do
     build-fuzz/fuzz/$ziel -max_total_time="$je" -max_len=256 -print_final_stats=1 \
         "$korpus" 2>&1 | grep -E '^(Done|stat::number_of_executed_units|==|SUMMARY)|ERROR|deadly' || true
     # A crash leaves a crash- file and a non-zero exit; run once more to fail loudly.
-    if ls crash-* leak-* timeout-* >/dev/null 2>&1; then
-        echo "Fuzzer fand einen Fehler: $(ls crash-* leak-* timeout-* 2>/dev/null)"
+    if ls crash-* leak-* timeout-* oom-* >/dev/null 2>&1; then
+        echo "Fuzzer fand einen Fehler: $(ls crash-* leak-* timeout-* oom-* 2>/dev/null)"
         exit 1
     fi
 done

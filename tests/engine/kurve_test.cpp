@@ -268,5 +268,29 @@ TEST(Kurve, AnfrageAusDerGrenzpruefung)
     EXPECT_TRUE(Wohlgeformt(svg));
 }
 
+// A limit far beyond the table is left out of the picture rather than
+// shrinking the curve to a corner or asking for a tick every step up to
+// 1e30; one near it widens the plot to be seen.
+TEST(Kurve, GrenzeWeitAusserhalbBleibtAusDemBild)
+{
+    Kurvenanfrage anfrage;
+    anfrage.Tabelle = "C.2";
+    anfrage.Ein = "HRC";
+    anfrage.Aus = "HV";
+    anfrage.Unten = Kurvengrenze{std::nullopt, 150.0f, "", false};
+    anfrage.Oben = Kurvengrenze{std::nullopt, 1200.0f, "", false};
+    const std::string nah = KurvenSvg(BerechneKurve(anfrage, Komma), Komma);
+    EXPECT_NE(nah.find(">untere Grenze 150 HV</text>"), std::string::npos) << nah;
+    EXPECT_NE(nah.find(">obere Grenze 1200 HV</text>"), std::string::npos);
+    EXPECT_NE(nah.find(">1200</text>"), std::string::npos);
+
+    anfrage.Oben = Kurvengrenze{std::nullopt, 1e30f, "", false};
+    const std::string fern = KurvenSvg(BerechneKurve(anfrage, Komma), Komma);
+    EXPECT_LT(fern.size(), nah.size());
+    EXPECT_EQ(fern.find(">obere Grenze"), std::string::npos);
+    EXPECT_NE(fern.find(">untere Grenze 150 HV</text>"), std::string::npos);
+    EXPECT_TRUE(Wohlgeformt(fern));
+}
+
 }  // namespace
 }  // namespace morvalen
