@@ -127,6 +127,27 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
                 return Fehler(std::string(EinModus));
             break;
         }
+        case Optionsart::Bericht:
+        case Optionsart::Bezeichnung: {
+            std::string_view angabe;
+            if (const std::size_t gleich = arg.find('='); gleich != std::string_view::npos) {
+                angabe = arg.substr(gleich + 1);
+            } else {
+                if (i + 1 == argumente.size())
+                    return Fehler(
+                        std::string(option->Name) + " braucht " +
+                        (option->Art == Optionsart::Bericht ? "eine DATEI." : "einen TEXT."));
+                angabe = argumente[++i];
+            }
+            if (option->Art == Optionsart::Bericht) {
+                if (angabe.empty())
+                    return Fehler("--bericht braucht eine DATEI.");
+                befehl.Bericht = angabe;
+            } else {
+                befehl.Bezeichnung = angabe;
+            }
+            break;
+        }
         case Optionsart::Dezimal: {
             std::string_view zeichen;
             if (const std::size_t gleich = arg.find('='); gleich != std::string_view::npos) {
@@ -164,6 +185,10 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
     if (befehl.Herkunft && (befehl.Art == Modus::Csv || befehl.Art == Modus::Tabelle))
         return Fehler("--herkunft gilt nur für die einzelne Umwertung, --alle und --kurve; "
                       "--csv nennt die Zeilen immer.");
+    if (befehl.Bezeichnung && !befehl.Bericht)
+        return Fehler("--bezeichnung gilt nur mit --bericht.");
+    if (befehl.Bericht && (befehl.Art == Modus::Tabelle || befehl.Art == Modus::Kurve))
+        return Fehler("--bericht gilt für die einzelne Umwertung, --alle, --grenzen und --csv.");
     if (std::optional<std::string> fehler = PruefeOperanden(befehl))
         return Fehler(std::move(*fehler));
     if (befehl.Art == Modus::Csv && befehl.Dezimal) {

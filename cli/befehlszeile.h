@@ -16,10 +16,12 @@ enum class Modus { Einzeln, Alle, Csv, Tabelle, Grenzen, Kurve, Hilfe, Version }
 
 struct Befehl {
     Modus Art = Modus::Einzeln;
-    std::optional<Dezimalzeichen> Dezimal;  // from --dezimal
-    bool Herkunft = false;                  // --herkunft: the rows behind each result
-    bool CsvAusgabe = false;                // --grenzen with --csv: the answer as CSV
-    std::string_view Kurvendatei;           // --kurve: where the SVG goes
+    std::optional<Dezimalzeichen> Dezimal;        // from --dezimal
+    bool Herkunft = false;                        // --herkunft: the rows behind each result
+    bool CsvAusgabe = false;                      // --grenzen with --csv: the answer as CSV
+    std::string_view Kurvendatei;                 // --kurve: where the SVG goes
+    std::optional<std::string_view> Bericht;      // --bericht: the report's file
+    std::optional<std::string_view> Bezeichnung;  // --bezeichnung: its free line
     std::vector<std::string_view> Operanden;
 };
 

@@ -9,9 +9,10 @@ std::optional<Option> SucheOption(std::string_view argument)
     for (const Option& option : Optionen) {
         if (name != option.Name && (option.Zweitname.empty() || name != option.Zweitname))
             continue;
-        // Only an option that takes a character or a file takes it after "=".
+        // Only an option that takes an argument takes it after "=".
         if (gleich != std::string_view::npos && option.Art != Optionsart::Dezimal &&
-            option.Art != Optionsart::Kurve)
+            option.Art != Optionsart::Kurve && option.Art != Optionsart::Bericht &&
+            option.Art != Optionsart::Bezeichnung)
             return std::nullopt;
         return option;
     }

@@ -15,8 +15,10 @@ enum class Optionsart {
     Tabelle,
     Grenzen,
     Herkunft,
-    Kurve,    // takes a file: --kurve DATEI or --kurve=DATEI
-    Dezimal,  // takes a character: --dezimal ZEICHEN or --dezimal=ZEICHEN
+    Kurve,        // takes a file: --kurve DATEI or --kurve=DATEI
+    Bericht,      // takes a file: --bericht DATEI or --bericht=DATEI
+    Bezeichnung,  // takes a text, the same way
+    Dezimal,      // takes a character: --dezimal ZEICHEN or --dezimal=ZEICHEN
     Hilfe,
     Version,
 };
@@ -30,7 +32,7 @@ struct Option {
     std::string_view Beschreibung;
 };
 
-inline constexpr std::array<Option, 9> Optionen{{
+inline constexpr std::array<Option, 11> Optionen{{
     {Optionsart::Alle, "--alle", "", "",
      "in jede andere Skala der Tabelle umwerten, eine Zeile je Skala"},
     {Optionsart::Csv, "--csv", "", "[DATEI]",
@@ -58,6 +60,12 @@ inline constexpr std::array<Option, 9> Optionen{{
      "Geraden der Umwertung als Linien; mit WERT auch die\n"
      "Ergebniszeile, und das Ergebnis ist auf der Kurve\n"
      "markiert. Beispiel: --kurve kurve.svg B.2 HRC HV 45"},
+    {Optionsart::Bericht, "--bericht", "", "DATEI",
+     "zusätzlich einen Bericht als PDF (A4) nach DATEI schreiben:\n"
+     "Messwerte, Ergebnis, Herkunft, mit --grenzen die Urteile,\n"
+     "mit --csv alle Zeilen (höchstens 10000)"},
+    {Optionsart::Bezeichnung, "--bezeichnung", "", "TEXT",
+     "eine freie Zeile für den Bericht (Probe, Auftrag, Prüfer)"},
     {Optionsart::Dezimal, "--dezimal", "", "ZEICHEN",
      "Dezimalzeichen (sonst aus LC_ALL, LC_NUMERIC, LANG)"},
     {Optionsart::Hilfe, "--hilfe", "--help", "", "diese Hilfe"},

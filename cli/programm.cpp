@@ -8,10 +8,13 @@
 #include <fcntl.h>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "ausgabe.h"
 #include "befehlszeile.h"
+#include "bericht.h"
+#include "berichtschreiben.h"
 #include "eingabefelder.h"
 #include "grenzwerte.h"
 #include "herkunft.h"
@@ -22,6 +25,7 @@
 #include "sicheredatei.h"
 #include "skalenwahl.h"
 #include "stapel.h"
+#include "stapelstrom.h"
 #include "stapeltext.h"
 #include "umwerter.h"
 #include "werkstoffkatalog.h"
@@ -39,7 +43,8 @@ constexpr std::string_view Aufruf =
     "                          SKALA [WERT...]\n"
     "        morvalen-umwerten [--dezimal ZEICHEN] [--herkunft] --kurve DATEI TABELLE EIN AUS\n"
     "                          [WERT...]\n"
-    "        morvalen-umwerten --hilfe | --version\n";
+    "        morvalen-umwerten --hilfe | --version\n"
+    "Außer bei --tabelle und --kurve auch: [--bericht DATEI [--bezeichnung TEXT]]\n";
 
 // "  --csv [DATEI]      Zeilen ..." with the description's further lines
 // under its first.
@@ -115,6 +120,28 @@ int Beende(Ausgabe& ausgabe, int status)
     return status;
 }
 
+// The report beside the answer, when --bericht asks for one: made by
+// `baue` from the head of the report; a failure to write it makes the
+// status 3, a refused report 2.
+template <class Baue>
+int MitBericht(const Befehl& befehl, const Umgebung& umgebung, int status, Baue baue)
+{
+    if (!befehl.Bericht || status == ExitEinAusgabe)
+        return status;
+    const Berichtskopf kopf{Jetzt(umgebung), befehl.Bezeichnung.value_or(std::string_view())};
+    const Bericht bericht = baue(kopf);
+    if (!bericht.Fehlersatz.empty()) {
+        Fehlermeldung(bericht.Fehlersatz);
+        return ExitAufruf;
+    }
+    if (const std::optional<std::string> fehler =
+            SchreibeBericht(bericht, std::string(*befehl.Bericht), umgebung)) {
+        Fehlermeldung(*fehler);
+        return ExitEinAusgabe;
+    }
+    return status;
+}
+
 // Table and scales of the single form and of --alle; "" for aus means none.
 std::optional<Skalenwahl> Waehle(std::string_view tabelle, std::string_view ein,
                                  std::string_view aus, int& status)
@@ -154,7 +181,7 @@ void SchreibeHerkunft(Ausgabe& ausgabe, const Skalenwahl& wahl, const Umwertungs
     ausgabe.Schreibe('\n');
 }
 
-int Einzeln(const Befehl& befehl, const Dezimalzeichen& dezimal)
+int Einzeln(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& umgebung)
 {
     const auto& op = befehl.Operanden;
     int status = ExitAufruf;
@@ -173,10 +200,14 @@ int Einzeln(const Befehl& befehl, const Dezimalzeichen& dezimal)
         SchreibeHerkunft(ausgabe, *wahl, ergebnis, dezimal);
     if (ergebnis.Art == Umwertungsart::Fehler)
         Fehlermeldung(Fehlertext(ergebnis));
-    return Beende(ausgabe, ergebnis.Art == Umwertungsart::Ergebniszeile ? ExitErgebnis : ExitSatz);
+    const int fertig =
+        Beende(ausgabe, ergebnis.Art == Umwertungsart::Ergebniszeile ? ExitErgebnis : ExitSatz);
+    return MitBericht(befehl, umgebung, fertig, [&](const Berichtskopf& kopf) {
+        return Einzelbericht(kopf, *wahl, std::span(op).subspan(3), dezimal);
+    });
 }
 
-int Alle(const Befehl& befehl, const Dezimalzeichen& dezimal)
+int Alle(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& umgebung)
 {
     const auto& op = befehl.Operanden;
     int status = ExitAufruf;
@@ -210,7 +241,9 @@ int Alle(const Befehl& befehl, const Dezimalzeichen& dezimal)
     }
     if (!fehlertext.empty())
         Fehlermeldung(fehlertext);
-    return Beende(ausgabe, einErgebnis ? ExitErgebnis : ExitSatz);
+    return MitBericht(
+        befehl, umgebung, Beende(ausgabe, einErgebnis ? ExitErgebnis : ExitSatz),
+        [&](const Berichtskopf& kopf) { return Allebericht(kopf, *basis, werte, dezimal); });
 }
 
 int TabelleAusgeben(const Befehl& befehl, const Dezimalzeichen& dezimal)
@@ -250,7 +283,40 @@ int TabelleAusgeben(const Befehl& befehl, const Dezimalzeichen& dezimal)
     return Beende(ausgabe, ExitErgebnis);
 }
 
-int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal)
+// The batch run for a report: its output is held whole, so that the
+// report can list it; more lines than a report holds end the reading early.
+struct Berichtslauf {
+    std::string Text;
+    Stapelbilanz Bilanz;
+    int Lesefehler = 0;
+};
+
+Berichtslauf StapelFuerBericht(int eingabe, const Dezimalzeichen& dezimal)
+{
+    Berichtslauf lauf;
+    Stapelstrom strom(dezimal);
+    std::vector<char> puffer(1 << 16);
+    for (;;) {
+        const ssize_t n = ::read(eingabe, puffer.data(), puffer.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            lauf.Lesefehler = errno;
+            break;
+        }
+        if (n == 0) {
+            strom.Ende(lauf.Text);
+            break;
+        }
+        strom.Weiter(std::string_view(puffer.data(), static_cast<std::size_t>(n)), lauf.Text);
+        if (strom.Bilanz().Eingabezeilen > MaxBerichtszeilen)
+            break;
+    }
+    lauf.Bilanz = strom.Bilanz();
+    return lauf;
+}
+
+int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& umgebung)
 {
     int eingabe = STDIN_FILENO;
     std::string datei;
@@ -262,9 +328,34 @@ int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal)
                           Fehlergrund(errno));
             return ExitEinAusgabe;
         }
+        // The report would replace the series it was made of.
+        struct stat ein {};
+        struct stat bericht {};
+        if (befehl.Bericht && ::fstat(eingabe, &ein) == 0 &&
+            ::stat(std::string(*befehl.Bericht).c_str(), &bericht) == 0 &&
+            ein.st_dev == bericht.st_dev && ein.st_ino == bericht.st_ino) {
+            ::close(eingabe);
+            return Aufruffehler("Der Bericht würde die Eingabedatei „" + datei +
+                                "“ überschreiben; bitte einen anderen Namen wählen.");
+        }
     }
     Ausgabe ausgabe(STDOUT_FILENO);
-    const Stapellauf lauf = Stapelumwertung(eingabe, ausgabe, dezimal, PassendeArbeiterzahl());
+    Stapellauf lauf;
+    Berichtslauf berichtslauf;
+    if (befehl.Bericht) {
+        berichtslauf = StapelFuerBericht(eingabe, dezimal);
+        if (berichtslauf.Lesefehler == 0 && berichtslauf.Bilanz.Eingabezeilen > MaxBerichtszeilen) {
+            if (eingabe != STDIN_FILENO)
+                ::close(eingabe);
+            Fehlermeldung(Berichtsgroessensatz("Zeilen"));
+            return ExitAufruf;
+        }
+        ausgabe.Schreibe(berichtslauf.Text);
+        lauf.Bilanz = berichtslauf.Bilanz;
+        lauf.Lesefehler = berichtslauf.Lesefehler;
+    } else {
+        lauf = Stapelumwertung(eingabe, ausgabe, dezimal, PassendeArbeiterzahl());
+    }
     if (eingabe != STDIN_FILENO)
         ::close(eingabe);
     const int status = Beende(ausgabe, lauf.Bilanz.Fehlerhaft > 0 ? ExitSatz : ExitErgebnis);
@@ -278,10 +369,12 @@ int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal)
     }
     if (const std::string satz = Bilanzsatz(lauf.Bilanz); !satz.empty())
         Fehlermeldung(satz);
-    return status;
+    return MitBericht(befehl, umgebung, status, [&](const Berichtskopf& kopf) {
+        return Stapelbericht(kopf, berichtslauf.Text, berichtslauf.Bilanz);
+    });
 }
 
-int Grenzen(const Befehl& befehl, const Dezimalzeichen& dezimal)
+int Grenzen(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& umgebung)
 {
     const auto& op = befehl.Operanden;
     const Grenzanfrage anfrage{op[0], op[1], op[2], op[3], op[4], std::span(op).subspan(5)};
@@ -297,7 +390,9 @@ int Grenzen(const Befehl& befehl, const Dezimalzeichen& dezimal)
             ausgabe.Schreibe('\n');
         }
     }
-    return Beende(ausgabe, Grenzstatus(pruefung) == 0 ? ExitErgebnis : ExitSatz);
+    return MitBericht(befehl, umgebung,
+                      Beende(ausgabe, Grenzstatus(pruefung) == 0 ? ExitErgebnis : ExitSatz),
+                      [&](const Berichtskopf& kopf) { return Grenzbericht(kopf, pruefung); });
 }
 
 // The curve as SVG into its file, and with readings the single form's
@@ -372,15 +467,15 @@ int Hauptprogramm(std::span<const char* const> argumente, const Umgebung& umgebu
         return Beende(ausgabe, ExitErgebnis);
     }
     case Modus::Einzeln:
-        return Einzeln(befehl, dezimal);
+        return Einzeln(befehl, dezimal, umgebung);
     case Modus::Alle:
-        return Alle(befehl, dezimal);
+        return Alle(befehl, dezimal, umgebung);
     case Modus::Tabelle:
         return TabelleAusgeben(befehl, dezimal);
     case Modus::Csv:
-        return Csv(befehl, dezimal);
+        return Csv(befehl, dezimal, umgebung);
     case Modus::Grenzen:
-        return Grenzen(befehl, dezimal);
+        return Grenzen(befehl, dezimal, umgebung);
     case Modus::Kurve:
         return KurveSchreiben(befehl, dezimal);
     }

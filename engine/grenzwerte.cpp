@@ -166,18 +166,40 @@ Messurteil Beurteile(float wert, const Grenze& unten, const Grenze& oben,
     return urteil;
 }
 
-std::optional<Reihenstatistik> Statistik(const std::vector<Messurteil>& messungen,
-                                         const Dezimalzeichen& dezimal)
+}  // namespace
+
+std::vector<std::string_view> TeileMesswerte(std::string_view text)
 {
+    std::vector<std::string_view> werte;
+    constexpr std::string_view Trenner = " \t\r\n;";
+    std::size_t i = 0;
+    while (i < text.size()) {
+        i = text.find_first_not_of(Trenner, i);
+        if (i == std::string_view::npos)
+            break;
+        std::size_t ende = text.find_first_of(Trenner, i);
+        if (ende == std::string_view::npos)
+            ende = text.size();
+        werte.push_back(text.substr(i, ende - i));
+        i = ende;
+    }
+    return werte;
+}
+
+std::optional<Reihenstatistik> BerechneReihenstatistik(std::span<const float> werte,
+                                                       const Dezimalzeichen& dezimal)
+{
+    if (werte.empty())
+        return std::nullopt;
     Reihenstatistik s;
-    s.Anzahl = messungen.size();
+    s.Anzahl = werte.size();
     double summe = 0.0;
-    s.Kleinster = messungen.front().Wert;
-    s.Groesster = messungen.front().Wert;
-    for (const Messurteil& m : messungen) {
-        summe += static_cast<double>(m.Wert);
-        s.Kleinster = std::min(s.Kleinster, m.Wert);
-        s.Groesster = std::max(s.Groesster, m.Wert);
+    s.Kleinster = werte.front();
+    s.Groesster = werte.front();
+    for (const float w : werte) {
+        summe += static_cast<double>(w);
+        s.Kleinster = std::min(s.Kleinster, w);
+        s.Groesster = std::max(s.Groesster, w);
     }
     const auto n = static_cast<double>(s.Anzahl);
     s.Mittelwert = summe / n;
@@ -185,8 +207,8 @@ std::optional<Reihenstatistik> Statistik(const std::vector<Messurteil>& messunge
     // that readings near 700 HV do not lose their spread to cancellation.
     if (s.Anzahl > 1) {
         double quadrate = 0.0;
-        for (const Messurteil& m : messungen) {
-            const double abweichung = static_cast<double>(m.Wert) - s.Mittelwert;
+        for (const float w : werte) {
+            const double abweichung = static_cast<double>(w) - s.Mittelwert;
             quadrate += abweichung * abweichung;
         }
         s.Standardabweichung = std::sqrt(quadrate / (n - 1.0));
@@ -208,26 +230,6 @@ std::optional<Reihenstatistik> Statistik(const std::vector<Messurteil>& messunge
     s.SpannweiteText = dezimalen <= 6 ? FestDoppelt(s.Spannweite, dezimalen, dezimal)
                                       : FormatiereKurz(static_cast<float>(s.Spannweite), dezimal);
     return s;
-}
-
-}  // namespace
-
-std::vector<std::string_view> TeileMesswerte(std::string_view text)
-{
-    std::vector<std::string_view> werte;
-    constexpr std::string_view Trenner = " \t\r\n;";
-    std::size_t i = 0;
-    while (i < text.size()) {
-        i = text.find_first_not_of(Trenner, i);
-        if (i == std::string_view::npos)
-            break;
-        std::size_t ende = text.find_first_of(Trenner, i);
-        if (ende == std::string_view::npos)
-            ende = text.size();
-        werte.push_back(text.substr(i, ende - i));
-        i = ende;
-    }
-    return werte;
 }
 
 Grenzpruefung PruefeGrenzen(const Grenzanfrage& anfrage, const Dezimalzeichen& dezimal)
@@ -307,7 +309,7 @@ Grenzpruefung PruefeGrenzen(const Grenzanfrage& anfrage, const Dezimalzeichen& d
         p.ReiheNaeherungswert = p.ReiheNaeherungswert || m.Naeherungswert;
     }
     if (!p.Messungen.empty()) {
-        p.Statistik = Statistik(p.Messungen, dezimal);
+        p.Statistik = BerechneReihenstatistik(werte, dezimal);
         if (!p.Statistik)
             return Abgelehnt(Grenzfehler::StatistikUeberlauf,
                              "Die Messwerte liegen so weit auseinander, dass ihre Streuung "

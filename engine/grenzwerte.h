@@ -92,6 +92,11 @@ struct Reihenstatistik {
     std::string SpannweiteText;
 };
 
+// Count, mean, s, extremes and range of readings, with their texts; none
+// without readings or when s or the range leave the number range.
+std::optional<Reihenstatistik> BerechneReihenstatistik(std::span<const float> werte,
+                                                       const Dezimalzeichen& dezimal);
+
 enum class Grenzfehler {
     Keiner,
     Tabelle,             // unknown table

@@ -66,10 +66,11 @@ struct Werkstoffeintrag {
     std::string_view TabellenName;  // "A.1" ... "E.2"
     Quelltabelle Tabelle;
     std::span<const std::string_view> Skalen;
-    int StandardEin = 0;    // item selected at start in the input combo box
-    int StandardAus = 1;    // ... and in the output combo box
-    std::string_view Text;  // caption of the radio item, a blank before and after
-    std::string_view Name;  // the caption without them, for screen readers
+    int StandardEin = 0;                // item selected at start in the input combo box
+    int StandardAus = 1;                // ... and in the output combo box
+    std::string_view Text;              // caption of the radio item, a blank before and after
+    std::string_view Name;              // the caption without them, for screen readers
+    std::string_view TabellenName2013;  // the same table's number in the 2013 edition ("B.1")
 };
 
 extern const std::array<Werkstoffeintrag, AnzahlWerkstoffe> Werkstoffkatalog;

@@ -92,6 +92,15 @@ ergebnis=$("$ziel/bin/morvalen-umwerten" --dezimal , B.2 HRC HV 45)
 [ "$ergebnis" = "Umwertung ISO 18265 - 440 HV - B.2 - HRC" ] ||
     { echo "morvalen-umwerten gab: $ergebnis" >&2; exit 1; }
 echo "   morvalen-umwerten: $ergebnis"
+# The report's module is found where it was installed, from the installed
+# program alone, and writes a real PDF.
+modul=$(find "$ziel/lib" -name morvalen-pdf.so | head -1)
+[ -n "$modul" ] || { echo "FEHLT: lib/.../morvalen/morvalen-pdf.so" >&2; exit 1; }
+env -u MORVALEN_PDF_MODUL "$ziel/bin/morvalen-umwerten" --dezimal , --bericht "$bereit/bericht.pdf" \
+    B.2 HRC HV 45 >/dev/null
+pdftotext "$bereit/bericht.pdf" - | grep -qxF "Umwertung ISO 18265 - 440 HV - B.2 - HRC" ||
+    { echo "Der Bericht des installierten Programms zeigt die Ergebniszeile nicht." >&2; exit 1; }
+echo "   morvalen-umwerten --bericht: ${modul#"$ziel/"}"
 # The window has no option to quit at once; it must at least load its
 # libraries and stay up under the offscreen platform until stopped.
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$bereit" timeout 3 "$ziel/bin/morvalen" || status=$?
@@ -107,7 +116,7 @@ dpkg-deb -I "$paket"
 echo "== dpkg-deb -c"
 dpkg-deb -c "$paket"
 abhaengig=$(dpkg-deb -f "$paket" Depends)
-for p in libqt6widgets6 libqt6core6 libstdc++6 fonts-liberation; do
+for p in libqt6widgets6 libqt6core6 libstdc++6 fonts-liberation libcairo2 libpango-1.0-0 librsvg2-2; do
     grep -q "$p" <<<"$abhaengig" || { echo "Depends ohne $p: $abhaengig" >&2; exit 1; }
 done
 echo "== Installation in Ordnung"

@@ -10,6 +10,7 @@ MORVALEN_PAKETE=(
     clang libclang-rt-14-dev clang-format
     desktop-file-utils appstream dpkg-dev file groff-base libxml2-utils
     python3 python3-pil
+    libcairo2-dev libpango1.0-dev librsvg2-dev libfontconfig-dev poppler-utils
     xvfb xauth xdotool dbus-daemon at-spi2-core python3-pyatspi
 )
 

@@ -6,7 +6,8 @@ Usage: tools/tabellen_erzeugen.py DATA-FOLDER OUTPUT-CPP OUTPUT-HEADER
 The build runs this on every change of a CSV file, so the program always
 carries what the CSV files say. werkstoffe.csv is the catalogue: one line
 per material item, in the order of the material radio group, with its
-caption, its table and the scales selected at start; each table's CSV
+caption, its table, the scales selected at start and the table's number
+in the 2013 edition; each table's CSV
 header gives its scale names. The header file carries the counts that
 sizes depend on (materials, largest rows and columns); the C++ file the
 catalogue and every table. Every value is written as printed (whole or one
@@ -38,7 +39,7 @@ import sys
 from fractions import Fraction
 
 CATALOGUE = "werkstoffe.csv"
-CATALOGUE_HEADER = ["werkstoff", "tabelle", "ein", "aus"]
+CATALOGUE_HEADER = ["werkstoff", "tabelle", "ein", "aus", "tabelle2013"]
 NUMBER = re.compile(r"[0-9]{1,5}(\.[0-9])?")
 TABLE_NAME = re.compile(r"[A-Z]\.[0-9]{1,2}")
 SCALE_NAME = re.compile(r"[A-Za-z][A-Za-z0-9]{0,7}")
@@ -61,7 +62,7 @@ def read_csv(path):
 
 
 def read_catalogue(folder):
-    """[(caption, table, input scale, output scale)] in the items' order."""
+    """[(caption, table, input scale, output scale, 2013 number)] in the items' order."""
     path = folder / CATALOGUE
     rows = read_csv(path)
     if not rows or rows[0] != CATALOGUE_HEADER:
@@ -70,15 +71,17 @@ def read_catalogue(folder):
     for n, r in enumerate(rows[1:], 2):
         where = f"{path.name} line {n}"
         if len(r) != len(CATALOGUE_HEADER):
-            raise DataError(f"{where}: four fields expected")
-        caption, ident, ein, aus = (v.strip() for v in r)
+            raise DataError(f"{where}: {len(CATALOGUE_HEADER)} fields expected")
+        caption, ident, ein, aus, ident2013 = (v.strip() for v in r)
         if not caption or any(ord(c) < 32 for c in caption):
             raise DataError(f"{where}: the material caption is empty or holds a control character")
         if not TABLE_NAME.fullmatch(ident):
             raise DataError(f"{where}: {ident!r} is no table name such as A.1")
         if ident in (e[1] for e in entries):
             raise DataError(f"{where}: table {ident} listed twice")
-        entries.append((caption, ident, ein, aus))
+        if not TABLE_NAME.fullmatch(ident2013):
+            raise DataError(f"{where}: {ident2013!r} is no 2013 table number such as B.1")
+        entries.append((caption, ident, ein, aus, ident2013))
     if not entries:
         raise DataError(f"{path.name}: no material")
     return entries
@@ -247,9 +250,9 @@ def mark_array(name, values):
 def generate(folder):
     """(C++ file, header file) as texts."""
     catalogue = read_catalogue(folder)
-    tables = {ident: read_table(folder, ident) for _, ident, _, _ in catalogue}
+    tables = {ident: read_table(folder, ident) for _, ident, _, _, _ in catalogue}
     derived = read_derived(folder, tables)
-    for caption, ident, ein, aus in catalogue:
+    for caption, ident, ein, aus, ident2013 in catalogue:
         header = tables[ident][0]
         for role, scale in (("input", ein), ("output", aus)):
             if scale not in header:
@@ -268,7 +271,7 @@ def generate(folder):
         "",
         "// clang-format off",
     ]
-    for _, ident, _, _ in catalogue:
+    for _, ident, _, _, _ in catalogue:
         header, texts = tables[ident]
         check_derived(ident, header, texts, derived[ident])
         rows, cols = len(texts), len(header)
@@ -289,13 +292,14 @@ def generate(folder):
     out.append("}  // namespace")
     out.append("")
     out.append("const std::array<Werkstoffeintrag, AnzahlWerkstoffe> Werkstoffkatalog{{")
-    for caption, ident, ein, aus in catalogue:
+    for caption, ident, ein, aus, ident2013 in catalogue:
         header, texts = tables[ident]
         quelle = (f"{{{cname('Tabelle', ident)}, {len(texts)}, {len(header)}, "
                   f"{cname('Abgeleitet', ident)}, {cname('Kurve', ident)}}}")
         out.append(f"    {{{cpp_string(ident)}, {quelle}, {cname('Skalen', ident)}, "
                    f"{header.index(ein)}, {header.index(aus)},")
-        out.append(f"     {cpp_string(' ' + caption + ' ')}, {cpp_string(caption)}}},")
+        out.append(f"     {cpp_string(' ' + caption + ' ')}, {cpp_string(caption)}, "
+                   f"{cpp_string(ident2013)}}},")
     out.append("}};")
     out.append("")
     out.append("}  // namespace morvalen")

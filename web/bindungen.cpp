@@ -9,10 +9,12 @@
 #include <string>
 
 #include "anzeigetexte.h"
+#include "bericht.h"
 #include "dezimalzeichen.h"
 #include "eingabefelder.h"
 #include "grenzwerte.h"
 #include "kurve.h"
+#include "skalenwahl.h"
 #include "stapelanzeige.h"
 #include "stapelstrom.h"
 #include "stapeltext.h"
@@ -61,6 +63,90 @@ private:
     val felder_;
 };
 
+// [year, month, day, hour, minute, second, minutes ahead of UTC], local time.
+Berichtskopf Kopf(val zeit)
+{
+    Berichtskopf kopf;
+    kopf.Erstellt = {zeit[0].as<int>(), zeit[1].as<int>(), zeit[2].as<int>(), zeit[3].as<int>(),
+                     zeit[4].as<int>(), zeit[5].as<int>(), zeit[6].as<int>()};
+    return kopf;
+}
+
+// A text as a JSON string.
+void Json(std::string& aus, std::string_view text)
+{
+    static constexpr char Hex[] = "0123456789abcdef";
+    aus += '"';
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            aus += '\\';
+            aus += c;
+        } else if (b < 0x20) {
+            aus += "\\u00";
+            aus += Hex[b >> 4];
+            aus += Hex[b & 15];
+        } else {
+            aus += c;
+        }
+    }
+    aus += '"';
+}
+
+// The report's document for the page's print view as JSON, which the page
+// parses: {"fehlersatz", "titel", "bloecke": [{"art", "text", "auffaellig",
+// "angaben": [[name, wert]], "kopf": [...], "zeilen": [[...]], "svg"}]}.
+// One text instead of an object built call by call keeps the bindings small.
+std::string AlsBericht(const Bericht& bericht)
+{
+    static constexpr std::array<std::string_view, 9> Arten{"Titel",    "Angaben", "Ueberschrift",
+                                                           "Ergebnis", "Absatz",  "Hinweis",
+                                                           "Tabelle",  "Kurve",   "Schluss"};
+    auto liste = [](std::string& aus, const std::vector<std::string>& texte) {
+        aus += '[';
+        for (std::size_t i = 0; i < texte.size(); ++i) {
+            if (i > 0)
+                aus += ',';
+            Json(aus, texte[i]);
+        }
+        aus += ']';
+    };
+    std::string aus = "{\"fehlersatz\":";
+    Json(aus, bericht.Fehlersatz);
+    aus += ",\"titel\":";
+    Json(aus, bericht.Titel);
+    aus += ",\"bloecke\":[";
+    for (std::size_t i = 0; i < bericht.Bloecke.size(); ++i) {
+        const Berichtsblock& b = bericht.Bloecke[i];
+        aus += i > 0 ? ",{\"art\":" : "{\"art\":";
+        Json(aus, Arten[static_cast<std::size_t>(b.Art)]);
+        aus += ",\"text\":";
+        Json(aus, b.Text);
+        aus += b.Auffaellig ? ",\"auffaellig\":true,\"angaben\":["
+                            : ",\"auffaellig\":false,\"angaben\":[";
+        for (std::size_t k = 0; k < b.Angaben.size(); ++k) {
+            aus += k > 0 ? ",[" : "[";
+            Json(aus, b.Angaben[k].Name);
+            aus += ',';
+            Json(aus, b.Angaben[k].Wert);
+            aus += ']';
+        }
+        aus += "],\"kopf\":";
+        liste(aus, b.Kopf);
+        aus += ",\"zeilen\":[";
+        for (std::size_t k = 0; k < b.Zeilen.size(); ++k) {
+            if (k > 0)
+                aus += ',';
+            liste(aus, b.Zeilen[k]);
+        }
+        aus += "],\"svg\":";
+        Json(aus, b.Svg);
+        aus += '}';
+    }
+    aus += "]}";
+    return aus;
+}
+
 class Sitzung {
 public:
     // False, and the separator unchanged, when `zeichen` cannot separate decimals.
@@ -82,6 +168,23 @@ public:
     }
 
     void LadeTabelle(int werkstoff) { morvalen::LadeTabelle(tabelle_, werkstoff); }
+
+    // The report of the readings in the three fields (texts) as Start
+    // converts them in the loaded table.
+    std::string Bericht(val texte, const std::string& einheitEin, const std::string& einheitAus,
+                        val zeit) const
+    {
+        const Wahl wahl = WaehleSkalen(tabelle_.TabellenName, einheitEin, einheitAus);
+        if (wahl.Fehler != Wahlfehler::Keiner)
+            return {};
+        std::array<std::string, AnzahlFelder> felder;
+        std::array<std::string_view, AnzahlFelder> werte;
+        for (std::size_t i = 0; i < felder.size(); ++i) {
+            felder[i] = texte[i].as<std::string>();
+            werte[i] = felder[i];
+        }
+        return AlsBericht(Einzelbericht(Kopf(std::move(zeit)), wahl.Skalen, werte, dezimal_));
+    }
     std::string TabellenName() const { return tabelle_.TabellenName; }
 
     void Feldaenderung(val felder, int feld)
@@ -371,6 +474,38 @@ val Grenzen(const std::string& tabelle, const std::string& skalaGrenzen, const s
     return antwort;
 }
 
+// The report of a check, as Grenzen above takes it; empty after a Fehler.
+std::string Grenzenbericht(const std::string& tabelle, const std::string& skalaGrenzen,
+                           const std::string& unten, const std::string& oben,
+                           const std::string& skalaMessung, const std::string& messwerte,
+                           const std::string& zeichen, val zeit)
+{
+    const Dezimalzeichen dezimal = Dezimalzeichen::AusText(zeichen).value_or(Punkt);
+    const std::vector<std::string_view> werte = TeileMesswerte(messwerte);
+    const Grenzanfrage anfrage{tabelle, skalaGrenzen, unten, oben, skalaMessung, werte};
+    const Grenzpruefung pruefung = PruefeGrenzen(anfrage, dezimal);
+    if (pruefung.Fehler != Grenzfehler::Keiner)
+        return {};
+    return AlsBericht(Grenzbericht(Kopf(std::move(zeit)), pruefung));
+}
+
+// The captions of the report's button and view, and the page number's parts.
+val Berichtstexte()
+{
+    const Berichtsbeschriftung b = Berichtsbeschriftungen();
+    val texte = val::object();
+    texte.set("knopf", AlsText(b.Knopf));
+    texte.set("drucken", AlsText(b.Drucken));
+    texte.set("zurueck", AlsText(b.Zurueck));
+    texte.set("ansicht", AlsText(b.Ansicht));
+    texte.set("hinweis", AlsText(b.Hinweis));
+    val seite = val::array();
+    for (const std::string_view teil : Seitenzahlteile())
+        seite.call<void>("push", AlsText(teil));
+    texte.set("seite", seite);
+    return texte;
+}
+
 // The captions of the page's section for Grenzen.
 val Grenztexte()
 {
@@ -413,12 +548,15 @@ EMSCRIPTEN_BINDINGS(morvalen)
         .function("Feldaenderung", &Sitzung::Feldaenderung)
         .function("MerkeCursor", &Sitzung::MerkeCursor)
         .function("Start", &Sitzung::Start)
+        .function("Bericht", &Sitzung::Bericht)
         .function("Zustand", &Sitzung::Zustand);
     emscripten::function("Katalog", &Katalog);
     emscripten::function("Katalogordnung", &Katalogordnung);
     emscripten::function("Seitentexte", &Seitentexte);
     emscripten::function("PruefeGrenzen", &Grenzen);
     emscripten::function("Grenztexte", &Grenztexte);
+    emscripten::function("Grenzenbericht", &Grenzenbericht);
+    emscripten::function("Berichtstexte", &Berichtstexte);
     emscripten::class_<Stapellauf>("Stapellauf")
         .constructor<std::string>()
         .function("Weiter", &Stapellauf::Weiter)

@@ -4,6 +4,7 @@
 // reader announce the series' judgment.
 
 import { SageAn } from './zugang.js';
+import { ZeigeBericht } from './bericht.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -15,7 +16,8 @@ function fuelleSkalen(box, skalen, standard) {
   box.value = skalen.includes(vorher) ? vorher : skalen[standard];
 }
 
-export function RichteGrenzenEin(engine, sitzung, katalog) {
+// bericht: what RichteBerichtEin gave, or null without a report.
+export function RichteGrenzenEin(engine, sitzung, katalog, bericht) {
   const bereich = $('Grenzwerte');
   if (typeof engine.PruefeGrenzen !== 'function') {
     bereich.hidden = true;
@@ -49,9 +51,29 @@ export function RichteGrenzenEin(engine, sitzung, katalog) {
   }
   zurTabelle();
 
+  // The report of the last check, offered until the form changes.
+  const berichtKnopf = $('GrenzBericht');
+  let geprueft = null;
+  if (bericht) {
+    berichtKnopf.textContent = bericht.texte.knopf;
+    berichtKnopf.addEventListener('click', () => {
+      if (geprueft) ZeigeBericht(engine.Grenzenbericht(...geprueft, bericht.jetzt()), berichtKnopf);
+    });
+    const veraltet = () => {
+      berichtKnopf.hidden = true;
+      geprueft = null;
+    };
+    $('GrenzFormular').addEventListener('input', veraltet);
+    $('GrenzFormular').addEventListener('change', veraltet);
+    for (const knopf of document.querySelectorAll('input[name=Werkstoff]')) {
+      knopf.addEventListener('change', veraltet);
+    }
+  }
+
   function pruefe() {
-    const ergebnis = engine.PruefeGrenzen(tabelle.value, skala.value, $('GrenzUnten').value,
-      $('GrenzOben').value, messskala.value, $('GrenzMesswerte').value, sitzung.Dezimal());
+    const angaben = [tabelle.value, skala.value, $('GrenzUnten').value, $('GrenzOben').value,
+      messskala.value, $('GrenzMesswerte').value, sitzung.Dezimal()];
+    const ergebnis = engine.PruefeGrenzen(...angaben);
     antwort.replaceChildren(...ergebnis.zeilen.map((zeile) => {
       const absatz = document.createElement('p');
       absatz.className = `grenzzeile ${zeile.art}`;
@@ -60,6 +82,10 @@ export function RichteGrenzenEin(engine, sitzung, katalog) {
       return absatz;
     }));
     antwort.dataset.status = String(ergebnis.status);
+    if (bericht) {
+      geprueft = ergebnis.status === 2 ? null : angaben;
+      berichtKnopf.hidden = geprueft === null;
+    }
     // Through the page's one polite live region, as the result line.
     SageAn(ergebnis.ansage);
   }

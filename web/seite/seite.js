@@ -13,6 +13,7 @@ import { RichteTastenEin } from './tasten.js';
 import { RichteZugangEin, SageAn } from './zugang.js';
 import { RichteGrenzenEin } from './grenzen.js';
 import { ZeigeKurve, VerbergeKurve } from './kurve.js';
+import { RichteBerichtEin, ZeigeBericht } from './bericht.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -176,6 +177,20 @@ async function starte() {
   zeigeBilder(bilder);
   richteSeitenleisteEin(texte);
   const { zugriff, felder, ergebnis } = NeueFelder(sitzung, texte.Felder.veraltet);
+  // The report of the last Start, offered while its result stands: any
+  // change that makes the result field "?" takes the button away.
+  const bericht = RichteBerichtEin(engine);
+  if (bericht) {
+    const knopf = $('BerichtKnopf');
+    knopf.textContent = bericht.texte.knopf;
+    const veraltet = zugriff.ErgebnisVeraltet;
+    zugriff.ErgebnisVeraltet = () => {
+      veraltet();
+      $('BerichtLeiste').hidden = true;
+    };
+    knopf.addEventListener('click', () => ZeigeBericht(sitzung.Bericht(felder.map((f) => f.value),
+      wahl.einheitEin, wahl.einheitAus, bericht.jetzt()), knopf));
+  }
 
   const wahl = { ein: null, aus: null, einheitEin: '', einheitAus: '' };
   const werkstoff = () => Number(document.querySelector('input[name=Werkstoff]:checked')?.value);
@@ -193,6 +208,7 @@ async function starte() {
     wahl.einheitAus = wahl.aus.value;
     ergebnis.value = texte.Felder.veraltet;
     VerbergeKurve();
+    $('BerichtLeiste').hidden = true;
   }
 
   // After a change of material or scale the next reading replaces Edit1's text.
@@ -207,6 +223,7 @@ async function starte() {
     if (antwort.feld !== null) {
       ergebnis.value = antwort.feld;
       SageAn(antwort.feld);
+      if (bericht) $('BerichtLeiste').hidden = false;
     }
     ZeigeKurve(antwort.kurve);
     if (antwort.art === 'Fehler') ZeigeFehler(antwort.text);
@@ -239,7 +256,7 @@ async function starte() {
   dezimalwahl.addEventListener('change', () => WendeDezimalAn(sitzung, dezimalwahl.value));
 
   RichteStapelEin(engine, sitzung, texte);
-  RichteGrenzenEin(engine, sitzung, katalog);
+  RichteGrenzenEin(engine, sitzung, katalog, bericht);
 
   Anzeige();
   nachVorn($('PanelUmwerten'));

@@ -1,0 +1,125 @@
+#pragma once
+// The report a lab files: what a conversion, a limit check or a batch run
+// gave, with the trail of every value, as a document of blocks. Every text
+// of it is made here; a renderer (the PDF writer of the command line, the
+// page's print view) only lays the blocks out, one after another, breaking
+// pages between blocks and between the rows of a table, whose header it
+// repeats on every page, and writes Seitenzahltext at the foot of each page.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dezimalzeichen.h"
+#include "grenzwerte.h"
+#include "skalenwahl.h"
+#include "stapelzeile.h"
+
+namespace morvalen {
+
+// A report of more batch lines or readings is refused: it would run to
+// hundreds of pages that nobody reads.
+inline constexpr std::uint64_t MaxBerichtszeilen = 10000;
+// The free line is cut after this many characters, with a "…".
+inline constexpr std::size_t MaxBezeichnungszeichen = 200;
+
+// When the report was made, in local time, and how far that lies from UTC.
+struct Zeitpunkt {
+    int Jahr = 1970;
+    int Monat = 1;
+    int Tag = 1;
+    int Stunde = 0;
+    int Minute = 0;
+    int Sekunde = 0;
+    int MinutenVorUtc = 0;  // +60 for CET
+};
+
+struct Berichtskopf {
+    Zeitpunkt Erstellt;
+    std::string_view Bezeichnung;  // the user's free line (sample, order, tester), or empty
+};
+
+enum class Blockart {
+    Titel,         // the report's title
+    Angaben,       // label and value pairs
+    Ueberschrift,  // a section's heading
+    Ergebnis,      // a result line, exactly as the window shows it
+    Absatz,        // running text
+    Hinweis,       // a note on a value: a derived cell, a "Näherungswert"
+    Tabelle,       // columns with a header
+    Kurve,         // the conversion curve as SVG; Text is its text alternative
+    Schluss,       // the closing sentence
+};
+
+struct Angabe {
+    std::string Name;  // "Werkstoff"
+    std::string Wert;
+};
+
+struct Berichtsblock {
+    Blockart Art = Blockart::Absatz;
+    std::string Text;
+    std::vector<Angabe> Angaben;                   // Angaben
+    std::vector<std::string> Kopf;                 // Tabelle: the column names
+    std::vector<int> Breiten;                      // ... their relative widths
+    std::vector<std::vector<std::string>> Zeilen;  // ... the rows, as many cells as Kopf
+    std::string Svg;                               // Kurve
+    bool Auffaellig = false;  // a result that is no value, a judgment "nicht in Ordnung"
+};
+
+struct Bericht {
+    std::string Fehlersatz;  // why no report is made; nothing else is filled then
+    std::string Titel;       // for the document's properties too
+    std::string Autor;
+    std::string ErstelltIso;  // "2026-12-17T14:30:00+01:00", for the document's properties
+    std::vector<Berichtsblock> Bloecke;
+};
+
+// "Seite 2 von 5"
+std::string Seitenzahltext(int seite, int seiten);
+// Its texts before, between and after the two numbers, for a renderer that
+// counts the pages itself (the page's print view: CSS page counters).
+std::array<std::string_view, 3> Seitenzahlteile();
+
+// Captions of a front-end's report: the button that opens it, the buttons
+// of its view, and the name of the view.
+struct Berichtsbeschriftung {
+    std::string_view Knopf;    // "Bericht"
+    std::string_view Drucken;  // "Drucken …"
+    std::string_view Zurueck;  // back to the window
+    std::string_view Ansicht;  // the view's name for a screen reader
+    std::string_view Hinweis;  // how the browser makes the PDF
+};
+Berichtsbeschriftung Berichtsbeschriftungen();
+
+// The user's free line, made harmless: control characters, invisible
+// direction marks and bytes that are no UTF-8 become U+FFFD, line ends a
+// blank, and more than MaxBezeichnungszeichen characters are cut with "…".
+std::string HarmloserText(std::string_view text);
+
+// The single form, from the readings as typed (one to three).
+Bericht Einzelbericht(const Berichtskopf& kopf, const Skalenwahl& wahl,
+                      std::span<const std::string_view> werte, const Dezimalzeichen& dezimal);
+
+// --alle: the readings into every other scale of the table; wahl.SpalteAus
+// is not read.
+Bericht Allebericht(const Berichtskopf& kopf, const Skalenwahl& wahl,
+                    std::span<const std::string_view> werte, const Dezimalzeichen& dezimal);
+
+// A limit check without Fehler.
+Bericht Grenzbericht(const Berichtskopf& kopf, const Grenzpruefung& pruefung);
+
+// A batch run: its whole output as the batch form writes it (header line
+// first) and its counts.
+Bericht Stapelbericht(const Berichtskopf& kopf, std::string_view ausgabe,
+                      const Stapelbilanz& bilanz);
+
+// The sentence that refuses a report of too many lines or readings ("Zeilen",
+// "Messwerte"): "Ein Bericht fasst höchstens 10000 Zeilen; die Eingabe hat mehr. ...".
+std::string Berichtsgroessensatz(std::string_view was);
+
+}  // namespace morvalen

@@ -1,0 +1,227 @@
+#!/usr/bin/env python3
+"""The PDF report of morvalen-umwerten, read back with poppler's tools.
+
+Usage: bericht_test.py MORVALEN-UMWERTEN
+"""
+import os
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+
+PROGRAMM = None
+# The same moment for every report: 2026-12-17 14:30:00 UTC.
+UMGEBUNG = dict(os.environ, SOURCE_DATE_EPOCH="1797517800", LC_ALL="C")
+
+
+def starte(*argumente, eingabe=None, umgebung=UMGEBUNG):
+    return subprocess.run([PROGRAMM, *argumente], input=eingabe, capture_output=True,
+                          env=umgebung, timeout=120)
+
+
+def werkzeug(*argumente):
+    return subprocess.run(argumente, capture_output=True, check=True, text=True).stdout
+
+
+def seiten_text(pdf, seite=None):
+    bereich = [] if seite is None else ["-f", str(seite), "-l", str(seite)]
+    return werkzeug("pdftotext", "-layout", *bereich, str(pdf), "-")
+
+
+def einzeilig(text):
+    return re.sub(r"\s+", " ", text)
+
+
+class Ordner(unittest.TestCase):
+    def setUp(self):
+        self._tmp = tempfile.TemporaryDirectory()
+        self.ordner = pathlib.Path(self._tmp.name)
+
+    def tearDown(self):
+        self._tmp.cleanup()
+
+
+class Inhalt(Ordner):
+    def test_beispiel_eine_seite_a4_eingebettet_mit_spur(self):
+        pdf = self.ordner / "bericht.pdf"
+        r = starte("--dezimal", ",", "--bericht", str(pdf), "A.1", "HV", "HRC", "640")
+        self.assertEqual(r.returncode, 0, r.stderr.decode())
+        # The answer on stdout is the same as without a report.
+        self.assertEqual(r.stdout.decode(), "Umwertung ISO 18265 - 57,3 HRC - A.1 - HV\n")
+        info = werkzeug("pdfinfo", str(pdf))
+        self.assertRegex(info, r"Pages:\s+1\n")
+        self.assertIn("(A4)", info)
+        self.assertRegex(info, r"Title:\s+Härteumwertung nach EN ISO 18265\n")
+        self.assertRegex(info, r"Author:\s+Morvalen\n")
+        self.assertRegex(info, r"CreationDate:\s+Thu Dec 17 14:30:00 2026")
+        zeilen = werkzeug("pdffonts", str(pdf)).splitlines()[2:]
+        self.assertTrue(zeilen)
+        for zeile in zeilen:
+            self.assertIn("LiberationSans", zeile)
+            self.assertRegex(zeile, r"\byes yes yes\b", zeile)  # embedded, subset, unicode
+        # The curve drawn as vectors: no raster image in the file.
+        self.assertEqual(werkzeug("pdfimages", "-list", str(pdf)).splitlines()[2:], [])
+        text = seiten_text(pdf)
+        self.assertIn("Umwertung ISO 18265 - 57,3 HRC - A.1 - HV",
+                      [zeile.strip() for zeile in text.splitlines()])
+        flach = einzeilig(text)
+        for erwartet in [
+            "Härteumwertung nach EN ISO 18265",
+            "17.12.2026, 14:30 Uhr",
+            "Morvalen 1.0.0",
+            "Unlegierter und niedriglegierter Stahl und Stahlguß",
+            "Herkunft: Tabelle A.1, Zeile 79 (640 HV = 57,3 HRC) und Zeile 80 "
+            "(650 HV = 57,8 HRC); keine Zelle abgeleitet.",
+            "A.1 (Ausgabe 2003); in der Ausgabe 2013 Tabelle A.1",
+            # The curve's own text: its heading, title and description.
+            "Umwertungskurve", "Tabelle A.1: Unlegierter und niedriglegierter Stahl",
+            "Umwertungskurve nach EN ISO 18265, Tabelle A.1",
+            "Umgewertete Werte sind Anhaltswerte: Sie gelten für die Werkstoffgruppe der "
+            "Tabelle A.1 und ersetzen keine Prüfung im gesuchten Verfahren.",
+            "Seite 1 von 1",
+        ]:
+            self.assertIn(erwartet, flach)
+
+    def test_formen_und_ihre_angaben(self):
+        faelle = [
+            # The 2013 number differs; a series gets its statistics.
+            (["B.2", "HRC", "HV", "44", "45", "46"],
+             ["B.2 (Ausgabe 2003); in der Ausgabe 2013 Tabelle B.1", "Anzahl n 3",
+              "Standardabweichung s 1,0 HRC", "Spannweite 2 HRC",
+              "Umwertung ISO 18265 - 440 HV - B.2 - HRC"]),
+            # A derived cell and a sentence instead of a value.
+            (["E.2", "HV50", "HRA", "860"], ["Hinweis: Der Wert beruht auf abgeleiteten Zellen"]),
+            (["A.1", "HV", "HRC", "237"],
+             ["Näherungswert - 19,7 HRC - A.1 - HV", "Hinweis: Näherungswert. Das Ergebnis "
+              "19,7 HRC liegt außerhalb des Bereichs, in dem HRC definiert ist (20 bis 70 HRC)."]),
+            (["A.1", "HV", "HRC", "20"], ["Eingabe muss mindestens 80,0 HV betragen !"]),
+            (["--alle", "B.4", "HRC", "54"],
+             ["Umwertung ISO 18265 - 580 HV - B.4 - HRC", "in der Ausgabe 2013 Tabelle B.3"]),
+            # The limits with each reading's and the series' judgment.
+            (["--grenzen", "C.2", "HRC", "58", "62", "HV", "652", "701", "744"],
+             ["Untere Grenze: 58 HRC = 648 HV", "Obere Grenze: 62 HRC = 740 HV",
+              "Messwert 1: 652 HV in Ordnung",
+              "Messwert 3: 744 HV nicht in Ordnung, über der oberen Grenze 740 HV",
+              "Reihe: nicht in Ordnung (1 von 3 Messwerten außerhalb der Grenzen)",
+              "Statistik: n = 3"]),
+        ]
+        for argumente, erwartet in faelle:
+            with self.subTest(argumente=argumente):
+                pdf = self.ordner / "b.pdf"
+                ohne = starte("--dezimal", ",", *argumente)
+                r = starte("--dezimal", ",", "--bericht", str(pdf), *argumente)
+                self.assertEqual((r.returncode, r.stdout), (ohne.returncode, ohne.stdout))
+                flach = einzeilig(seiten_text(pdf))
+                for e in erwartet:
+                    self.assertIn(e, flach)
+
+    def test_bezeichnung_harmlos_gezeigt(self):
+        pdf = self.ordner / "b.pdf"
+        boese = "Probe\x1b[31m rot\u202eknirps\x07" + "x" * 400
+        r = starte("--bericht", str(pdf), "--bezeichnung", boese, "B.2", "HRC", "HV", "45")
+        self.assertEqual(r.returncode, 0, r.stderr.decode())
+        text = seiten_text(pdf)
+        self.assertNotIn("\x1b", text)
+        self.assertNotIn("\u202e", text)
+        self.assertNotIn("\x07", text)
+        flach = einzeilig(text).replace(" ", "")
+        # 200 characters, the three marks and the blank among them, then the cut.
+        self.assertIn("Probe\ufffd[31mrot\ufffdknirps\ufffd" + "x" * 178 + "…", flach)
+        self.assertNotIn("x" * 179, flach)
+
+    def test_stapel_von_500_zeilen_blaettert_mit_kopf_auf_jeder_seite(self):
+        zeilen = [f"A.1;HV;HRC;{100 + i}" for i in range(497)]
+        zeilen += ["X;HV;HRC;5", "A.1;HV;HRC;abc", "A.1;HV;HRC;960"]
+        eingabe = ("\n".join(zeilen) + "\n").encode()
+        pdf = self.ordner / "stapel.pdf"
+        ohne = starte("--dezimal", ",", "--csv", eingabe=eingabe)
+        r = starte("--dezimal", ",", "--csv", "--bericht", str(pdf), eingabe=eingabe)
+        self.assertEqual((r.returncode, r.stdout), (ohne.returncode, ohne.stdout))
+        seiten = int(re.search(r"Pages:\s+(\d+)", werkzeug("pdfinfo", str(pdf))).group(1))
+        self.assertGreater(seiten, 5)
+        nummern = []
+        for n in range(1, seiten + 1):
+            text = seiten_text(pdf, n)
+            with self.subTest(seite=n):
+                self.assertIn(f"Seite {n} von {seiten}", text)
+                self.assertRegex(einzeilig(text), r"Nr\. Tabelle Ein Aus Messwerte Mittelwert "
+                                                  r"Zeilen Ergebnis")
+            nummern += [int(z) for z in re.findall(r"^\s*(\d+)\s+(?:A\.1|X)\s", text, re.M)]
+        naeherung = sum(z.split(";")[8] == "ja" for z in ohne.stdout.decode().splitlines()[1:])
+        self.assertGreater(naeherung, 0)
+        flach = einzeilig(seiten_text(pdf))
+        for e in ["Zeilen 500", "Fehlerhafte Zeilen 2", f"Näherungswerte {naeherung}",
+                  "596 596 75 und 76 Umwertung ISO 18265 - 55,0 HRC - A.1 - HV",
+                  "Zeile 498: Unbekannte Tabelle „X“"]:
+            self.assertIn(e, flach)
+        # Every line once, none lost at a page break.
+        self.assertEqual(nummern, list(range(1, 501)))
+
+
+class Abgelehnt(Ordner):
+    def test_zu_viele_zeilen(self):
+        eingabe = ("A.1;HV;HRC;640\n" * 10001).encode()
+        pdf = self.ordner / "gross.pdf"
+        r = starte("--csv", "--bericht", str(pdf), eingabe=eingabe)
+        self.assertEqual(r.returncode, 2)
+        self.assertEqual(r.stdout, b"")
+        self.assertIn("Ein Bericht fasst höchstens 10000 Zeilen", r.stderr.decode())
+        self.assertEqual(list(self.ordner.iterdir()), [])
+        # 10000 lines are still a report.
+        r = starte("--csv", "--bericht", str(pdf), eingabe=("A.1;HV;HRC;640\n" * 10000).encode())
+        self.assertEqual(r.returncode, 0, r.stderr.decode())
+        self.assertTrue(pdf.exists())
+
+    def test_schlechte_pfade_exit_3_ohne_datei(self):
+        (self.ordner / "ordner.pdf").mkdir()
+        faelle = [
+            ("fehlender Ordner", str(self.ordner / "fehlt" / "b.pdf")),
+            ("Pfad ist ein Ordner", str(self.ordner / "ordner.pdf")),
+            ("volle Platte", "/dev/full"),
+            ("nicht beschreibbar", "/proc/morvalen-bericht.pdf"),
+        ]
+        for name, pfad in faelle:
+            with self.subTest(name):
+                vorher = sorted(self.ordner.rglob("*"))
+                r = starte("--bericht", pfad, "B.2", "HRC", "HV", "45")
+                self.assertEqual(r.returncode, 3, r.stderr.decode())
+                self.assertIn("lässt sich nicht schreiben", r.stderr.decode())
+                self.assertEqual(sorted(self.ordner.rglob("*")), vorher)
+
+    def test_bericht_ueberschreibt_die_eingabe_nicht(self):
+        reihe = self.ordner / "reihe.csv"
+        reihe.write_bytes(b"A.1;HV;HRC;640\n")
+        r = starte("--csv", str(reihe), "--bericht", str(self.ordner / "." / "reihe.csv"))
+        self.assertEqual(r.returncode, 2)
+        self.assertIn("würde die Eingabedatei", r.stderr.decode())
+        self.assertEqual(reihe.read_bytes(), b"A.1;HV;HRC;640\n")
+
+    def test_modul_fehlt(self):
+        pdf = self.ordner / "b.pdf"
+        umgebung = dict(UMGEBUNG, MORVALEN_PDF_MODUL=str(self.ordner / "kein-modul.so"))
+        r = starte("--bericht", str(pdf), "B.2", "HRC", "HV", "45", umgebung=umgebung)
+        self.assertEqual(r.returncode, 3)
+        self.assertIn("Das Modul morvalen-pdf fehlt", r.stderr.decode())
+        self.assertFalse(pdf.exists())
+
+    def test_falsche_aufrufe(self):
+        faelle = [
+            (["--bezeichnung", "x", "B.2", "HRC", "HV", "45"], "--bezeichnung gilt nur mit"),
+            (["--bericht", "b.pdf", "--tabelle", "B.2"], "--bericht gilt für"),
+            (["B.2", "HRC", "HV", "45", "--bericht"], "--bericht braucht eine DATEI."),
+            (["--bericht=", "B.2", "HRC", "HV", "45"], "--bericht braucht eine DATEI."),
+        ]
+        for argumente, satz in faelle:
+            with self.subTest(argumente=argumente):
+                r = subprocess.run([PROGRAMM, *argumente], capture_output=True, env=UMGEBUNG,
+                                   cwd=self.ordner)
+                self.assertEqual(r.returncode, 2)
+                self.assertIn(satz, r.stderr.decode())
+                self.assertEqual(list(self.ordner.iterdir()), [])
+
+
+if __name__ == "__main__":
+    PROGRAMM = os.path.abspath(sys.argv.pop(1))
+    unittest.main()

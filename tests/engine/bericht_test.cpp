@@ -1,0 +1,221 @@
+// The report's document: its texts, the trail behind a result, the batch
+// summary, and the free line made harmless.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "bericht.h"
+#include "grenzwerte.h"
+#include "skalenwahl.h"
+#include "stapeltext.h"
+
+namespace morvalen {
+namespace {
+
+const Berichtskopf Kopf{{2026, 12, 17, 14, 30, 5, 60}, {}};
+
+Skalenwahl Wahl(std::string_view tabelle, std::string_view ein, std::string_view aus)
+{
+    const morvalen::Wahl w = WaehleSkalen(tabelle, ein, aus);
+    EXPECT_EQ(w.Fehler, Wahlfehler::Keiner);
+    return w.Skalen;
+}
+
+std::vector<std::string> Texte(const Bericht& b, Blockart art)
+{
+    std::vector<std::string> texte;
+    for (const Berichtsblock& block : b.Bloecke) {
+        if (block.Art == art)
+            texte.push_back(block.Text);
+    }
+    return texte;
+}
+
+std::string Angabe(const Bericht& b, std::string_view name)
+{
+    for (const Berichtsblock& block : b.Bloecke) {
+        for (const morvalen::Angabe& a : block.Angaben) {
+            if (a.Name == name)
+                return a.Wert;
+        }
+    }
+    return "(fehlt)";
+}
+
+TEST(Bericht, EinzelneUmwertungMitSpurUndKopf)
+{
+    const std::vector<std::string_view> werte{"44", "45", "46"};
+    const Bericht b = Einzelbericht(Kopf, Wahl("B.2", "HRC", "HV"), werte, Komma);
+    EXPECT_TRUE(b.Fehlersatz.empty());
+    EXPECT_EQ(b.Titel, "Härteumwertung nach EN ISO 18265");
+    EXPECT_EQ(b.Autor, "Morvalen");
+    EXPECT_EQ(b.ErstelltIso, "2026-12-17T14:30:05+01:00");
+    EXPECT_EQ(Angabe(b, "Erstellt"), "17.12.2026, 14:30 Uhr");
+    EXPECT_EQ(Angabe(b, "Bezeichnung"), "(fehlt)");
+    EXPECT_EQ(Angabe(b, "Werkstoff"), "Vergütungsstahl im vergüteten Zustand");
+    EXPECT_EQ(Angabe(b, "Tabelle"), "B.2 (Ausgabe 2003); in der Ausgabe 2013 Tabelle B.1");
+    EXPECT_EQ(Angabe(b, "Messwerte"), "44; 45; 46");
+    EXPECT_EQ(Angabe(b, "Mittelwert"), "45 HRC");
+    EXPECT_EQ(Angabe(b, "Anzahl n"), "3");
+    EXPECT_EQ(Angabe(b, "Standardabweichung s"), "1,0 HRC");
+    EXPECT_EQ(Angabe(b, "Spannweite"), "2 HRC");
+    EXPECT_EQ(Texte(b, Blockart::Ergebnis),
+              std::vector<std::string>{"Umwertung ISO 18265 - 440 HV - B.2 - HRC"});
+    const std::vector<std::string> absaetze = Texte(b, Blockart::Absatz);
+    ASSERT_EQ(absaetze.size(), 1u);
+    EXPECT_TRUE(absaetze[0].starts_with("Herkunft: Tabelle B.2, Zeile 25 (45,7 HRC = 450 HV)"))
+        << absaetze[0];
+    EXPECT_TRUE(Texte(b, Blockart::Hinweis).empty());
+    // The curve of the pair with the result and the readings marked.
+    const auto kurve = std::find_if(b.Bloecke.begin(), b.Bloecke.end(),
+                                    [](const auto& x) { return x.Art == Blockart::Kurve; });
+    ASSERT_NE(kurve, b.Bloecke.end());
+    EXPECT_TRUE(kurve->Svg.starts_with("<?xml")) << kurve->Svg.substr(0, 40);
+    EXPECT_NE(kurve->Text.find("Tabelle B.2"), std::string::npos) << kurve->Text;
+    ASSERT_EQ(Texte(b, Blockart::Schluss).size(), 1u);
+    EXPECT_NE(Texte(b, Blockart::Schluss)[0].find("Werkstoffgruppe der Tabelle B.2"),
+              std::string::npos);
+}
+
+TEST(Bericht, ZeitMitVersatzVorUndNachUtc)
+{
+    Berichtskopf kopf = Kopf;
+    kopf.Erstellt = {2027, 1, 2, 3, 4, 5, -210};
+    const std::vector<std::string_view> werte{"45"};
+    const Bericht b = Einzelbericht(kopf, Wahl("B.2", "HRC", "HV"), werte, Punkt);
+    EXPECT_EQ(b.ErstelltIso, "2027-01-02T03:04:05-03:30");
+    EXPECT_EQ(Angabe(b, "Erstellt"), "02.01.2027, 03:04 Uhr");
+}
+
+TEST(Bericht, HinweiseAufAbgeleiteteZelleUndNaeherungswert)
+{
+    struct Fall {
+        const char* Tabelle;
+        const char* Ein;
+        const char* Aus;
+        const char* Wert;
+        bool Abgeleitet;
+        bool Naeherung;
+    };
+    for (const Fall& f : {Fall{"E.2", "HV50", "HRA", "860", true, false},
+                          Fall{"A.1", "HV", "HRC", "237", false, true},
+                          Fall{"A.1", "HV", "HRC", "640", false, false}}) {
+        SCOPED_TRACE(std::string(f.Tabelle) + " " + f.Wert);
+        const std::vector<std::string_view> werte{f.Wert};
+        const Bericht b = Einzelbericht(Kopf, Wahl(f.Tabelle, f.Ein, f.Aus), werte, Komma);
+        const std::vector<std::string> hinweise = Texte(b, Blockart::Hinweis);
+        auto hat = [&](std::string_view teil) {
+            return std::any_of(hinweise.begin(), hinweise.end(), [&](const std::string& h) {
+                return h.find(teil) != std::string::npos;
+            });
+        };
+        EXPECT_EQ(hat("abgeleiteten Zelle"), f.Abgeleitet);
+        EXPECT_EQ(hat("Näherungswert"), f.Naeherung);
+    }
+}
+
+TEST(Bericht, SatzStattErgebnisIstAuffaelligOhneHerkunft)
+{
+    const std::vector<std::string_view> werte{"20"};
+    const Bericht b = Einzelbericht(Kopf, Wahl("A.1", "HV", "HRC"), werte, Komma);
+    const auto it = std::find_if(b.Bloecke.begin(), b.Bloecke.end(), [](const Berichtsblock& x) {
+        return x.Art == Blockart::Ergebnis;
+    });
+    ASSERT_NE(it, b.Bloecke.end());
+    EXPECT_EQ(it->Text, "Eingabe muss mindestens 80,0 HV betragen !");
+    EXPECT_TRUE(it->Auffaellig);
+    EXPECT_TRUE(Texte(b, Blockart::Absatz).empty());
+}
+
+TEST(Bericht, GrenzenMitUrteilen)
+{
+    const std::vector<std::string_view> werte{"652", "744"};
+    const Grenzpruefung p = PruefeGrenzen({"C.2", "HRC", "58", "62", "HV", werte}, Komma);
+    const Bericht b = Grenzbericht(Kopf, p);
+    std::vector<std::pair<std::string, bool>> gesehen;
+    for (const Berichtsblock& block : b.Bloecke) {
+        if (block.Text.starts_with("Messwert ") || block.Text.starts_with("Reihe:"))
+            gesehen.emplace_back(block.Text, block.Auffaellig);
+    }
+    const std::vector<std::pair<std::string, bool>> erwartet{
+        {Messurteilzeile(p, 0), false}, {Messurteilzeile(p, 1), true}, {Reihenzeile(p), true}};
+    EXPECT_EQ(gesehen, erwartet);
+    const std::vector<std::string> ergebnisse = Texte(b, Blockart::Ergebnis);
+    EXPECT_EQ(ergebnisse.front(), Grenzzeile(p, Grenzseite::Unten));
+}
+
+TEST(Bericht, StapelZaehltUndListetJedeZeile)
+{
+    const Stapeltext lauf = UmwerteStapeltext(
+        "A.1;HV;HRC;640\nA.1;HV;HRC;237\nA.1;HV;HRC;20\nX;HV;HRC;5\n\"A.1\";HV;HRC;\"6;4\"\n",
+        Komma);
+    const Bericht b = Stapelbericht(Kopf, lauf.Ausgabe, lauf.Bilanz);
+    EXPECT_EQ(Angabe(b, "Zeilen"), "5");
+    EXPECT_EQ(Angabe(b, "Ergebnisse"), "2");
+    EXPECT_EQ(Angabe(b, "Sätze statt eines Ergebnisses"), "1");
+    EXPECT_EQ(Angabe(b, "Fehlerhafte Zeilen"), "2");
+    EXPECT_EQ(Angabe(b, "Näherungswerte"), "1");
+    const auto tabelle = std::find_if(b.Bloecke.begin(), b.Bloecke.end(),
+                                      [](const auto& x) { return x.Art == Blockart::Tabelle; });
+    ASSERT_NE(tabelle, b.Bloecke.end());
+    ASSERT_EQ(tabelle->Zeilen.size(), 5u);
+    for (const auto& zeile : tabelle->Zeilen)
+        EXPECT_EQ(zeile.size(), tabelle->Kopf.size());
+    EXPECT_EQ(tabelle->Zeilen[0],
+              (std::vector<std::string>{"1", "A.1", "HV", "HRC", "640", "640", "79 und 80",
+                                        "Umwertung ISO 18265 - 57,3 HRC - A.1 - HV"}));
+    // A quoted field with the separator in it reads back whole.
+    EXPECT_EQ(tabelle->Zeilen[4][4], "6;4");
+}
+
+TEST(Bericht, StapelUeberDerGrenzeAbgelehnt)
+{
+    Stapelbilanz bilanz;
+    bilanz.Eingabezeilen = MaxBerichtszeilen + 1;
+    const Bericht b = Stapelbericht(Kopf, "", bilanz);
+    EXPECT_EQ(b.Fehlersatz, Berichtsgroessensatz("Zeilen"));
+    EXPECT_TRUE(b.Bloecke.empty());
+    bilanz.Eingabezeilen = MaxBerichtszeilen;
+    EXPECT_TRUE(Stapelbericht(Kopf, "", bilanz).Fehlersatz.empty());
+}
+
+TEST(Bericht, HarmloserText)
+{
+    const std::string lang(MaxBezeichnungszeichen, 'x');
+    struct Fall {
+        std::string Ein;
+        std::string Aus;
+    };
+    const std::vector<Fall> faelle{
+        {"Probe 17/4 – Müller", "Probe 17/4 – Müller"},
+        {"a\x1b[31mb", "a\xEF\xBF\xBD[31mb"},
+        {"a\x7f\xc2\x85z", "a\xEF\xBF\xBD\xEF\xBF\xBDz"},  // DEL and NEL
+        {"rechts\u202Eknirps\u2066x", "rechts\uFFFDknirps\uFFFDx"},
+        {"eins\r\nzwei\tdrei", "eins  zwei drei"},
+        {"kaputt\xC3(\xFF\xED\xA0\x80", "kaputt\uFFFD(\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {std::string("nul\0x", 5), "nul\uFFFDx"},
+        {lang, lang},
+        {lang + "z", lang + "…"},
+        // Characters are counted, not bytes.
+        {std::string(MaxBezeichnungszeichen, 'a') + "ä",
+         std::string(MaxBezeichnungszeichen, 'a') + "…"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Ein);
+        EXPECT_EQ(HarmloserText(f.Ein), f.Aus);
+    }
+    std::string ae;
+    for (std::size_t i = 0; i < MaxBezeichnungszeichen; ++i)
+        ae += "ä";
+    EXPECT_EQ(HarmloserText(ae + "ä"), ae + "…");
+}
+
+TEST(Bericht, Seitenzahl)
+{
+    EXPECT_EQ(Seitenzahltext(2, 11), "Seite 2 von 11");
+}
+
+}  // namespace
+}  // namespace morvalen

@@ -1,0 +1,98 @@
+"""The report below the window and in the limit check: a view laid out for
+printing on A4, the same document as morvalen-umwerten --bericht, which
+Chromium prints to a PDF with the result line as text."""
+
+import base64
+import subprocess
+
+import pytest
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+from conftest import element
+from test_grenzen import pruefe
+from test_telefon import SICHTBAR, TELEFONE, telefon  # noqa: F401 (the fixture)
+from test_umwertung import ergebnis_der_seite, tippe_messwert
+
+
+def als_pdf_text(seite, ordner):
+    pdf = base64.b64decode(seite.execute_cdp_cmd("Page.printToPDF", {
+        "preferCSSPageSize": True, "printBackground": True})["data"])
+    datei = ordner / "bericht.pdf"
+    datei.write_bytes(pdf)
+    info = subprocess.run(["pdfinfo", str(datei)], capture_output=True, text=True,
+                          check=True).stdout
+    text = subprocess.run(["pdftotext", "-layout", str(datei), "-"], capture_output=True,
+                          text=True, check=True).stdout
+    return info, text
+
+
+def sichtbar(seite, ident):
+    return seite.execute_script(
+        "const e = document.getElementById(arguments[0]);"
+        "return !!e && e.getClientRects().length > 0", ident)
+
+
+def test_nach_start_gedruckt_mit_ergebniszeile(seite, tmp_path):
+    assert not sichtbar(seite, "BerichtKnopf")
+    zeile = ergebnis_der_seite(seite, 0, "HV", "HRC", ["640"], mit="Start")
+    assert zeile == "Umwertung ISO 18265 - 57,3 HRC - A.1 - HV"
+    element(seite, "BerichtKnopf").click()
+    assert sichtbar(seite, "Berichtsansicht")
+    assert not sichtbar(seite, "Formular1")
+    # The focus on the report's title, the view named for a screen reader.
+    assert seite.switch_to.active_element.get_attribute("id") == "BerichtTitel"
+    assert element(seite, "Berichtsansicht").get_attribute("aria-label") == "Bericht zum Drucken"
+    info, text = als_pdf_text(seite, tmp_path)
+    assert "(A4)" in info
+    # The result line as one line of text, exactly.
+    assert "Umwertung ISO 18265 - 57,3 HRC - A.1 - HV" in [z.strip() for z in text.splitlines()]
+    flach = " ".join(text.split())
+    for erwartet in ["Härteumwertung nach EN ISO 18265",
+                     "Herkunft: Tabelle A.1, Zeile 79 (640 HV = 57,3 HRC)",
+                     "in der Ausgabe 2013 Tabelle A.1", "Seite 1 von 1"]:
+        assert erwartet in flach
+    # The view's own buttons are not printed.
+    assert "Zurück zum Fenster" not in flach
+    # Escape goes back, to the button that opened the view.
+    ActionChains(seite).send_keys(Keys.ESCAPE).perform()
+    assert sichtbar(seite, "Formular1")
+    assert not sichtbar(seite, "Berichtsansicht")
+    assert seite.switch_to.active_element.get_attribute("id") == "BerichtKnopf"
+
+
+def test_knopf_nur_solange_das_ergebnis_steht(seite):
+    ergebnis_der_seite(seite, 2, "HRC", "HV", ["45"], mit="Start")
+    assert sichtbar(seite, "BerichtKnopf")
+    tippe_messwert(seite, element(seite, "Edit1"), "46")
+    assert element(seite, "EditResult").get_attribute("value") == "?"
+    assert not sichtbar(seite, "BerichtKnopf")
+
+
+def test_grenzen_bericht_mit_urteilen(seite, tmp_path):
+    assert not sichtbar(seite, "GrenzBericht")
+    pruefe(seite, "C.2", "HRC", "58", "62", "HV", "652\n744")
+    element(seite, "GrenzBericht").click()
+    _, text = als_pdf_text(seite, tmp_path)
+    flach = " ".join(text.split())
+    for erwartet in ["Untere Grenze: 58 HRC = 648 HV", "Messwert 1: 652 HV in Ordnung",
+                     "Messwert 2: 744 HV nicht in Ordnung, über der oberen Grenze 740 HV",
+                     "Reihe: nicht in Ordnung (1 von 2 Messwerten außerhalb der Grenzen)"]:
+        assert erwartet in flach
+    element(seite, "BerichtZurueck").click()
+    assert seite.switch_to.active_element.get_attribute("id") == "GrenzBericht"
+    # A changed form takes the report of the old check away.
+    element(seite, "GrenzOben").send_keys("1")
+    assert not sichtbar(seite, "GrenzBericht")
+
+
+@pytest.mark.parametrize("telefon", TELEFONE, indirect=True, ids=["360x640", "412x915"])
+def test_auf_dem_telefon(telefon):
+    ergebnis_der_seite(telefon, 2, "HRC", "HV", ["45"], mit="Start")
+    for schritt in ("Knopf", "Ansicht"):
+        if schritt == "Ansicht":
+            element(telefon, "BerichtKnopf").click()
+        befund = telefon.execute_script(SICHTBAR)
+        assert befund["breite"] <= befund["fenster"], f"{schritt}: waagrecht gescrollt"
+        assert befund["klein"] == [], f"{schritt}: Schrift unter 16 px"
+        assert befund["ziele"] == [], f"{schritt}: Ziele unter 44 x 44 px"
