@@ -36,6 +36,8 @@ BILDER = WURZEL / "ui" / "bilder"
 EINSTIEG = "seite.js"
 # The batch worker: a classic script of its own, not one of the modules.
 ARBEITER = "stapel_arbeiter.js"
+# Starts compiling the wasm the single file carries: a classic script too.
+VORAB = "wasm_vorab.js"
 
 IMPORT = re.compile(r"^import \{([^}]*)\} from '\./([\w]+)\.js';\n", re.M)
 EXPORT = re.compile(r"^export (?:async function|function|const|let|class) (\w+)", re.M)
@@ -170,6 +172,8 @@ def einzeldatei(vorlage, glue, wasm, liste, ziel):
         # gzip, which the page unpacks with DecompressionStream: a third of the size.
         '<script type="application/octet-stream" id="MorvalenWasm" data-packung="gzip">'
         + base64.b64encode(gzip.compress(wasm, 9, mtime=0)).decode("ascii") + "</script>",
+        # Compiling starts here, while the rest of the page is read.
+        "<script>\n" + eingebettet((SEITE / VORAB).read_text(encoding="utf-8")) + "</script>",
         '<script id="MorvalenGlue">\n' + eingebettet(glue) + "\n</script>",
         # Not run here: the page starts the batch worker from it and the glue.
         '<script type="text/plain" id="StapelArbeiter">\n' + eingebettet(arbeiter) + "</script>",
