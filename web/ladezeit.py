@@ -12,6 +12,10 @@ medians.
 
 Several pages (another build, say) are measured in the same run, each
 against the same empty page. Prints the sizes of the files too.
+
+A second baseline, as large as the first page: the empty page with a
+comment that makes up the bytes. What a page takes beyond it is its own
+work; up to it, the browser's for a file of that size.
 """
 
 import statistics
@@ -66,8 +70,12 @@ def main():
     with tempfile.TemporaryDirectory() as ordner:
         leer = Path(ordner) / "leer.html"
         leer.write_text("<!DOCTYPE html><title>leer</title>", encoding="utf-8")
-        ziele = [(leer, GELADEN)] + [(s, BEREIT) for s in seiten]
+        gross = Path(ordner) / "leer-gross.html"
+        fuellung = max(0, seiten[0].stat().st_size - len(leer.read_bytes()) - 7)
+        gross.write_text(leer.read_text() + "<!--" + "x" * fuellung + "-->", encoding="utf-8")
+        ziele = [(leer, GELADEN), (gross, GELADEN)] + [(s, BEREIT) for s in seiten]
         werte = {z: ([], []) for z, _ in ziele}
+        groessen = {z: z.stat().st_size for z, _ in ziele}
         for lauf in range(laeufe):
             versetzt = lauf % len(ziele)
             for ziel, marke in ziele[versetzt:] + ziele[:versetzt]:
@@ -79,12 +87,13 @@ def main():
         print(f"morvalen.wasm: {wasm.stat().st_size} Bytes")
     basis = [statistics.median(w) for w in werte[leer]]
     print(f"leere Seite: Median kalt {basis[0]:.0f} ms, neu geladen {basis[1]:.0f} ms")
-    for seite in seiten:
-        print(f"{seite.name} ({seite.stat().st_size} Bytes), {laeufe} Läufe:")
+    for seite in [gross] + seiten:
+        print(f"{seite.name} ({groessen[seite]} Bytes), {laeufe} Läufe:")
         for name, reihe, b in zip(("kalt", "neu geladen"), werte[seite], basis):
             m = statistics.median(reihe)
             print(f"  {name}: Median {m:.0f} ms (min {min(reihe):.0f}, max {max(reihe):.0f}, "
-                  f"{len(reihe)} Ladungen); Verhältnis zur leeren Seite {m / b:.2f}")
+                  f"{len(reihe)} Ladungen); Verhältnis zur leeren Seite {m / b:.2f}, "
+                  f"zur gleich großen {m / statistics.median(werte[gross][name != 'kalt']):.2f}")
 
 
 if __name__ == "__main__":
