@@ -11,6 +11,9 @@ Befehlsergebnis Fehler(std::string meldung)
     return {std::nullopt, std::move(meldung)};
 }
 
+constexpr std::string_view EinModus =
+    "Nur eine der Optionen --alle, --csv, --tabelle und --kurve ist erlaubt.";
+
 bool ModusSetzen(Befehl& befehl, Modus modus)
 {
     if (befehl.Art != Modus::Einzeln && befehl.Art != modus)
@@ -42,6 +45,12 @@ std::optional<std::string> PruefeOperanden(const Befehl& befehl)
     case Modus::Tabelle:
         if (n != 1)
             return "--tabelle braucht genau eine TABELLE.";
+        break;
+    case Modus::Kurve:
+        if (n < 3)
+            return "--kurve braucht TABELLE, EIN und AUS, danach bis zu drei Werte.";
+        if (n > 6)
+            return "Zu viele Angaben: höchstens drei Werte.";
         break;
     case Modus::Grenzen:
         if (n < 5)
@@ -94,6 +103,20 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
         case Optionsart::Grenzen:
             grenzen = true;
             break;
+        case Optionsart::Kurve: {
+            std::string_view datei;
+            if (const std::size_t gleich = arg.find('='); gleich != std::string_view::npos) {
+                datei = arg.substr(gleich + 1);
+            } else if (i + 1 < argumente.size()) {
+                datei = argumente[++i];
+            }
+            if (datei.empty())
+                return Fehler("--kurve braucht eine DATEI.");
+            if (!ModusSetzen(befehl, Modus::Kurve))
+                return Fehler(std::string(EinModus));
+            befehl.Kurvendatei = datei;
+            break;
+        }
         case Optionsart::Alle:
         case Optionsart::Csv:
         case Optionsart::Tabelle: {
@@ -101,7 +124,7 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
                                 : option->Art == Optionsart::Csv ? Modus::Csv
                                                                  : Modus::Tabelle;
             if (!ModusSetzen(befehl, modus))
-                return Fehler("Nur eine der Optionen --alle, --csv und --tabelle ist erlaubt.");
+                return Fehler(std::string(EinModus));
             break;
         }
         case Optionsart::Dezimal: {
@@ -129,7 +152,7 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
     // --csv beside --grenzen asks for its answer as CSV.
     if (grenzen) {
         if (befehl.Art != Modus::Einzeln && befehl.Art != Modus::Csv)
-            return Fehler("--grenzen verträgt sich nicht mit --alle und --tabelle.");
+            return Fehler("--grenzen verträgt sich nicht mit --alle, --tabelle und --kurve.");
         befehl.CsvAusgabe = befehl.Art == Modus::Csv;
         befehl.Art = Modus::Grenzen;
     }
@@ -139,7 +162,7 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
     else if (version)
         befehl.Art = Modus::Version;
     if (befehl.Herkunft && (befehl.Art == Modus::Csv || befehl.Art == Modus::Tabelle))
-        return Fehler("--herkunft gilt nur für die einzelne Umwertung und --alle; "
+        return Fehler("--herkunft gilt nur für die einzelne Umwertung, --alle und --kurve; "
                       "--csv nennt die Zeilen immer.");
     if (std::optional<std::string> fehler = PruefeOperanden(befehl))
         return Fehler(std::move(*fehler));

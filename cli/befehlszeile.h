@@ -12,13 +12,14 @@
 
 namespace morvalen::umwerten {
 
-enum class Modus { Einzeln, Alle, Csv, Tabelle, Grenzen, Hilfe, Version };
+enum class Modus { Einzeln, Alle, Csv, Tabelle, Grenzen, Kurve, Hilfe, Version };
 
 struct Befehl {
     Modus Art = Modus::Einzeln;
     std::optional<Dezimalzeichen> Dezimal;  // from --dezimal
     bool Herkunft = false;                  // --herkunft: the rows behind each result
     bool CsvAusgabe = false;                // --grenzen with --csv: the answer as CSV
+    std::string_view Kurvendatei;           // --kurve: where the SVG goes
     std::vector<std::string_view> Operanden;
 };
 

@@ -9,8 +9,9 @@ std::optional<Option> SucheOption(std::string_view argument)
     for (const Option& option : Optionen) {
         if (name != option.Name && (option.Zweitname.empty() || name != option.Zweitname))
             continue;
-        // Only an option that takes a character takes it after "=".
-        if (gleich != std::string_view::npos && option.Art != Optionsart::Dezimal)
+        // Only an option that takes a character or a file takes it after "=".
+        if (gleich != std::string_view::npos && option.Art != Optionsart::Dezimal &&
+            option.Art != Optionsart::Kurve)
             return std::nullopt;
         return option;
     }

@@ -15,6 +15,7 @@ enum class Optionsart {
     Tabelle,
     Grenzen,
     Herkunft,
+    Kurve,    // takes a file: --kurve DATEI or --kurve=DATEI
     Dezimal,  // takes a character: --dezimal ZEICHEN or --dezimal=ZEICHEN
     Hilfe,
     Version,
@@ -29,7 +30,7 @@ struct Option {
     std::string_view Beschreibung;
 };
 
-inline constexpr std::array<Option, 8> Optionen{{
+inline constexpr std::array<Option, 9> Optionen{{
     {Optionsart::Alle, "--alle", "", "",
      "in jede andere Skala der Tabelle umwerten, eine Zeile je Skala"},
     {Optionsart::Csv, "--csv", "", "[DATEI]",
@@ -51,6 +52,12 @@ inline constexpr std::array<Option, 8> Optionen{{
      "nach jeder Ergebniszeile die zwei Tabellenzeilen, durch\n"
      "die die Gerade läuft, ob sie über sie hinaus verlängert\n"
      "ist, und welche Zellen nach welcher Regel abgeleitet sind"},
+    {Optionsart::Kurve, "--kurve", "", "DATEI",
+     "die Umwertungskurve der Tabelle von EIN nach AUS als SVG\n"
+     "in DATEI schreiben, die Tabellenzeilen als Punkte, die\n"
+     "Geraden der Umwertung als Linien; mit WERT auch die\n"
+     "Ergebniszeile, und das Ergebnis ist auf der Kurve\n"
+     "markiert. Beispiel: --kurve kurve.svg B.2 HRC HV 45"},
     {Optionsart::Dezimal, "--dezimal", "", "ZEICHEN",
      "Dezimalzeichen (sonst aus LC_ALL, LC_NUMERIC, LANG)"},
     {Optionsart::Hilfe, "--hilfe", "--help", "", "diese Hilfe"},

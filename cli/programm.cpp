@@ -12,11 +12,14 @@
 
 #include "ausgabe.h"
 #include "befehlszeile.h"
+#include "eingabefelder.h"
 #include "grenzwerte.h"
 #include "herkunft.h"
+#include "kurve.h"
 #include "meldungen.h"
 #include "morvalen/version.h"
 #include "optionen.h"
+#include "sicheredatei.h"
 #include "skalenwahl.h"
 #include "stapel.h"
 #include "stapeltext.h"
@@ -34,6 +37,8 @@ constexpr std::string_view Aufruf =
     "        morvalen-umwerten [--dezimal ZEICHEN] --tabelle TABELLE\n"
     "        morvalen-umwerten [--dezimal ZEICHEN] [--csv] --grenzen TABELLE SKALA UNTEN OBEN\n"
     "                          SKALA [WERT...]\n"
+    "        morvalen-umwerten [--dezimal ZEICHEN] [--herkunft] --kurve DATEI TABELLE EIN AUS\n"
+    "                          [WERT...]\n"
     "        morvalen-umwerten --hilfe | --version\n";
 
 // "  --csv [DATEI]      Zeilen ..." with the description's further lines
@@ -245,21 +250,6 @@ int TabelleAusgeben(const Befehl& befehl, const Dezimalzeichen& dezimal)
     return Beende(ausgabe, ExitErgebnis);
 }
 
-// strerror speaks the C locale's English; the usual cases get German words.
-std::string Grund(int fehlernummer)
-{
-    switch (fehlernummer) {
-    case ENOENT:
-        return "Sie existiert nicht.";
-    case EACCES:
-        return "Keine Berechtigung.";
-    case EISDIR:
-        return "Sie ist ein Verzeichnis.";
-    default:
-        return std::string("Systemfehler: ") + std::strerror(fehlernummer) + ".";
-    }
-}
-
 int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal)
 {
     int eingabe = STDIN_FILENO;
@@ -268,7 +258,8 @@ int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal)
         datei = befehl.Operanden[0];
         eingabe = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
         if (eingabe < 0) {
-            Fehlermeldung("Die Datei „" + datei + "“ lässt sich nicht lesen. " + Grund(errno));
+            Fehlermeldung("Die Datei „" + datei + "“ lässt sich nicht lesen. " +
+                          Fehlergrund(errno));
             return ExitEinAusgabe;
         }
     }
@@ -282,7 +273,7 @@ int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal)
     if (lauf.Lesefehler != 0) {
         Fehlermeldung(
             (datei.empty() ? std::string("Die Standardeingabe") : "Die Datei „" + datei + "“") +
-            " lässt sich nicht lesen. " + Grund(lauf.Lesefehler));
+            " lässt sich nicht lesen. " + Fehlergrund(lauf.Lesefehler));
         return ExitEinAusgabe;
     }
     if (const std::string satz = Bilanzsatz(lauf.Bilanz); !satz.empty())
@@ -307,6 +298,55 @@ int Grenzen(const Befehl& befehl, const Dezimalzeichen& dezimal)
         }
     }
     return Beende(ausgabe, Grenzstatus(pruefung) == 0 ? ExitErgebnis : ExitSatz);
+}
+
+// The curve as SVG into its file, and with readings the single form's
+// answer: the file first, so that a file that cannot be written leaves
+// nothing but the sentence.
+int KurveSchreiben(const Befehl& befehl, const Dezimalzeichen& dezimal)
+{
+    const auto& op = befehl.Operanden;
+    int status = ExitAufruf;
+    const std::optional<Skalenwahl> wahl = Waehle(op[0], op[1], op[2], status);
+    if (!wahl)
+        return status;
+    Kurvenanfrage anfrage;
+    anfrage.Tabelle = op[0];
+    anfrage.Ein = op[1];
+    anfrage.Aus = op[2];
+    const std::span<const std::string_view> werte = std::span(op).subspan(3);
+    std::optional<Einzelergebnis> einzel;
+    if (!werte.empty()) {
+        einzel = Rechne(*wahl, werte, dezimal, status);
+        if (!einzel)
+            return status;
+        anfrage.Ergebnis = KurvenergebnisVon(einzel->Ergebnis);
+        for (const std::string_view wert : werte) {
+            if (const std::optional<float> zahl = Feldwert(wert, dezimal); zahl && *zahl > 0.0f)
+                anfrage.Messwerte.push_back(*zahl);
+        }
+    }
+    const Kurve kurve = BerechneKurve(anfrage, dezimal);
+    if (kurve.Gueltig()) {
+        if (const std::optional<std::string> satz =
+                SchreibeDateiSicher(std::string(befehl.Kurvendatei), KurvenSvg(kurve, dezimal))) {
+            Fehlermeldung(*satz);
+            return ExitEinAusgabe;
+        }
+    } else if (!einzel) {
+        Fehlermeldung(kurve.Fehlersatz);
+    }
+    if (!einzel)
+        return kurve.Gueltig() ? ExitErgebnis : ExitSatz;
+    const Umwertungsergebnis& ergebnis = einzel->Ergebnis;
+    Ausgabe ausgabe(STDOUT_FILENO);
+    ausgabe.Schreibe(einzel->Ergebnisfeld());
+    ausgabe.Schreibe('\n');
+    if (befehl.Herkunft)
+        SchreibeHerkunft(ausgabe, *wahl, ergebnis, dezimal);
+    if (ergebnis.Art == Umwertungsart::Fehler)
+        Fehlermeldung(Fehlertext(ergebnis));
+    return Beende(ausgabe, ergebnis.Art == Umwertungsart::Ergebniszeile ? ExitErgebnis : ExitSatz);
 }
 
 }  // namespace
@@ -341,6 +381,8 @@ int Hauptprogramm(std::span<const char* const> argumente, const Umgebung& umgebu
         return Csv(befehl, dezimal);
     case Modus::Grenzen:
         return Grenzen(befehl, dezimal);
+    case Modus::Kurve:
+        return KurveSchreiben(befehl, dezimal);
     }
     return ExitAufruf;
 }

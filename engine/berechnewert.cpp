@@ -26,6 +26,17 @@ std::string KeinErgebnisMeldung(std::string_view einheitAus)
     return "Kein Ergebnis für " + std::string(einheitAus) + " gefunden !";
 }
 
+Gerade GeradeDurch(float x0, float y0, float x1, float y1)
+{
+    // Slope and intercept are stored as singles, everything between them is
+    // computed in double: the table's rounding points depend on exactly this.
+    const auto d = static_cast<float>((static_cast<double>(y1) - static_cast<double>(y0)) /
+                                      (static_cast<double>(x1) - static_cast<double>(x0)));
+    const auto e = static_cast<float>(static_cast<double>(y0) -
+                                      static_cast<double>(d) * static_cast<double>(x0));
+    return {d, e};
+}
+
 Suchergebnis BerechneWert(const Arbeitstabelle& tabelle, int a, int b, float x,
                           std::string_view einheitEin, std::string_view einheitAus,
                           const Dezimalzeichen& dezimal)
@@ -70,14 +81,7 @@ Suchergebnis BerechneWert(const Arbeitstabelle& tabelle, int a, int b, float x,
     if (x0 == 0.0f || x1 == 0.0f || y0 == 0.0f || y1 == 0.0f)
         return {-30.0f, Suchcode::KeinErgebnis, KeinErgebnisMeldung(einheitAus), {}};
 
-    // Slope and intercept are stored as singles, everything between them is
-    // computed in double: the table's rounding points depend on exactly this.
-    const auto d = static_cast<float>((static_cast<double>(y1) - static_cast<double>(y0)) /
-                                      (static_cast<double>(x1) - static_cast<double>(x0)));
-    const auto e = static_cast<float>(static_cast<double>(y0) -
-                                      static_cast<double>(d) * static_cast<double>(x0));
-    const auto r = static_cast<float>(static_cast<double>(d) * static_cast<double>(x) +
-                                      static_cast<double>(e));
+    const float r = GeradeDurch(x0, y0, x1, y1).Wert(x);
     Suchergebnis ergebnis{r, Suchcode::Wert, {}, {}};
     ergebnis.Paar.Zeile = {k, k + 1};
     ergebnis.Paar.Ein = {x0, x1};

@@ -26,6 +26,21 @@ enum class Geradenlage {
     Laufende,  // between them, taken one row back: a column's run ends at the second
 };
 
+// The straight line through two rows as the lookup keeps it: slope and
+// intercept stored as singles, the value between them computed in double.
+struct Gerade {
+    float Steigung = 0.0f;
+    float Achsenabschnitt = 0.0f;
+    float Wert(float x) const
+    {
+        return static_cast<float>(static_cast<double>(Steigung) * static_cast<double>(x) +
+                                  static_cast<double>(Achsenabschnitt));
+    }
+};
+
+// The line through (x0, y0) and (x1, y1); x0 and x1 differ.
+Gerade GeradeDurch(float x0, float y0, float x1, float y1);
+
 // The two rows the straight line ran through and their four cells, so that
 // a result can be traced to the table.
 struct Zeilenpaar {

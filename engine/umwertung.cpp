@@ -10,25 +10,21 @@ namespace {
 
 struct Bereich {
     std::string_view Skala;
-    float Unten;
-    float Oben;
+    Skalenbereich Grenzen;
 };
 
-// Where a Rockwell scale is defined; outside, a value is only approximate.
 constexpr std::array<Bereich, 10> Rockwellbereiche{{
-    {"HRA", 60, 88},
-    {"HRB", 35, 100},
-    {"HRC", 20, 70},
-    {"HRF", 60, 115},
-    {"HR15N", 66, 92},
-    {"HR30N", 39, 84},
-    {"HR45N", 17, 75},
-    {"HR15T", 50, 94},
-    {"HR30T", 10, 84},
-    {"HR45T", 0, 75},
+    {"HRA", {60, 88}},
+    {"HRB", {35, 100}},
+    {"HRC", {20, 70}},
+    {"HRF", {60, 115}},
+    {"HR15N", {66, 92}},
+    {"HR30N", {39, 84}},
+    {"HR45N", {17, 75}},
+    {"HR15T", {50, 94}},
+    {"HR30T", {10, 84}},
+    {"HR45T", {0, 75}},
 }};
-
-constexpr std::string_view NichtsZuBerechnen = "Nichts zu berechnen !";
 
 Umwertungsergebnis AlsMeldung(std::string text)
 {
@@ -40,13 +36,19 @@ Umwertungsergebnis AlsMeldung(std::string text)
 
 }  // namespace
 
-bool AusserhalbBereich(std::string_view skala, float v)
+std::optional<Skalenbereich> Rockwellbereich(std::string_view skala)
 {
     for (const Bereich& b : Rockwellbereiche) {
-        if (b.Skala == skala && (v < b.Unten || v > b.Oben))
-            return true;
+        if (b.Skala == skala)
+            return b.Grenzen;
     }
-    return false;
+    return std::nullopt;
+}
+
+bool AusserhalbBereich(std::string_view skala, float v)
+{
+    const std::optional<Skalenbereich> bereich = Rockwellbereich(skala);
+    return bereich && (v < bereich->Unten || v > bereich->Oben);
 }
 
 std::optional<std::string_view> Ergebnisfeldtext(const Umwertungsergebnis& ergebnis)

@@ -15,6 +15,9 @@
 
 namespace morvalen {
 
+// The sentence when input and output scale are the same or no reading counts.
+inline constexpr std::string_view NichtsZuBerechnen = "Nichts zu berechnen !";
+
 struct Umwertungsanfrage {
     const Arbeitstabelle& Tabelle;
     int SpalteEin = 0;  // selected item of the input combo box
@@ -56,6 +59,16 @@ std::optional<std::string_view> Ergebnisfeldtext(const Umwertungsergebnis& ergeb
 
 // The German text of a Fehler, for the window's error report.
 std::string Fehlertext(const Umwertungsergebnis& ergebnis);
+
+// Where a Rockwell scale is defined, both ends included; outside, a value
+// is only approximate.
+struct Skalenbereich {
+    float Unten = 0.0f;
+    float Oben = 0.0f;
+};
+
+// The range of the Rockwell scale `skala`; none for HV, HB, HRD, HV50, MPa.
+std::optional<Skalenbereich> Rockwellbereich(std::string_view skala);
 
 // Is v outside the validity range of the Rockwell scale `skala`? Scales
 // without a range (HV, HB, HRD, HV50, MPa) never are.

@@ -8,7 +8,7 @@ MORVALEN_PAKETE=(
     qt6-base-dev qt6-base-private-dev libgl-dev qt6-translations-l10n fonts-liberation
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
-    desktop-file-utils appstream dpkg-dev file groff-base
+    desktop-file-utils appstream dpkg-dev file groff-base libxml2-utils
     python3 python3-pil
     xvfb xauth xdotool dbus-daemon at-spi2-core python3-pyatspi
 )

@@ -12,12 +12,14 @@
 #include "dezimalzeichen.h"
 #include "eingabefelder.h"
 #include "grenzwerte.h"
+#include "kurve.h"
 #include "stapelanzeige.h"
 #include "stapelstrom.h"
 #include "stapeltext.h"
 #include "tabelle.h"
 #include "umwertung.h"
 #include "werkstoffkatalog.h"
+#include "zahltext.h"
 
 using emscripten::val;
 
@@ -94,9 +96,12 @@ public:
             eingabe_.CursorPos[static_cast<std::size_t>(feld)] = position;
     }
 
-    // {art: "Ergebniszeile" | "Meldung" | "Fehler", text, feld}; for a Fehler
-    // the text is the error report. feld is what the result field shows now,
-    // or null where it stays as it is.
+    // {art: "Ergebniszeile" | "Meldung" | "Fehler", text, feld, kurve}; for a
+    // Fehler the text is the error report. feld is what the result field
+    // shows now, or null where it stays as it is. kurve is the curve of the
+    // table and scales, {svg, beschreibung}, with the result and the
+    // readings marked as morvalen-umwerten --kurve marks them; null for the
+    // same scale twice.
     val Start(val felder, int spalteEin, int spalteAus, const std::string& einheitEin,
               const std::string& einheitAus)
     {
@@ -121,6 +126,7 @@ public:
             antwort.set("text", AlsText(Fehlertext(ergebnis)));
             break;
         }
+        antwort.set("kurve", Kurvenbild(ergebnis, zugriff, einheitEin, einheitAus));
         return antwort;
     }
 
@@ -142,6 +148,29 @@ public:
     }
 
 private:
+    val Kurvenbild(const Umwertungsergebnis& ergebnis, const JsFelder& felder,
+                   const std::string& einheitEin, const std::string& einheitAus) const
+    {
+        Kurvenanfrage anfrage;
+        anfrage.Tabelle = tabelle_.TabellenName;
+        anfrage.Ein = einheitEin;
+        anfrage.Aus = einheitAus;
+        anfrage.Ergebnis = KurvenergebnisVon(ergebnis);
+        // The readings Start counted: the fields' positive values.
+        for (int f = 0; f < AnzahlFelder; ++f) {
+            const Zahl zahl = LiesZahl(felder.Text(f), dezimal_);
+            if (zahl && zahl.Wert > 0.0f)
+                anfrage.Messwerte.push_back(zahl.Wert);
+        }
+        const Kurve kurve = BerechneKurve(anfrage, dezimal_);
+        if (!kurve.Gueltig())
+            return val::null();
+        val bild = val::object();
+        bild.set("svg", AlsText(KurvenSvg(kurve, dezimal_)));
+        bild.set("beschreibung", AlsText(Kurvenbeschreibung(kurve, dezimal_)));
+        return bild;
+    }
+
     Arbeitstabelle tabelle_;
     Eingabezustand eingabe_;
     Dezimalzeichen dezimal_ = Punkt;

@@ -95,12 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "kein Vorzeichen, kein Leerzeichen und kein E."},
         Aufruffall{"ZweiModi",
                    {"--alle", "--tabelle", "B.2"},
-                   "Nur eine der Optionen --alle, --csv und --tabelle ist erlaubt."},
+                   "Nur eine der Optionen --alle, --csv, --tabelle und --kurve ist erlaubt."},
         Aufruffall{"TabelleOhneName", {"--tabelle"}, "--tabelle braucht genau eine TABELLE."},
         Aufruffall{"HerkunftMitCsv",
                    {"--csv", "--herkunft"},
-                   "--herkunft gilt nur für die einzelne Umwertung und --alle; --csv nennt die "
-                   "Zeilen immer."},
+                   "--herkunft gilt nur für die einzelne Umwertung, --alle und --kurve; --csv "
+                   "nennt die Zeilen immer."},
         Aufruffall{"TabelleUnbekannt",
                    {"--tabelle", "F.1"},
                    "Unbekannte Tabelle „F.1“ (bekannt sind A.1, B.2, B.3, B.4, C.2, D.2 und E.2)."},

@@ -13,15 +13,6 @@
 
 namespace {
 
-std::vector<std::string> Zeilen(const std::string& text)
-{
-    std::vector<std::string> zeilen;
-    std::istringstream ein(text);
-    for (std::string zeile; std::getline(ein, zeile);)
-        zeilen.push_back(zeile);
-    return zeilen;
-}
-
 Lauf Grenzen(std::vector<std::string> argumente)
 {
     argumente.insert(argumente.begin(), {"--dezimal", ",", "--grenzen"});
@@ -171,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Messwert 2 „70O“ ist keine Zahl (Dezimalzeichen „,“)."},
         Grenzaufruf{"MitAlle",
                     {"--alle", "C.2", "HRC", "58", "62", "HV"},
-                    "--grenzen verträgt sich nicht mit --alle und --tabelle."}),
+                    "--grenzen verträgt sich nicht mit --alle, --tabelle und --kurve."}),
     [](const auto& fall) { return fall.param.Name; });
 
 }  // namespace

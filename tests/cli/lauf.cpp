@@ -110,6 +110,15 @@ Lauf Starte(const std::vector<std::string>& argumente, const Laufart& art)
     return lauf;
 }
 
+std::vector<std::string> Zeilen(const std::string& text)
+{
+    std::vector<std::string> zeilen;
+    std::istringstream ein(text);
+    for (std::string zeile; std::getline(ein, zeile);)
+        zeilen.push_back(zeile);
+    return zeilen;
+}
+
 std::vector<std::string> CsvSpalten(const std::string& zeile)
 {
     std::vector<std::string> spalten(1);

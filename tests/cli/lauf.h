@@ -23,6 +23,9 @@ Lauf Starte(const std::vector<std::string>& argumente, const Laufart& art = {});
 // A file in a fresh temporary folder that is removed at the end of the test run.
 std::string Temporaerdatei(const std::string& name);
 
+// The lines of an output, without their line ends.
+std::vector<std::string> Zeilen(const std::string& text);
+
 // A CSV reader's view of one output line: fields split at ";" outside
 // quotes, quotes removed, doubled ones undoubled.
 std::vector<std::string> CsvSpalten(const std::string& zeile);

@@ -24,15 +24,6 @@ const std::string Kopf = "Tabelle;Ein;Aus;Wert 1;Wert 2;Wert 3;Mittelwert;Ergebn
 // before its last field; empty for a sentence or a bad line.
 const std::string OhneZeilen = ";;;;;;;";
 
-std::vector<std::string> Zeilen(const std::string& text)
-{
-    std::vector<std::string> zeilen;
-    std::istringstream ein(text);
-    for (std::string zeile; std::getline(ein, zeile);)
-        zeilen.push_back(zeile);
-    return zeilen;
-}
-
 std::string Verbunden(const std::vector<std::string>& teile, std::size_t bis)
 {
     std::string text;

@@ -12,6 +12,7 @@ import { ZeigeNachDichte } from './bilddichte.js';
 import { RichteTastenEin } from './tasten.js';
 import { RichteZugangEin, SageAn } from './zugang.js';
 import { RichteGrenzenEin } from './grenzen.js';
+import { ZeigeKurve, VerbergeKurve } from './kurve.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -191,6 +192,7 @@ async function starte() {
     wahl.einheitEin = wahl.ein.value;
     wahl.einheitAus = wahl.aus.value;
     ergebnis.value = texte.Felder.veraltet;
+    VerbergeKurve();
   }
 
   // After a change of material or scale the next reading replaces Edit1's text.
@@ -206,6 +208,7 @@ async function starte() {
       ergebnis.value = antwort.feld;
       SageAn(antwort.feld);
     }
+    ZeigeKurve(antwort.kurve);
     if (antwort.art === 'Fehler') ZeigeFehler(antwort.text);
   }
 

@@ -1,0 +1,272 @@
+// The conversion curve: its lines against the lookup for every table and
+// pair of scales, the SVG's own numbers read back, the texts and the marks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <regex>
+#include <string>
+
+#include "kurve.h"
+#include "tabellenspeicher.h"
+#include "werkstoffkatalog.h"
+#include "zahltext.h"
+
+namespace morvalen {
+namespace {
+
+// Where the lookup may change its mind: at each input cell, just beside it,
+// and across the interval to the next one, and beyond both ends.
+std::vector<float> Probestellen(const Arbeitstabelle& t, int spalte)
+{
+    std::vector<float> zellen;
+    for (int zeile = 1; zeile <= t.Zeilen; ++zeile) {
+        if (t.T(zeile, spalte) != 0.0f)
+            zellen.push_back(t.T(zeile, spalte));
+    }
+    std::vector<float> x;
+    for (std::size_t i = 0; i < zellen.size(); ++i) {
+        const float c = zellen[i];
+        x.insert(x.end(), {c, std::nextafter(c, 0.0f), std::nextafter(c, INFINITY)});
+        if (i + 1 < zellen.size()) {
+            for (int teil = 1; teil < 8; ++teil)
+                x.push_back(c + (zellen[i + 1] - c) * static_cast<float>(teil) / 8.0f);
+        }
+    }
+    x.push_back(zellen.front() * 0.5f);
+    x.push_back(zellen.back() * 1.5f);
+    return x;
+}
+
+// The lines the SVG draws, from its data attributes: x-interval and line.
+struct Svgstueck {
+    float Von, Bis;
+    Gerade Linie;
+};
+
+std::vector<Svgstueck> StueckeAusSvg(const std::string& svg)
+{
+    const std::regex linie(
+        R"re(data-von="([^"]+)" data-bis="([^"]+)" data-zeilen="[^"]+" data-steigung="([^"]+)" data-achsenabschnitt="([^"]+)")re");
+    std::vector<Svgstueck> stuecke;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), linie);
+         it != std::sregex_iterator(); ++it) {
+        const auto zahl = [&](std::size_t i) { return LiesZahl((*it)[i].str(), Punkt).Wert; };
+        stuecke.push_back({zahl(1), zahl(2), {zahl(3), zahl(4)}});
+    }
+    return stuecke;
+}
+
+// Every table and every pair of its scales, at every place the lookup may
+// change its row pair: the curve's value is the lookup's, bit for bit, and
+// where the lookup gives none the curve has none. The SVG's lines carry
+// the same numbers, wherever they are drawn.
+TEST(Kurve, GeradenSindDieDerUmwertung)
+{
+    for (int w = 0; w < AnzahlWerkstoffe; ++w) {
+        const Werkstoffeintrag& eintrag = Werkstoffkatalog[static_cast<std::size_t>(w)];
+        const Arbeitstabelle& t = GeladeneTabelle(w);
+        for (int a = 0; a < t.Spalten; ++a) {
+            for (int b = 0; b < t.Spalten; ++b) {
+                if (a == b)
+                    continue;
+                const std::string_view ein = eintrag.Skalen[static_cast<std::size_t>(a)];
+                const std::string_view aus = eintrag.Skalen[static_cast<std::size_t>(b)];
+                SCOPED_TRACE(std::string(eintrag.TabellenName) + " " + std::string(ein) + " " +
+                             std::string(aus));
+                Kurvenanfrage anfrage;
+                anfrage.Tabelle = eintrag.TabellenName;
+                anfrage.Ein = ein;
+                anfrage.Aus = aus;
+                const Kurve kurve = BerechneKurve(anfrage, Punkt);
+                ASSERT_TRUE(kurve.Gueltig());
+                const std::vector<Svgstueck> gezeichnet = StueckeAusSvg(KurvenSvg(kurve, Punkt));
+                ASSERT_FALSE(gezeichnet.empty());
+                for (const float x : Probestellen(t, a)) {
+                    const Suchergebnis r = BerechneWert(t, a, b, x, ein, aus, Punkt);
+                    const std::optional<float> y = kurve.Wert(x);
+                    if (r.Code != Suchcode::Wert) {
+                        EXPECT_FALSE(y) << "x = " << x;
+                        continue;
+                    }
+                    ASSERT_TRUE(y) << "x = " << x;
+                    EXPECT_EQ(*y, r.Wert) << "x = " << x;
+                    for (const Svgstueck& s : gezeichnet) {
+                        if (s.Von < x && x <= s.Bis) {
+                            EXPECT_EQ(s.Linie.Wert(x), r.Wert) << "x = " << x;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The points are read back in the command line's tests against --tabelle;
+// here the ranges from the table Start judges by, and their zones.
+TEST(Kurve, BereicheDerRockwellskalen)
+{
+    struct Fall {
+        const char* Tabelle;
+        const char* Ein;
+        const char* Aus;
+        std::optional<Skalenbereich> BereichEin;
+        std::optional<Skalenbereich> BereichAus;
+    };
+    const Fall faelle[] = {
+        {"B.2", "HRC", "HV", Skalenbereich{20, 70}, std::nullopt},
+        {"C.2", "HR45T", "HRA", Skalenbereich{0, 75}, Skalenbereich{60, 88}},
+        {"E.2", "HV50", "HRA", std::nullopt, Skalenbereich{60, 88}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.Tabelle) + " " + f.Ein + " " + f.Aus);
+        Kurvenanfrage anfrage;
+        anfrage.Tabelle = f.Tabelle;
+        anfrage.Ein = f.Ein;
+        anfrage.Aus = f.Aus;
+        const Kurve kurve = BerechneKurve(anfrage, Komma);
+        ASSERT_TRUE(kurve.Gueltig()) << kurve.Fehlersatz;
+        ASSERT_EQ(kurve.BereichEin.has_value(), f.BereichEin.has_value());
+        ASSERT_EQ(kurve.BereichAus.has_value(), f.BereichAus.has_value());
+        if (f.BereichEin) {
+            EXPECT_EQ(kurve.BereichEin->Unten, f.BereichEin->Unten);
+            EXPECT_EQ(kurve.BereichEin->Oben, f.BereichEin->Oben);
+        }
+        if (f.BereichAus) {
+            EXPECT_EQ(kurve.BereichAus->Unten, f.BereichAus->Unten);
+            EXPECT_EQ(kurve.BereichAus->Oben, f.BereichAus->Oben);
+        }
+        // A zone is drawn and named wherever a range ends inside the plot.
+        const std::string svg = KurvenSvg(kurve, Komma);
+        EXPECT_NE(svg.find(">Näherungswert</text>"), std::string::npos);
+    }
+}
+
+TEST(Kurve, FehlersaetzeStattKurve)
+{
+    struct Fall {
+        const char* Tabelle;
+        const char* Ein;
+        const char* Aus;
+        const char* Satz;
+    };
+    const Fall faelle[] = {
+        {"F.1", "HV", "HB",
+         "Unbekannte Tabelle „F.1“ (bekannt sind A.1, B.2, B.3, B.4, C.2, D.2 und E.2)."},
+        {"E.2", "HRC", "HRA",
+         "Die Skala „HRC“ gibt es in Tabelle E.2 nicht (bekannt sind HV50 und HRA)."},
+        {"A.1", "HV", "HR45T",
+         "Die Skala „HR45T“ gibt es in Tabelle A.1 nicht (bekannt sind HV, HB, HRA, HRB, HRC, "
+         "HRD, HRF, HR15N, HR30N, HR45N und MPa)."},
+        {"B.2", "HV", "HV", "Nichts zu berechnen !"},
+    };
+    for (const Fall& f : faelle) {
+        Kurvenanfrage anfrage;
+        anfrage.Tabelle = f.Tabelle;
+        anfrage.Ein = f.Ein;
+        anfrage.Aus = f.Aus;
+        const Kurve kurve = BerechneKurve(anfrage, Komma);
+        EXPECT_EQ(kurve.Fehlersatz, f.Satz);
+        EXPECT_TRUE(kurve.Punkte.empty());
+        EXPECT_TRUE(kurve.Stuecke.empty());
+        EXPECT_EQ(Kurvenbeschreibung(kurve, Komma), f.Satz);
+        const std::string svg = KurvenSvg(kurve, Komma);
+        EXPECT_NE(svg.find(f.Satz), std::string::npos);
+        EXPECT_EQ(svg.find("<circle"), std::string::npos);
+    }
+}
+
+// Does `xml` parse? xmllint is the judge (libxml2-utils).
+bool Wohlgeformt(const std::string& xml)
+{
+    FILE* pruefer = ::popen("xmllint --noout - 2>/dev/null", "w");
+    if (pruefer == nullptr)
+        return false;
+    std::fwrite(xml.data(), 1, xml.size(), pruefer);
+    return ::pclose(pruefer) == 0;
+}
+
+// A curve made by hand where the plot's numbers have decimals and every
+// text is hostile: the tick labels carry the user's separator, and every
+// text stays text.
+TEST(Kurve, SvgSchreibtTexteAlsTextUndZahlenMitDemDezimalzeichen)
+{
+    Kurve kurve;
+    kurve.TabellenName = "X<1>";
+    kurve.Werkstoff = "Stahl & \"Guss\" 'roh'";
+    kurve.EinheitEin = "H<R>";
+    kurve.EinheitAus = "M&Pa";
+    kurve.Punkte = {{1, 0.2f, 1.1f, false, false}, {2, 0.6f, 1.5f, true, false}};
+    kurve.Stuecke = {{0.2f, 0.2f, {1, 2}, GeradeDurch(0.2f, 1.1f, 0.6f, 1.5f)},
+                     {0.2f, 0.6f, {1, 2}, GeradeDurch(0.2f, 1.1f, 0.6f, 1.5f)}};
+    kurve.Ergebnis = Kurvenergebnis{0.4f, 1.3f, "1,3", false};
+    kurve.Unten = Kurvengrenze{std::nullopt, 1.2f, "<1,2\x01>", false};
+    const std::string svg = KurvenSvg(kurve, Komma);
+    EXPECT_TRUE(Wohlgeformt(svg)) << svg;
+    EXPECT_NE(svg.find("<title>Umwertungskurve Tabelle X&lt;1&gt;: H&lt;R&gt; nach M&amp;Pa"),
+              std::string::npos);
+    EXPECT_NE(svg.find(">Tabelle X&lt;1&gt;: Stahl &amp; &quot;Guss&quot; &apos;roh&apos;<"),
+              std::string::npos);
+    EXPECT_NE(svg.find("untere Grenze &lt;1,2\xEF\xBF\xBD&gt; M&amp;Pa"), std::string::npos);
+    EXPECT_NE(svg.find(">1,3 M&amp;Pa</text>"), std::string::npos);
+    // Ticks at 0.1 steps: one decimal, with the comma; coordinates with the point.
+    EXPECT_NE(svg.find(">0,4</text>"), std::string::npos);
+    EXPECT_EQ(svg.find(">0.4</text>"), std::string::npos);
+    EXPECT_NE(svg.find("data-ein=\"0.6\" data-aus=\"1.5\" data-abgeleitet=\"ein\""),
+              std::string::npos);
+    EXPECT_TRUE(Wohlgeformt(KurvenSvg(kurve, Dezimalzeichen::AusText("<").value())));
+    // Marks beyond any number are left out, and the plot keeps its size.
+    kurve.Oben = Kurvengrenze{INFINITY, NAN, "", false};
+    kurve.Ergebnis->Wert = INFINITY;
+    kurve.Messwerte = {NAN, INFINITY};
+    const std::string unendlich = KurvenSvg(kurve, Komma);
+    EXPECT_EQ(unendlich.find("INF"), std::string::npos);
+    EXPECT_EQ(unendlich.find("NAN"), std::string::npos);
+    EXPECT_NE(unendlich.find(">0,4</text>"), std::string::npos);
+}
+
+TEST(Kurve, BeschreibungSagtWasDasBildZeigt)
+{
+    Kurvenanfrage anfrage;
+    anfrage.Tabelle = "E.2";
+    anfrage.Ein = "HV50";
+    anfrage.Aus = "HRA";
+    anfrage.Ergebnis = Kurvenergebnis{1525, 91.3f, "91,3", true};
+    anfrage.Messwerte = {1500, 1550};
+    const Kurve kurve = BerechneKurve(anfrage, Komma);
+    EXPECT_EQ(Kurvenbeschreibung(kurve, Komma),
+              "Umwertungskurve nach EN ISO 18265, Tabelle E.2 (Hartmetall), von HV50 nach HRA: "
+              "50 Tabellenzeilen mit beiden Skalen, von 780 bis 1760 HV50 und von 82,5 bis "
+              "93,2 HRA; 47 Zeilen haben eine abgeleitete Zelle, hohl gezeichnet. Die Punkte "
+              "verbindet die Gerade der Umwertung. HRA ist von 60 bis 88 HRA definiert; "
+              "außerhalb ist ein Wert ein Näherungswert, grau hinterlegt. Markiert: 1525 HV50 "
+              "ergibt 91,3 HRA, ein Näherungswert. 2 Messwerte in HV50 an der Achse markiert.");
+    const std::string svg = KurvenSvg(kurve, Komma);
+    EXPECT_NE(svg.find("<desc>" + Kurvenbeschreibung(kurve, Komma) + "</desc>"), std::string::npos);
+}
+
+// The curve of a limit check: the drawing's scale in, the measured one
+// out, each limit where it was converted, the readings on the output axis.
+TEST(Kurve, AnfrageAusDerGrenzpruefung)
+{
+    const std::vector<std::string_view> messwerte{"652", "701", "744", "749"};
+    const Grenzpruefung pruefung =
+        PruefeGrenzen({"C.2", "HRC", "58", "62", "HV", messwerte}, Komma);
+    const Kurve kurve = BerechneKurve(KurvenanfrageVon(pruefung), Komma);
+    ASSERT_TRUE(kurve.Gueltig());
+    EXPECT_EQ(kurve.EinheitEin, "HRC");
+    EXPECT_EQ(kurve.EinheitAus, "HV");
+    ASSERT_TRUE(kurve.Unten && kurve.Oben);
+    EXPECT_EQ(kurve.Unten->Ein, 58.0f);
+    EXPECT_EQ(kurve.Unten->Aus, 648.0f);
+    EXPECT_EQ(kurve.Oben->Aus, 740.0f);
+    EXPECT_EQ(kurve.Messwerte, (std::vector<float>{652, 701, 744, 749}));
+    EXPECT_EQ(kurve.MesswertAchse, Kurvenachse::Aus);
+    const std::string svg = KurvenSvg(kurve, Komma);
+    EXPECT_NE(svg.find(">untere Grenze 58 HRC = 648 HV</text>"), std::string::npos);
+    EXPECT_NE(svg.find(">obere Grenze 62 HRC = 740 HV</text>"), std::string::npos);
+    EXPECT_TRUE(Wohlgeformt(svg));
+}
+
+}  // namespace
+}  // namespace morvalen
