@@ -8,18 +8,14 @@ export function EingebetteteWasm() {
   return globalThis.MorvalenWasmVorab ?? Promise.resolve(null);
 }
 
-// Glue options that make an instance of the compiled module, at once:
-// with its code compiled already, that is quick.
-export function MitModul(modul, sofort) {
+// Glue options that make an instance of the compiled module at once: with
+// its code compiled already, that is quick.
+function MitModul(modul) {
   return {
     instantiateWasm(importe, fertig) {
-      if (sofort) {
-        const instanz = new WebAssembly.Instance(modul, importe);
-        fertig(instanz, modul);
-        return instanz.exports;
-      }
-      WebAssembly.instantiate(modul, importe).then((instanz) => fertig(instanz, modul));
-      return {};
+      const instanz = new WebAssembly.Instance(modul, importe);
+      fertig(instanz, modul);
+      return instanz.exports;
     },
   };
 }
@@ -28,5 +24,5 @@ export async function LadeEngine() {
   const fabrik = globalThis.MorvalenModul;
   if (typeof fabrik !== 'function') throw new Error('Die Rechenmaschine fehlt (morvalen.js).');
   const modul = await EingebetteteWasm();
-  return fabrik(modul ? MitModul(modul, true) : {});
+  return fabrik(modul ? MitModul(modul) : {});
 }
