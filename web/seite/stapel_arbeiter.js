@@ -62,7 +62,8 @@ async function Laufe(datei, dezimal) {
     for (let anfang = 0; anfang < datei.size; anfang += StueckBytes) {
       const ende = Math.min(anfang + StueckBytes, datei.size);
       const stueck = new Uint8Array(await datei.slice(anfang, ende).arrayBuffer());
-      nimm(lauf.Weiter(stueck));
+      lauf.Platz(stueck.length).set(stueck);
+      nimm(lauf.Weiter());
       postMessage({ art: 'stand', gelesen: ende, gesamt: datei.size, text: lauf.Stand(ende, datei.size) });
     }
     nimm(lauf.Ende());
