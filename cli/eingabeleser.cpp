@@ -11,18 +11,23 @@ bool Eingabeleser::Naechste(std::string_view& zeile, std::uint64_t& ueberlangZei
     rest_.clear();
     ueberlangZeichen = 0;
     bool angefangen = false;
-    bool ueberlang = false;
-    const auto ende = [&](std::string_view text) {
-        zeile = text;
-        if (ueberlang)
-            ueberlangZeichen += Zeichenzahl(rest_);
+    std::uint64_t bytes = 0;
+    std::uint64_t zeichen = 0;
+    bool cr = false;  // the line's last byte so far is a CR
+    // Of a line longer than MaxEingabebytes its start is kept, for the
+    // header and byte order mark checks, and its characters are counted;
+    // the CR of a CRLF end is none.
+    const auto ende = [&] {
+        zeile = rest_;
+        if (bytes > MaxEingabebytes)
+            ueberlangZeichen = zeichen - (cr ? 1 : 0);
         return true;
     };
     for (;;) {
         if (pos_ == ende_ && (eingabeZuEnde_ || !Fuelle())) {
             if (!angefangen)
                 return false;
-            return ende(rest_);
+            return ende();
         }
         const char* anfang = puffer_.data() + pos_;
         const std::size_t verfuegbar = ende_ - pos_;
@@ -31,18 +36,18 @@ bool Eingabeleser::Naechste(std::string_view& zeile, std::uint64_t& ueberlangZei
             nl != nullptr ? static_cast<std::size_t>(nl - anfang) : verfuegbar;
         pos_ += nl != nullptr ? laenge + 1 : laenge;
         const std::string_view stueck(anfang, laenge);
-        if (nl != nullptr && !angefangen && laenge <= MaxEingabebytes)
-            return ende(stueck);
+        if (nl != nullptr && !angefangen && laenge <= MaxEingabebytes) {
+            zeile = stueck;
+            return true;
+        }
         angefangen = true;
-        if (!ueberlang && rest_.size() + laenge > MaxEingabebytes)
-            ueberlang = true;
-        // Past the limit the rest is only counted.
-        if (ueberlang)
-            ueberlangZeichen += Zeichenzahl(stueck);
-        else
-            rest_.append(stueck);
+        if (laenge > 0)
+            cr = stueck.back() == '\r';
+        bytes += laenge;
+        zeichen += Zeichenzahl(stueck);
+        rest_.append(stueck.substr(0, MaxEingabebytes - rest_.size()));
         if (nl != nullptr)
-            return ende(rest_);
+            return ende();
     }
 }
 

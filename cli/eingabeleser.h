@@ -19,8 +19,9 @@ public:
     explicit Eingabeleser(int fd) : fd_(fd) { rest_.reserve(MaxEingabebytes); }
 
     // False at the end of the input (or after a read error). ueberlangZeichen:
-    // 0, or the characters of a line of more than MaxEingabebytes bytes;
-    // its text is then incomplete, the rest of it counted but not kept.
+    // 0, or the characters of a line of more than MaxEingabebytes bytes,
+    // without a CR at its end; its text is then incomplete, the rest of it
+    // counted but not kept.
     bool Naechste(std::string_view& zeile, std::uint64_t& ueberlangZeichen);
 
     // errno of a failed read, 0 for none.

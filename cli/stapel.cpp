@@ -66,7 +66,8 @@ public:
             const std::optional<std::string_view> daten = Datenzeile(zeile, nummer, ueberlang > 0);
             if (!daten)
                 continue;
-            block.Eingabezeilen.push_back({block.Text.size(), daten->size(), nummer, ueberlang});
+            block.Eingabezeilen.push_back({block.Text.size(), daten->size(), nummer,
+                                           UeberlangeZeichen(zeile, nummer, ueberlang)});
             block.Text.append(*daten);
         }
         return !block.Eingabezeilen.empty();

@@ -25,7 +25,8 @@ void Stapelstrom::Zeile(std::string_view zeile, std::uint64_t ueberlangZeichen,
 {
     if (const std::optional<std::string_view> daten =
             Datenzeile(zeile, ++nummer_, ueberlangZeichen > 0))
-        umwertung_.Umwerte(ausgabe, *daten, ueberlangZeichen, nummer_);
+        umwertung_.Umwerte(ausgabe, *daten, UeberlangeZeichen(zeile, nummer_, ueberlangZeichen),
+                           nummer_);
 }
 
 void Stapelstrom::Weiter(std::string_view stueck, std::string& ausgabe)
@@ -41,12 +42,11 @@ void Stapelstrom::Weiter(std::string_view stueck, std::string& ausgabe)
             rest_.append(teil.substr(0, MaxEingabebytes - rest_.size()));
             restBytes_ += teil.size();
             restZeichen_ += Zeichenzahl(teil);
+            if (!teil.empty())
+                restCr_ = teil.back() == '\r';
             if (ende == std::string_view::npos)
                 return;
-            Zeile(rest_, restBytes_ > MaxEingabebytes ? restZeichen_ : 0, ausgabe);
-            rest_.clear();
-            restBytes_ = 0;
-            restZeichen_ = 0;
+            ZeileAusRest(ausgabe);
         }
         stueck.remove_prefix(ende + 1);
     }
@@ -56,10 +56,19 @@ void Stapelstrom::Ende(std::string& ausgabe)
 {
     Kopf(ausgabe);
     if (restBytes_ > 0)
-        Zeile(rest_, restBytes_ > MaxEingabebytes ? restZeichen_ : 0, ausgabe);
+        ZeileAusRest(ausgabe);
+}
+
+// The carried line, ended; a cut one counted without the CR of its end, as
+// the command line counts it.
+void Stapelstrom::ZeileAusRest(std::string& ausgabe)
+{
+    const std::uint64_t zeichen = restZeichen_ - (restCr_ ? 1 : 0);
+    Zeile(rest_, restBytes_ > MaxEingabebytes ? zeichen : 0, ausgabe);
     rest_.clear();
     restBytes_ = 0;
     restZeichen_ = 0;
+    restCr_ = false;
 }
 
 }  // namespace morvalen

@@ -34,11 +34,13 @@ public:
 private:
     void Kopf(std::string& ausgabe);
     void Zeile(std::string_view zeile, std::uint64_t ueberlangZeichen, std::string& ausgabe);
+    void ZeileAusRest(std::string& ausgabe);
 
     Eingabeumwertung umwertung_;
     std::string rest_;               // the start of the partial line
     std::uint64_t restBytes_ = 0;    // its whole length so far
     std::uint64_t restZeichen_ = 0;  // and its characters
+    bool restCr_ = false;            // its last byte so far is a CR
     std::uint64_t nummer_ = 0;
     bool kopfGeschrieben_ = false;
 };

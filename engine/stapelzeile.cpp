@@ -100,6 +100,13 @@ std::uint64_t Zeichenzahl(std::string_view text)
     return n;
 }
 
+std::uint64_t UeberlangeZeichen(std::string_view eingabezeile, std::uint64_t nummer,
+                                std::uint64_t gezaehlt)
+{
+    const bool bom = nummer == 1 && eingabezeile.starts_with("\xEF\xBB\xBF");
+    return gezaehlt > 0 && bom ? gezaehlt - 1 : gezaehlt;
+}
+
 std::optional<std::string_view> Datenzeile(std::string_view eingabezeile, std::uint64_t nummer,
                                            bool ueberlang)
 {

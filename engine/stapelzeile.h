@@ -19,8 +19,9 @@ namespace morvalen {
 // point; a byte that is no part of one, as in broken UTF-8, counts as well.
 inline constexpr std::size_t MaxEingabezeichen = 4096;
 // The most bytes a reader keeps of a line: MaxEingabezeichen characters of
-// four bytes each. A longer line is too long whatever it holds.
-inline constexpr std::size_t MaxEingabebytes = 4 * MaxEingabezeichen;
+// four bytes each, with a byte order mark before them and the CR of a CRLF
+// end after them. A longer line is too long whatever it holds.
+inline constexpr std::size_t MaxEingabebytes = 4 * MaxEingabezeichen + 3 + 1;
 
 // The characters of a text, as MaxEingabezeichen counts them: every byte
 // except the continuation bytes of UTF-8 sequences.
@@ -54,6 +55,13 @@ struct Stapelbilanz {
 // its data is then empty.
 std::optional<std::string_view> Datenzeile(std::string_view eingabezeile, std::uint64_t nummer,
                                            bool ueberlang);
+
+// The characters of input line `nummer` that a reader cut, as its sentence
+// names them: `gezaehlt`, the reader's count without the line end, less the
+// byte order mark that Datenzeile takes off the start of the input.
+// `eingabezeile`: the start the reader kept.
+std::uint64_t UeberlangeZeichen(std::string_view eingabezeile, std::uint64_t nummer,
+                                std::uint64_t gezaehlt);
 
 // The choice of table and scales for the text "TABELLE;EIN;AUS" of a line,
 // remembered in a few slots: a series repeats a handful of choices, and

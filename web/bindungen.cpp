@@ -5,6 +5,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -388,17 +389,26 @@ val Seitentexte()
     return texte;
 }
 
-// The batch form on a file read in pieces (the page's worker): Weiter takes
-// each piece's bytes and gives the output of the lines it ends, Ende the
-// rest; each answer a Uint8Array of its own. The partial line between two
-// pieces stays in the engine.
+// The batch form on a file read in pieces (the page's worker): the page
+// writes each piece's bytes into Platz, Weiter gives the output of the
+// lines it ends, Ende the rest; each answer a Uint8Array of its own. The
+// partial line between two pieces stays in the engine.
 class Stapellauf {
 public:
     explicit Stapellauf(const std::string& zeichen) : strom_(DezimalzeichenOderPunkt(zeichen)) {}
-    val Weiter(const std::string& stueck)
+    // Room for the next piece, `bytes` long, in the engine's memory: the
+    // page copies the piece in at once (set), no byte-by-byte conversion.
+    // The view holds until the next call.
+    val Platz(double bytes)
+    {
+        stueck_.resize(static_cast<std::size_t>(bytes));
+        return val(emscripten::typed_memory_view(stueck_.size(),
+                                                 reinterpret_cast<unsigned char*>(stueck_.data())));
+    }
+    val Weiter()
     {
         ausgabe_.clear();
-        strom_.Weiter(stueck, ausgabe_);
+        strom_.Weiter(stueck_, ausgabe_);
         return Kopie();
     }
     val Ende()
@@ -425,6 +435,7 @@ private:
     }
 
     Stapelstrom strom_;
+    std::string stueck_;
     std::string ausgabe_;
 };
 
@@ -559,6 +570,7 @@ EMSCRIPTEN_BINDINGS(morvalen)
     emscripten::function("Berichtstexte", &Berichtstexte);
     emscripten::class_<Stapellauf>("Stapellauf")
         .constructor<std::string>()
+        .function("Platz", &Stapellauf::Platz)
         .function("Weiter", &Stapellauf::Weiter)
         .function("Ende", &Stapellauf::Ende)
         .function("Zeilen", &Stapellauf::Zeilen)

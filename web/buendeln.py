@@ -11,7 +11,10 @@ colour of the bottom-left pixel), so that the page shows them as they come;
 only the 1x and 2x pictures go in, the ones the page chooses from.
 
 The page's JavaScript modules are inlined for the single file, because a
-browser does not load module files from file://. Each module becomes a
+browser does not load module files from file://. There, scripts and style
+go in without their comments, indentation and blank lines (kuerzen.js, with
+the JavaScript parser that Emscripten's tools use too); the served files
+stay as they are written. Each module becomes a
 function scope whose exports its importers destructure; the modules keep to
 the forms read here (named imports of ./x.js, export before a declaration).
 """
@@ -22,8 +25,10 @@ import gzip
 import io
 import json
 import re
+import os
 import shutil
 import struct
+import subprocess
 import sys
 import zlib
 from pathlib import Path
@@ -36,6 +41,8 @@ BILDER = WURZEL / "ui" / "bilder"
 EINSTIEG = "seite.js"
 # The batch worker: a classic script of its own, not one of the modules.
 ARBEITER = "stapel_arbeiter.js"
+# Starts compiling the wasm the single file carries: a classic script too.
+VORAB = "wasm_vorab.js"
 
 IMPORT = re.compile(r"^import \{([^}]*)\} from '\./([\w]+)\.js';\n", re.M)
 EXPORT = re.compile(r"^export (?:async function|function|const|let|class) (\w+)", re.M)
@@ -50,6 +57,26 @@ SICHERHEIT_DATEI = ("default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe
 SICHERHEIT_SERVER = ("default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; worker-src 'self'; "
                      "style-src 'self' 'unsafe-inline'; img-src 'self' data:; "
                      "connect-src 'self'; base-uri 'none'; form-action 'none'")
+
+
+def kurz(quelle, art):
+    """A script without comments, indentation and blank lines (kuerzen.js)."""
+    umgebung = dict(os.environ)
+    umgebung["NODE_PATH"] = "/usr/share/nodejs" + (
+        ":" + umgebung["NODE_PATH"] if umgebung.get("NODE_PATH") else "")
+    lauf = subprocess.run(["node", str(WURZEL / "web" / "kuerzen.js"), art], input=quelle,
+                          capture_output=True, text=True, encoding="utf-8", env=umgebung)
+    if lauf.returncode != 0:
+        sys.exit(f"kuerzen.js ({art}): {lauf.stderr.strip()}")
+    return lauf.stdout
+
+
+def kurzer_stil(stil):
+    """The style sheet without comments, indentation and blank lines."""
+    if '"/*' in stil or "'/*" in stil:
+        sys.exit("morvalen.css: /* in einer Zeichenkette, die kurzer_stil nicht kennt")
+    stil = re.sub(r"/\*.*?\*/", "", stil, flags=re.S)
+    return "".join(z.strip() + "\n" for z in stil.splitlines() if z.strip())
 
 
 def sicherheit(richtlinie):
@@ -132,9 +159,10 @@ def module_in_reihenfolge():
 
 
 def gebuendelt():
-    """All modules as one module script."""
+    """All modules as one module script, each shortened."""
     teile = []
     for name, quelle in module_in_reihenfolge():
+        quelle = kurz(quelle, "module")
         stamm = name[:-3]
         exporte = EXPORT.findall(quelle)
         koerper = IMPORT.sub(lambda m: f"const {{{m.group(1)}}} = __{m.group(2)};\n", quelle)
@@ -161,15 +189,18 @@ def bilder_json(liste, wert):
 
 
 def einzeldatei(vorlage, glue, wasm, liste, ziel):
-    stil = (SEITE / "morvalen.css").read_text(encoding="utf-8")
+    stil = kurzer_stil((SEITE / "morvalen.css").read_text(encoding="utf-8"))
     kopf = (f'<link rel="icon" href="{als_daten_url(liste["morvalen"]["x1"])}">\n'
             f"<style>\n{stil}</style>")
-    arbeiter = (SEITE / ARBEITER).read_text(encoding="utf-8")
+    arbeiter = kurz((SEITE / ARBEITER).read_text(encoding="utf-8"), "script")
     skripte = "\n".join([
         bilder_json(liste, als_daten_url),
         # gzip, which the page unpacks with DecompressionStream: a third of the size.
         '<script type="application/octet-stream" id="MorvalenWasm" data-packung="gzip">'
         + base64.b64encode(gzip.compress(wasm, 9, mtime=0)).decode("ascii") + "</script>",
+        # Compiling starts here, while the rest of the page is read.
+        "<script>\n" + eingebettet(kurz((SEITE / VORAB).read_text(encoding="utf-8"), "script"))
+        + "</script>",
         '<script id="MorvalenGlue">\n' + eingebettet(glue) + "\n</script>",
         # Not run here: the page starts the batch worker from it and the glue.
         '<script type="text/plain" id="StapelArbeiter">\n' + eingebettet(arbeiter) + "</script>",

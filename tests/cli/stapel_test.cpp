@@ -336,6 +336,38 @@ TEST(Stapelform, ZeilengrenzeZaehltZeichen)
     EXPECT_EQ(morvalen::Zeichenzahl("Stahlguß"), 8u);
 }
 
+// The count is of the line's characters: neither the CR of a CRLF end nor
+// the byte order mark before the first line is one, also where the line is
+// longer than a reader keeps. 4096 characters of four bytes each with both
+// are still a line.
+TEST(Stapelform, ZeilengrenzeOhneZeilenendeUndBom)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    std::string vierBytes = "B.2;HRC;HV;";
+    while (morvalen::Zeichenzahl(vierBytes) < morvalen::MaxEingabezeichen)
+        vierBytes += "\xF0\x9F\x98\x80";
+    const std::string lang = "B.2;HRC;HV;" + std::string(20000, '4');
+    const std::string satz = ": Die Zeile ist 20011 Zeichen lang, erlaubt sind 4096.";
+    const struct {
+        std::string eingabe;
+        std::vector<std::string> saetze;  // of the lines too long
+    } faelle[] = {
+        {lang + "\r\n", {"Zeile 1" + satz}},
+        {bom + lang + "\n", {"Zeile 1" + satz}},
+        // The CR of a last line without "\n" is no character either.
+        {bom + lang + "\r\nA.1;HV;HRC;237\r\n" + lang + "\r", {"Zeile 1" + satz, "Zeile 3" + satz}},
+        {bom + vierBytes + "\r\n", {}},
+    };
+    for (const auto& fall : faelle) {
+        std::vector<std::string> saetze;
+        for (const std::string& zeile : Zeilen(StarteCsv(fall.eingabe).Aus)) {
+            if (zeile.find("Zeichen lang") != std::string::npos)
+                saetze.push_back(zeile.substr(zeile.find("Zeile ")));
+        }
+        EXPECT_EQ(saetze, fall.saetze) << fall.eingabe.size() << " Bytes";
+    }
+}
+
 // The manual page is written by hand; it must name the limit the program has.
 TEST(Stapelform, HandbuchNenntDieZeilengrenze)
 {

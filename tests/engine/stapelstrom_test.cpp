@@ -120,6 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
                              "A.1;HV;HRC;" + std::string(MaxEingabezeichen - 11, '1') + "\r\n"},
                     // Longer than a reader keeps: only its characters are counted.
                     Randfall{"UeberlangeZeileAmEnde", std::string(MaxEingabebytes + 9, ';')},
+                    // Counted without the byte order mark and the CR, wherever
+                    // the pieces cut them.
+                    Randfall{"UeberlangeErsteZeileMitBomUndCrlf",
+                             "\xEF\xBB\xBF" + std::string(MaxEingabebytes + 9, '4') + "\r\n" +
+                                 "A.1;HV;HRC;237\r\n"},
                     Randfall{"UeberlangeZeileMitUmlauten",
                              "A.1;HV;HRC;1\n" + std::string(MaxEingabebytes / 2 + 5, 'x') +
                                  [] {

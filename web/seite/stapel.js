@@ -11,7 +11,7 @@ import { SageAn } from './zugang.js';
 const $ = (id) => document.getElementById(id);
 
 // The worker: in the single file from the glue, the worker's text and the
-// wasm that the page carries, served as files from stapel_arbeiter.js
+// wasm that the page carries (compiled), served as files from stapel_arbeiter.js
 // beside the page.
 function NeuerArbeiter() {
   const quelle = $('StapelArbeiter');
@@ -24,8 +24,9 @@ function NeuerArbeiter() {
   const adresse = URL.createObjectURL(new Blob(text, { type: 'text/javascript' }));
   const arbeiter = new Worker(adresse);
   URL.revokeObjectURL(adresse);
-  // Messages wait in the worker until it takes them, in their order.
-  EingebetteteWasm().then((wasm) => arbeiter.postMessage({ art: 'lade', wasm }));
+  // Messages wait in the worker until it takes them, in their order. The
+  // compiled module goes over as it is: the worker need not compile it.
+  EingebetteteWasm().then((modul) => arbeiter.postMessage({ art: 'lade', modul }));
   return arbeiter;
 }
 

@@ -7,7 +7,8 @@
 // A classic worker script. Served as files it loads the engine's glue
 // beside it; the single file puts the glue in front of this text.
 //
-// Messages in:  {art: 'lade', wasm?: bytes}  start the engine early
+// Messages in:  {art: 'lade', modul?: WebAssembly.Module}  start the engine
+//               early, from the page's compiled wasm where it has one
 //               {art: 'lauf', datei: File, dezimal}  one run; the page ends
 //               a run it no longer wants by ending the worker.
 // Messages out: {art: 'stand', gelesen, gesamt, text}, after every piece
@@ -30,7 +31,12 @@ const wasm = new Promise((fertig) => { wasmDa = fertig; });
 let engine = null;
 
 function Engine() {
-  engine ??= wasm.then((bytes) => MorvalenModul(bytes ? { wasmBinary: bytes } : {}));
+  engine ??= wasm.then((modul) => MorvalenModul(modul ? {
+    instantiateWasm(importe, fertig) {
+      WebAssembly.instantiate(modul, importe).then((instanz) => fertig(instanz, modul));
+      return {};
+    },
+  } : {}));
   return engine;
 }
 
@@ -56,7 +62,8 @@ async function Laufe(datei, dezimal) {
     for (let anfang = 0; anfang < datei.size; anfang += StueckBytes) {
       const ende = Math.min(anfang + StueckBytes, datei.size);
       const stueck = new Uint8Array(await datei.slice(anfang, ende).arrayBuffer());
-      nimm(lauf.Weiter(stueck));
+      lauf.Platz(stueck.length).set(stueck);
+      nimm(lauf.Weiter());
       postMessage({ art: 'stand', gelesen: ende, gesamt: datei.size, text: lauf.Stand(ende, datei.size) });
     }
     nimm(lauf.Ende());
@@ -71,7 +78,7 @@ onmessage = async (nachricht) => {
   const { art } = nachricht.data;
   try {
     if (art === 'lade') {
-      wasmDa(nachricht.data.wasm);
+      wasmDa(nachricht.data.modul);
       await Engine();
     } else if (art === 'lauf') {
       await Laufe(nachricht.data.datei, nachricht.data.dezimal);

@@ -9,9 +9,9 @@ import { ErsterStopp, LiegtVorn, ZeigeNurVorn } from './zugang.js';
 
 const $ = (id) => document.getElementById(id);
 
-// The open list shows six items at a time, 16 pixels each, as the window's.
+// The open list shows six items at a time, 16 pixels each as the window's
+// (taller on a phone, as the style sheet says).
 const SICHTBAR = 6;
-const ZEILENHOEHE = 16;
 
 function neueListe() {
   const liste = document.createElement('div');
@@ -81,8 +81,9 @@ function Skalenliste(liste) {
     liste.style.left = `${r.left + window.scrollX}px`;
     liste.style.top = `${r.bottom + window.scrollY}px`;
     liste.style.minWidth = `${r.width}px`;
-    liste.style.maxHeight = `${SICHTBAR * ZEILENHOEHE + 2}px`;
+    liste.style.maxHeight = '';
     liste.hidden = false;
+    liste.style.maxHeight = `${SICHTBAR * liste.firstElementChild.offsetHeight + 2}px`;
     markiere(box.selectedIndex);
     liste.focus();
   }

@@ -13,7 +13,8 @@ from conftest import element, umwerten
 
 # Header, byte order mark and CRLF, a blank line, good lines of several
 # tables (means with a short and a long text), approximate values, every
-# kind of bad line, and a Latin-1 byte that must come back unchanged.
+# kind of bad line, one too long, and a Latin-1 byte that must come back
+# unchanged.
 EINGABE = (
     "\ufeffTabelle;Ein;Aus;Wert 1;Wert 2;Wert 3\r\n"
     "B.2;HRC;HV;45\r\n"
@@ -30,6 +31,8 @@ EINGABE = (
     "A.1;HV\r\n"
     "D.2;HRC;HV;62;62,5;-1\r\n"
     "A.1;HV;HB;300;301;301\r\n"
+    # Longer than a reader keeps: its characters counted without the CR.
+    "B.2;HRC;HV;" + "4" * 20000 + "\r\n"
 ).encode("utf-8") + b"C.2;HB;HV;595;\xe4\n"
 
 

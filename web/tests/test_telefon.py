@@ -45,7 +45,11 @@ def tippe(browser, ziel):
 
 
 def foto(browser, name):
-    """A screenshot once the page has drawn what it last changed."""
+    """A screenshot once the page has drawn what it last changed, with the
+    mouse over nothing that reacts to it: a hover left by an earlier click (a
+    scale box's, say) would come and go with the timing of the scroll before."""
+    assert browser.execute_script("return document.elementFromPoint(0, 0)?.tagName") == "BODY"
+    browser.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": 0, "y": 0})
     browser.execute_async_script(
         "requestAnimationFrame(() => requestAnimationFrame(arguments[arguments.length - 1]))")
     browser.save_screenshot(str(BILDSCHIRMFOTOS / name))
@@ -136,3 +140,25 @@ def test_ab_480_das_fenster(browser, breite, fenster):
         assert ((groesse["width"], groesse["height"]) == (478, 339)) == fenster
     finally:
         browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+# The scale list the keys open: on a phone the column's text and items a
+# finger's height, six at a time; from 480 px up the window's 13 px and 16 px.
+@pytest.mark.parametrize("breite, schrift, zeile", [(360, 16, 44), (480, 13, 16)])
+def test_skalenliste_der_tasten(browser, breite, schrift, zeile):
+    geraet(browser, breite, 800, mobil=breite < 480)
+    try:
+        browser.get(SEITE.as_uri())
+        WebDriverWait(browser, 20).until(
+            lambda b: b.execute_script("return document.documentElement.dataset.bereit") == "ja")
+        browser.execute_script("document.getElementById('Edit1').focus()")
+        ActionChains(browser).send_keys(Keys.F4).perform()
+        masse = browser.execute_script("""
+            const l = document.getElementById('Skalenliste');
+            return [l.hidden, document.activeElement === l, l.children.length > 6,
+                    parseFloat(getComputedStyle(l).fontSize),
+                    l.firstElementChild.getBoundingClientRect().height, l.clientHeight];""")
+        assert masse == [False, True, True, schrift, zeile, 6 * zeile]
+    finally:
+        browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
