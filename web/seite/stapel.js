@@ -38,13 +38,14 @@ function NeuerArbeiter() {
   return arbeiter;
 }
 
-// Below this size a file goes to one worker: the others' start would cost
-// more than they gain.
-const TeilBytes = 1 << 20;
+// Below this size a file goes to one worker: the others' start and the
+// counting would cost more than they gain. At most four, as the command
+// line's threads, and one core left to the page.
+const KleinBytes = 1 << 20;
 
 function Arbeiterzahl(groesse) {
-  const kerne = navigator.hardwareConcurrency || 1;
-  return Math.max(1, Math.min(4, kerne - 1, Math.floor(groesse / TeilBytes)));
+  if (groesse < KleinBytes) return 1;
+  return Math.max(1, Math.min(4, (navigator.hardwareConcurrency || 1) - 1));
 }
 
 // [year, month, day, hour, minute, second], local time.

@@ -63,14 +63,20 @@ async function Zaehle(datei, anfang, ende) {
   let enden = 0;
   for (let pos = anfang; pos < ende; pos += StueckBytes) {
     const stueck = await Stueck(datei, pos, Math.min(pos + StueckBytes, ende));
-    for (let i = stueck.indexOf(Zeilenende); i >= 0; i = stueck.indexOf(Zeilenende, i + 1))
-      ++enden;
+    // A plain loop: many times faster here than indexOf from "\n" to "\n".
+    for (let i = 0; i < stueck.length; ++i) {
+      if (stueck[i] === Zeilenende) ++enden;
+    }
   }
-  // A line however long is read in pieces, never held.
+  // A line however long is read in pieces, never held: small ones first,
+  // as the "\n" is near as a rule.
   let naechstes = -1;
-  for (let pos = ende; pos < datei.size && naechstes < 0; pos += StueckBytes) {
-    const i = (await Stueck(datei, pos, Math.min(pos + StueckBytes, datei.size))).indexOf(Zeilenende);
+  for (let pos = ende, laenge = 4096; pos < datei.size && naechstes < 0;) {
+    const bis = Math.min(pos + laenge, datei.size);
+    const i = (await Stueck(datei, pos, bis)).indexOf(Zeilenende);
     if (i >= 0) naechstes = pos + i;
+    pos = bis;
+    laenge = Math.min(2 * laenge, StueckBytes);
   }
   postMessage({ art: 'gezaehlt', enden, naechstes });
 }
@@ -95,17 +101,20 @@ async function Laufe({ datei, dezimal, anfang = 0, bis = datei.size, ersteZeile 
         gehalten = 0;
       }
     };
-    for (let pos = anfang; pos < datei.size;) {
-      let stueck = await Stueck(datei, pos, Math.min(pos + StueckBytes, datei.size));
+    // The next piece is read while this one is converted.
+    const lies = (pos) => Stueck(datei, pos, Math.min(pos + StueckBytes, datei.size));
+    let naechstes = anfang < datei.size ? lies(anfang) : null;
+    for (let pos = anfang; naechstes;) {
+      let stueck = await naechstes;
       const ende = pos + stueck.length;
       // The part ends with the first "\n" at or after bis.
       const schluss = ende > bis ? stueck.indexOf(Zeilenende, Math.max(0, bis - pos)) : -1;
       if (schluss >= 0) stueck = stueck.subarray(0, schluss + 1);
+      naechstes = schluss < 0 && ende < datei.size ? lies(ende) : null;
       lauf.Platz(stueck.length).set(stueck);
       nimm(lauf.Weiter());
       pos += stueck.length;
       postMessage({ art: 'stand', gelesen: pos - anfang, zeilen: lauf.Zeilen() });
-      if (schluss >= 0) break;
     }
     nimm(lauf.Ende());
     ergebnis = new Blob([ergebnis, ...teile], { type: 'text/csv' });

@@ -56,10 +56,10 @@ TEILBYTES = 1 << 20
 
 
 def arbeiterzahl(seite, groesse):
-    """The workers the page gives a file of this size (at most four, one
-    core left to the page, a MiB each at least)."""
+    """The workers the page gives a file of this size: one below a MiB,
+    else at most four, one core left to the page."""
     kerne = seite.execute_script("return navigator.hardwareConcurrency || 1")
-    return max(1, min(4, kerne - 1, groesse // TEILBYTES))
+    return 1 if groesse < TEILBYTES else max(1, min(4, kerne - 1))
 
 
 def arbeiter(seite):
