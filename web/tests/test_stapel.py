@@ -132,19 +132,19 @@ def test_grosse_datei_im_hintergrund(seite, download_ordner, grosse_datei):
     datei, erwartet = grosse_datei
     element(seite, "StapelDatei").send_keys(str(datei))
     assert laeuft(seite)
+    # A page button answers meanwhile: its click is handled while the run
+    # is still going, not after it (the workers are quick: at once) ...
+    element(seite, "SpeedButtonInfo2").click()
+    assert element(seite, "SpeedButtonInfo2").get_attribute("aria-pressed") == "true"
+    assert laeuft(seite)
     gesehen = []
     while laeuft(seite) and len(gesehen) < 3:
         wert = anteil(seite)
         if 0 < wert < 1 and (not gesehen or wert > gesehen[-1]):
             gesehen.append(wert)
-    # The progress advanced in steps while the run went on ...
+            assert element(seite, "StapelStand").text.endswith(" Zeilen")
+    # ... and the progress advanced in steps while the run went on.
     assert len(gesehen) >= 2, gesehen
-    # ... and a page button answers meanwhile: its click is handled while
-    # the run is still going, not after it.
-    element(seite, "SpeedButtonInfo2").click()
-    assert element(seite, "SpeedButtonInfo2").get_attribute("aria-pressed") == "true"
-    assert laeuft(seite)
-    assert element(seite, "StapelStand").text.endswith(" Zeilen")
     assert heruntergeladen(seite, download_ordner, warten=300) == erwartet
     assert not laeuft(seite)
 
@@ -152,7 +152,7 @@ def test_grosse_datei_im_hintergrund(seite, download_ordner, grosse_datei):
 def test_abbrechen_laesst_keinen_link(seite, tmp_path, download_ordner, grosse_datei):
     datei, _ = grosse_datei
     element(seite, "StapelDatei").send_keys(str(datei))
-    WebDriverWait(seite, 60).until(lambda b: anteil(b) > 0)
+    WebDriverWait(seite, 60, poll_frequency=0.01).until(lambda b: anteil(b) > 0)
     # All the workers stop, and none of them leaves a result.
     assert arbeiter(seite) == str(arbeiterzahl(seite, datei.stat().st_size))
     element(seite, "StapelAbbrechen").click()
@@ -172,7 +172,7 @@ def test_abbrechen_laesst_keinen_link(seite, tmp_path, download_ordner, grosse_d
 def test_neue_wahl_bricht_den_lauf_ab(seite, tmp_path, download_ordner, grosse_datei):
     datei, _ = grosse_datei
     element(seite, "StapelDatei").send_keys(str(datei))
-    WebDriverWait(seite, 60).until(lambda b: anteil(b) > 0)
+    WebDriverWait(seite, 60, poll_frequency=0.01).until(lambda b: anteil(b) > 0)
     klein = tmp_path / "klein.csv"
     klein.write_bytes(b"B.2;HRC;HV;45\n")
     element(seite, "StapelDatei").send_keys(str(klein))
