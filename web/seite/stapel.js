@@ -43,6 +43,8 @@ function NeuerArbeiter() {
 // line's threads, and one core left to the page.
 const KleinBytes = 1 << 20;
 
+const RuheMs = 3000;
+
 function Arbeiterzahl(groesse) {
   if (groesse < KleinBytes) return 1;
   return Math.max(1, Math.min(4, (navigator.hardwareConcurrency || 1) - 1));
@@ -69,6 +71,15 @@ export function RichteStapelEin(engine, sitzung, texte) {
   abbrechen.textContent = texte.Abbrechen;
 
   let arbeiter = [];  // started as needed, kept for the next run
+  // The workers beyond the first end when no run has come for a while, and
+  // give their memory back: a run after that starts them anew.
+  let ruhe = null;
+  const Ruhe = () => {
+    clearTimeout(ruhe);
+    ruhe = setTimeout(() => {
+      for (const w of arbeiter.splice(1)) w?.terminate();
+    }, RuheMs);
+  };
   let adresse = null;
   let laufend = null;  // {name} of the run under way
 
@@ -103,6 +114,7 @@ export function RichteStapelEin(engine, sitzung, texte) {
 
   function Umwerten(datei) {
     if (laufend) Beende();
+    clearTimeout(ruhe);
     LinkWeg();
     performance.mark('stapel-start');
     const start = Zeitpunkt(new Date());
@@ -178,6 +190,7 @@ export function RichteStapelEin(engine, sitzung, texte) {
       if (hatteFokus) link.focus();
       SageAn(ergebnis.linktext);
       performance.mark('stapel-fertig');
+      Ruhe();
     };
 
     const scheitere = (grund) => {

@@ -32,7 +32,9 @@
 
 if (typeof MorvalenModul !== 'function') importScripts('morvalen.js');
 
-const StueckBytes = 1 << 20;
+// A piece's output is several times its size and stays in the engine's
+// memory, once in each worker: small pieces keep that small.
+const StueckBytes = 1 << 18;
 const Zeilenende = 10;
 // Output chunks beyond this many bytes go into the Blob, which the browser
 // may keep outside the page's memory; the workers of one run share it.
