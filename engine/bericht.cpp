@@ -14,6 +14,7 @@ namespace morvalen {
 namespace {
 
 constexpr std::string_view Titeltext = "Härteumwertung nach EN ISO 18265";
+constexpr std::string_view Bezeichnungstext = "Bezeichnung";
 constexpr std::string_view Ersatzzeichen = "\xEF\xBF\xBD";  // U+FFFD
 constexpr std::string_view Auslassung = "…";
 
@@ -73,7 +74,7 @@ Bericht Anfang(const Berichtskopf& kopf)
     Berichtsblock angaben;
     angaben.Art = Blockart::Angaben;
     if (!kopf.Bezeichnung.empty())
-        angaben.Angaben.push_back({"Bezeichnung", HarmloserText(kopf.Bezeichnung)});
+        angaben.Angaben.push_back({std::string(Bezeichnungstext), HarmloserText(kopf.Bezeichnung)});
     angaben.Angaben.push_back({"Erstellt", Zeittext(kopf.Erstellt)});
     angaben.Angaben.push_back({"Programm", "Morvalen " MORVALEN_VERSION});
     bericht.Bloecke.push_back(std::move(angaben));
@@ -288,9 +289,13 @@ std::string Seitenzahltext(int seite, int seiten)
 
 Berichtsbeschriftung Berichtsbeschriftungen()
 {
-    return {"Bericht", "Drucken …", "Zurück zum Fenster", "Bericht zum Drucken",
+    return {"Bericht",
+            "Drucken …",
+            "Zurück zum Fenster",
+            "Bericht zum Drucken",
             "Der Druckdialog des Browsers macht aus diesem Bericht ein PDF (A4): als Drucker "
-            "„Als PDF speichern“ wählen."};
+            "„Als PDF speichern“ wählen.",
+            Bezeichnungstext};
 }
 
 std::string HarmloserText(std::string_view text)

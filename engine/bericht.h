@@ -86,13 +86,14 @@ std::string Seitenzahltext(int seite, int seiten);
 std::array<std::string_view, 3> Seitenzahlteile();
 
 // Captions of a front-end's report: the button that opens it, the buttons
-// of its view, and the name of the view.
+// of its view, the name of the view and the caption of its free line.
 struct Berichtsbeschriftung {
-    std::string_view Knopf;    // "Bericht"
-    std::string_view Drucken;  // "Drucken …"
-    std::string_view Zurueck;  // back to the window
-    std::string_view Ansicht;  // the view's name for a screen reader
-    std::string_view Hinweis;  // how the browser makes the PDF
+    std::string_view Knopf;        // "Bericht"
+    std::string_view Drucken;      // "Drucken …"
+    std::string_view Zurueck;      // back to the window
+    std::string_view Ansicht;      // the view's name for a screen reader
+    std::string_view Hinweis;      // how the browser makes the PDF
+    std::string_view Bezeichnung;  // the field for the free line, as the report names it
 };
 Berichtsbeschriftung Berichtsbeschriftungen();
 

@@ -64,12 +64,15 @@ private:
     val felder_;
 };
 
-// [year, month, day, hour, minute, second, minutes ahead of UTC], local time.
-Berichtskopf Kopf(val zeit)
+// zeit: [year, month, day, hour, minute, second, minutes ahead of UTC], local
+// time; bezeichnung: the free line as typed, which the report makes harmless
+// as it does the command line's --bezeichnung. The head refers to it.
+Berichtskopf Kopf(val zeit, const std::string& bezeichnung)
 {
     Berichtskopf kopf;
     kopf.Erstellt = {zeit[0].as<int>(), zeit[1].as<int>(), zeit[2].as<int>(), zeit[3].as<int>(),
                      zeit[4].as<int>(), zeit[5].as<int>(), zeit[6].as<int>()};
+    kopf.Bezeichnung = bezeichnung;
     return kopf;
 }
 
@@ -173,7 +176,7 @@ public:
     // The report of the readings in the three fields (texts) as Start
     // converts them in the loaded table.
     std::string Bericht(val texte, const std::string& einheitEin, const std::string& einheitAus,
-                        val zeit) const
+                        val zeit, const std::string& bezeichnung) const
     {
         const Wahl wahl = WaehleSkalen(tabelle_.TabellenName, einheitEin, einheitAus);
         if (wahl.Fehler != Wahlfehler::Keiner)
@@ -184,7 +187,8 @@ public:
             felder[i] = texte[i].as<std::string>();
             werte[i] = felder[i];
         }
-        return AlsBericht(Einzelbericht(Kopf(std::move(zeit)), wahl.Skalen, werte, dezimal_));
+        return AlsBericht(
+            Einzelbericht(Kopf(std::move(zeit), bezeichnung), wahl.Skalen, werte, dezimal_));
     }
     std::string TabellenName() const { return tabelle_.TabellenName; }
 
@@ -509,7 +513,7 @@ val Grenzen(const std::string& tabelle, const std::string& skalaGrenzen, const s
 std::string Grenzenbericht(const std::string& tabelle, const std::string& skalaGrenzen,
                            const std::string& unten, const std::string& oben,
                            const std::string& skalaMessung, const std::string& messwerte,
-                           const std::string& zeichen, val zeit)
+                           const std::string& zeichen, val zeit, const std::string& bezeichnung)
 {
     const Dezimalzeichen dezimal = Dezimalzeichen::AusText(zeichen).value_or(Punkt);
     const std::vector<std::string_view> werte = TeileMesswerte(messwerte);
@@ -517,7 +521,7 @@ std::string Grenzenbericht(const std::string& tabelle, const std::string& skalaG
     const Grenzpruefung pruefung = PruefeGrenzen(anfrage, dezimal);
     if (pruefung.Fehler != Grenzfehler::Keiner)
         return {};
-    return AlsBericht(Grenzbericht(Kopf(std::move(zeit)), pruefung));
+    return AlsBericht(Grenzbericht(Kopf(std::move(zeit), bezeichnung), pruefung));
 }
 
 // The captions of the report's button and view, and the page number's parts.
@@ -530,6 +534,7 @@ val Berichtstexte()
     texte.set("zurueck", AlsText(b.Zurueck));
     texte.set("ansicht", AlsText(b.Ansicht));
     texte.set("hinweis", AlsText(b.Hinweis));
+    texte.set("bezeichnung", AlsText(b.Bezeichnung));
     val seite = val::array();
     for (const std::string_view teil : Seitenzahlteile())
         seite.call<void>("push", AlsText(teil));

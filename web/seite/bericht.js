@@ -106,6 +106,7 @@ function schliesse() {
   const ansicht = $('Berichtsansicht');
   if (ansicht.hidden) return;
   ansicht.hidden = true;
+  erzeugeOffen = null;
   document.body.classList.remove('bericht-offen');
   for (const e of document.body.children) {
     if (e.dataset.berichtInert) {
@@ -116,13 +117,25 @@ function schliesse() {
   zurueckZu?.focus();
 }
 
-// Opens the view with `json`, the engine's document; `knopf` gets the focus
-// back when it closes.
-export function ZeigeBericht(json, knopf) {
+// The engine's document for the free line as typed, or null when it has none.
+function dokument(erzeuge) {
+  const json = erzeuge($('BerichtBezeichnung').value);
   const bericht = json ? JSON.parse(json) : null;
-  if (!bericht || bericht.fehlersatz) return;
+  return bericht && !bericht.fehlersatz ? bericht : null;
+}
+
+// What the open view shows: the document for a free line.
+let erzeugeOffen = null;
+
+// Opens the view with the document `erzeuge` gives for the free line (the
+// engine's JSON); `knopf` gets the focus back when it closes. The field
+// keeps its text while the page lives, for the next report too.
+export function ZeigeBericht(erzeuge, knopf) {
+  const bericht = dokument(erzeuge);
+  if (!bericht) return;
   const ansicht = $('Berichtsansicht');
   $('BerichtInhalt').replaceChildren(...baue(bericht));
+  erzeugeOffen = erzeuge;
   zurueckZu = knopf;
   for (const e of document.body.children) {
     if (e !== ansicht && !e.inert && e.tagName !== 'SCRIPT' && e.tagName !== 'DIALOG') {
@@ -149,6 +162,13 @@ export function RichteBerichtEin(engine) {
   $('BerichtDrucken').textContent = t.drucken;
   $('BerichtZurueck').textContent = t.zurueck;
   $('BerichtHinweis').textContent = t.hinweis;
+  $('BerichtBezeichnungText').textContent = t.bezeichnung;
+  // The document follows the field at once, its line made harmless by the
+  // engine as the command line's is.
+  $('BerichtBezeichnung').addEventListener('input', () => {
+    const bericht = erzeugeOffen && dokument(erzeugeOffen);
+    if (bericht) $('BerichtInhalt').replaceChildren(...baue(bericht));
+  });
   $('BerichtDrucken').addEventListener('click', () => window.print());
   $('BerichtZurueck').addEventListener('click', schliesse);
   $('Berichtsansicht').addEventListener('keydown', (e) => {

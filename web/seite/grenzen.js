@@ -57,7 +57,11 @@ export function RichteGrenzenEin(engine, sitzung, katalog, bericht) {
   if (bericht) {
     berichtKnopf.textContent = bericht.texte.knopf;
     berichtKnopf.addEventListener('click', () => {
-      if (geprueft) ZeigeBericht(engine.Grenzenbericht(...geprueft, bericht.jetzt()), berichtKnopf);
+      if (!geprueft) return;
+      const anfrage = geprueft;
+      const zeit = bericht.jetzt();
+      ZeigeBericht((bezeichnung) => engine.Grenzenbericht(...anfrage, zeit, bezeichnung),
+        berichtKnopf);
     });
     const veraltet = () => {
       berichtKnopf.hidden = true;

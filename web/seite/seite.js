@@ -188,8 +188,13 @@ async function starte() {
       veraltet();
       $('BerichtLeiste').hidden = true;
     };
-    knopf.addEventListener('click', () => ZeigeBericht(sitzung.Bericht(felder.map((f) => f.value),
-      wahl.einheitEin, wahl.einheitAus, bericht.jetzt()), knopf));
+    knopf.addEventListener('click', () => {
+      const texte = felder.map((f) => f.value);
+      const { einheitEin, einheitAus } = wahl;
+      const zeit = bericht.jetzt();
+      ZeigeBericht((bezeichnung) => sitzung.Bericht(texte, einheitEin, einheitAus, zeit,
+        bezeichnung), knopf);
+    });
   }
 
   const wahl = { ein: null, aus: null, einheitEin: '', einheitAus: '' };

@@ -9,7 +9,7 @@ import pytest
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-from conftest import element
+from conftest import axe_befunde, element, umwerten
 from test_grenzen import pruefe
 from test_telefon import SICHTBAR, TELEFONE, telefon  # noqa: F401 (the fixture)
 from test_umwertung import ergebnis_der_seite, tippe_messwert
@@ -96,3 +96,73 @@ def test_auf_dem_telefon(telefon):
         assert befund["breite"] <= befund["fenster"], f"{schritt}: waagrecht gescrollt"
         assert befund["klein"] == [], f"{schritt}: Schrift unter 16 px"
         assert befund["ziele"] == [], f"{schritt}: Ziele unter 44 x 44 px"
+
+
+# A free line as a lab may paste it: a tab, an escape, a direction mark and
+# more than the report takes (200 characters).
+BEZEICHNUNG = "Probe\t4711\x1b[2J \u202eAuftrag " + " ".join(f"Teil{i:03}" for i in range(40))
+
+
+def bezeichnung_im_bericht(seite):
+    """The free line of the report view, or None without one."""
+    return seite.execute_script("""
+        const dt = [...document.querySelectorAll('#BerichtInhalt dt')]
+          .find((e) => e.textContent === 'Bezeichnung');
+        return dt ? dt.nextElementSibling.textContent : null;""")
+
+
+def flach(text):
+    return " ".join(text.split())
+
+
+def test_bezeichnung_wie_auf_der_befehlszeile(seite, tmp_path):
+    datei = tmp_path / "befehlszeile.pdf"
+    umwerten("--bericht", str(datei), "--bezeichnung", BEZEICHNUNG, "A.1", "HV", "HRC", "640")
+    befehlszeile = subprocess.run(["pdftotext", "-layout", str(datei), "-"],
+                                  capture_output=True, text=True, check=True).stdout
+
+    ergebnis_der_seite(seite, 0, "HV", "HRC", ["640"], mit="Start")
+    element(seite, "BerichtKnopf").click()
+    assert bezeichnung_im_bericht(seite) is None
+    # Named for a screen reader by the report's own caption; Tab goes from
+    # back to the field, and from the field on to print.
+    feld = element(seite, "BerichtBezeichnung")
+    assert seite.execute_script("return arguments[0].labels[0].textContent.trim()",
+                                feld) == "Bezeichnung"
+    element(seite, "BerichtZurueck").send_keys("")
+    for ident in ("BerichtBezeichnung", "BerichtDrucken"):
+        ActionChains(seite).send_keys(Keys.TAB).perform()
+        assert seite.switch_to.active_element.get_attribute("id") == ident
+    # Typed, the sheet follows at once; pasted, the engine makes it harmless.
+    feld.send_keys("Probe")
+    assert bezeichnung_im_bericht(seite) == "Probe"
+    seite.execute_script("""arguments[0].select();
+        document.execCommand('insertText', false, arguments[1]);""", feld, BEZEICHNUNG)
+    harmlos = bezeichnung_im_bericht(seite)
+    assert harmlos.startswith("Probe 4711\ufffd[2J \ufffdAuftrag Teil000")
+    assert len(harmlos) == 201 and harmlos.endswith("…")
+    # The same line as in the command line's PDF.
+    assert f"Bezeichnung {flach(harmlos)}" in flach(befehlszeile)
+
+    # Printed with the line, the field not: no form in the PDF, and
+    # "Bezeichnung" only as the sheet's caption.
+    info, text = als_pdf_text(seite, tmp_path)
+    assert ["Form:", "none"] in [z.split() for z in info.splitlines()]
+    assert flach(text).count("Bezeichnung") == 1
+    assert f"Bezeichnung {flach(harmlos)}" in flach(text)
+    assert [b for b in axe_befunde(seite) if b[1] in ("serious", "critical")] == []
+
+    # Kept while the page lives: back, a new report, and the limit check's.
+    ActionChains(seite).send_keys(Keys.ESCAPE).perform()
+    element(seite, "BerichtKnopf").click()
+    assert bezeichnung_im_bericht(seite) == harmlos
+    element(seite, "BerichtZurueck").click()
+    pruefe(seite, "C.2", "HRC", "58", "62", "HV", "652")
+    element(seite, "GrenzBericht").click()
+    assert bezeichnung_im_bericht(seite) == harmlos
+    # Emptied, the line leaves the sheet.
+    element(seite, "BerichtBezeichnung").clear()
+    seite.execute_script("arguments[0].dispatchEvent(new Event('input'))",
+                         element(seite, "BerichtBezeichnung"))
+    assert bezeichnung_im_bericht(seite) is None
+    assert element(seite, "BerichtBezeichnung").get_attribute("autocomplete") == "off"
