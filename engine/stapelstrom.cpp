@@ -9,6 +9,15 @@ Stapelstrom::Stapelstrom(const Dezimalzeichen& dezimal) : umwertung_(dezimal)
     rest_.reserve(MaxEingabebytes);
 }
 
+Stapelstrom::Stapelstrom(const Dezimalzeichen& dezimal, std::uint64_t ersteZeile)
+    : Stapelstrom(dezimal)
+{
+    if (ersteZeile > 1) {
+        nummer_ = ersteZeile - 1;
+        kopfGeschrieben_ = true;
+    }
+}
+
 void Stapelstrom::Kopf(std::string& ausgabe)
 {
     if (!kopfGeschrieben_) {

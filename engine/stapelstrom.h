@@ -19,6 +19,12 @@ namespace morvalen {
 class Stapelstrom {
 public:
     explicit Stapelstrom(const Dezimalzeichen& dezimal);
+    // A later part of a text, cut just after a "\n", whose first line is
+    // line `ersteZeile` (> 1) of the whole, so that its sentences name the
+    // lines as the whole text's do: it writes no header line, and its first
+    // line is no header and has no byte order mark. The parts' outputs, in
+    // order, are the whole text's.
+    Stapelstrom(const Dezimalzeichen& dezimal, std::uint64_t ersteZeile);
 
     // Appends to `ausgabe` the output of every line that `stueck` ends, the
     // header line before the first output.
@@ -28,7 +34,8 @@ public:
     void Ende(std::string& ausgabe);
 
     const Stapelbilanz& Bilanz() const { return umwertung_.Bilanz(); }
-    // Input lines read to their end so far, blank and header lines included.
+    // Input lines read to their end so far, blank and header lines included
+    // (of a later part: with the lines before it).
     std::uint64_t GeleseneZeilen() const { return nummer_; }
 
 private:

@@ -396,10 +396,16 @@ val Seitentexte()
 // The batch form on a file read in pieces (the page's worker): the page
 // writes each piece's bytes into Platz, Weiter gives the output of the
 // lines it ends, Ende the rest; each answer a Uint8Array of its own. The
-// partial line between two pieces stays in the engine.
+// partial line between two pieces stays in the engine. A file converted by
+// several workers is cut after a "\n" into parts, each with a run of its
+// own that starts at the part's first line number (see Stapelstrom).
 class Stapellauf {
 public:
     explicit Stapellauf(const std::string& zeichen) : strom_(DezimalzeichenOderPunkt(zeichen)) {}
+    Stapellauf(const std::string& zeichen, double ersteZeile)
+        : strom_(DezimalzeichenOderPunkt(zeichen), static_cast<std::uint64_t>(ersteZeile))
+    {
+    }
     // Room for the next piece, `bytes` long, in the engine's memory: the
     // page copies the piece in at once (set), no byte-by-byte conversion.
     // The view holds until the next call.
@@ -423,6 +429,7 @@ public:
     }
     // Counts as numbers: a JavaScript number holds them exactly up to 2^53.
     double Zeilen() const { return static_cast<double>(strom_.Bilanz().Eingabezeilen); }
+    double Fehlerhaft() const { return static_cast<double>(strom_.Bilanz().Fehlerhaft); }
     std::string Satz() const { return Bilanzsatz(strom_.Bilanz()); }
     std::string Stand(double gelesen, double gesamt) const
     {
@@ -442,6 +449,19 @@ private:
     std::string stueck_;
     std::string ausgabe_;
 };
+
+// The sentence and the state of a run in parts, from the parts' counts summed.
+std::string Stapelsatz(double zeilen, double fehlerhaft)
+{
+    return Bilanzsatz({static_cast<std::uint64_t>(zeilen), static_cast<std::uint64_t>(fehlerhaft)});
+}
+
+std::string Stapelstand(double gelesen, double gesamt, double zeilen)
+{
+    return anzeige::Stapelstand(static_cast<std::uint64_t>(gelesen),
+                                static_cast<std::uint64_t>(gesamt),
+                                static_cast<std::uint64_t>(zeilen));
+}
 
 // The texts around a batch run: {dateiname, linktext} for a finished run
 // (start: [year, month, day, hour, minute, second] in local time).
@@ -575,13 +595,17 @@ EMSCRIPTEN_BINDINGS(morvalen)
     emscripten::function("Berichtstexte", &Berichtstexte);
     emscripten::class_<Stapellauf>("Stapellauf")
         .constructor<std::string>()
+        .constructor<std::string, double>()
         .function("Platz", &Stapellauf::Platz)
         .function("Weiter", &Stapellauf::Weiter)
         .function("Ende", &Stapellauf::Ende)
         .function("Zeilen", &Stapellauf::Zeilen)
+        .function("Fehlerhaft", &Stapellauf::Fehlerhaft)
         .function("Satz", &Stapellauf::Satz)
         .function("Stand", &Stapellauf::Stand);
     emscripten::function("Stapelergebnis", &Stapelergebnis);
+    emscripten::function("Stapelsatz", &Stapelsatz);
+    emscripten::function("Stapelstand", &Stapelstand);
     emscripten::function("Stapelabbruch", &Stapelabbruch);
     emscripten::function("Stapelfehler", &Stapelfehler);
 }

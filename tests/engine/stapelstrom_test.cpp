@@ -21,9 +21,9 @@ struct Ergebnis {
 };
 
 Ergebnis InStuecken(std::string_view eingabe, const std::vector<std::size_t>& schnitte,
-                    const Dezimalzeichen& dezimal = Komma)
+                    const Dezimalzeichen& dezimal = Komma, std::uint64_t ersteZeile = 1)
 {
-    Stapelstrom strom(dezimal);
+    Stapelstrom strom(dezimal, ersteZeile);
     Ergebnis ergebnis;
     std::size_t anfang = 0;
     for (std::size_t schnitt : schnitte) {
@@ -90,6 +90,56 @@ TEST(Stapelstrom, ZaehltDieGelesenenZeilen)
     EXPECT_EQ(e.Bilanz.Fehlerhaft, 1u);
 }
 
+// The text cut after each of its "\n" into two parts, each converted by a
+// stream of its own, the second started at its first line's number (and
+// each fed in pieces of `groesse` bytes, 0: whole): the outputs in order
+// and the summed counts are the whole text's.
+void ErwarteGeteiltWieAmStueck(std::string_view eingabe, std::size_t groesse)
+{
+    const Stapeltext ganz = UmwerteStapeltext(eingabe, Komma);
+    std::uint64_t zeilen = 0;
+    for (std::size_t teil = 0; teil < eingabe.size(); ++teil) {
+        if (eingabe[teil] != '\n')
+            continue;
+        ++zeilen;
+        const std::string_view vorn = eingabe.substr(0, teil + 1);
+        const std::string_view hinten = eingabe.substr(teil + 1);
+        const auto schnitte = [&](std::string_view text) {
+            return groesse > 0 ? AlleJe(groesse, text.size()) : std::vector<std::size_t>();
+        };
+        const Ergebnis a = InStuecken(vorn, schnitte(vorn));
+        const Ergebnis b = InStuecken(hinten, schnitte(hinten), Komma, zeilen + 1);
+        SCOPED_TRACE(teil);
+        ASSERT_EQ(a.Ausgabe + b.Ausgabe, ganz.Ausgabe);
+        EXPECT_EQ(a.Bilanz.Eingabezeilen + b.Bilanz.Eingabezeilen, ganz.Bilanz.Eingabezeilen);
+        EXPECT_EQ(a.Bilanz.Fehlerhaft + b.Bilanz.Fehlerhaft, ganz.Bilanz.Fehlerhaft);
+        EXPECT_EQ(a.Zeilen, zeilen);
+        EXPECT_EQ(b.Zeilen, InStuecken(eingabe, {}).Zeilen);
+    }
+}
+
+TEST(Stapelstrom, ZweiTeileAnJedemZeilenendeGebenDieAusgabeAmStueck)
+{
+    for (std::size_t groesse : {0u, 1u, 7u})
+        ErwarteGeteiltWieAmStueck(Gemischt, groesse);
+}
+
+TEST(Stapelstrom, SpaeteresTeilNenntDieZeilenDesGanzen)
+{
+    // A byte order mark and a header at a part's start are data there, as
+    // within the whole text, and no header line is written before them.
+    const Ergebnis e = InStuecken("\xEF\xBB\xBF"
+                                  "A.1;HV;HRC;237\nTabelle;Ein\n",
+                                  {}, Komma, 41);
+    EXPECT_EQ(e.Ausgabe.find(Kopfzeile), std::string::npos);
+    EXPECT_NE(e.Ausgabe.find("Zeile 41:"), std::string::npos) << e.Ausgabe;
+    EXPECT_NE(e.Ausgabe.find("Zeile 42:"), std::string::npos) << e.Ausgabe;
+    EXPECT_EQ(e.Zeilen, 42u);
+    EXPECT_EQ(e.Bilanz.Fehlerhaft, 2u);
+    // An empty later part gives nothing at all.
+    EXPECT_EQ(InStuecken("", {}, Komma, 7).Ausgabe, "");
+}
+
 // name, input: the edges of the line state
 struct Randfall {
     const char* Name;
@@ -105,6 +155,8 @@ TEST_P(StapelstromRand, GibtDieAusgabeAmStueck)
         ErwarteWieAmStueck(eingabe, {schnitt});
     ErwarteWieAmStueck(eingabe, AlleJe(1, eingabe.size()));
     ErwarteWieAmStueck(eingabe, AlleJe(4093, eingabe.size()));
+    ErwarteGeteiltWieAmStueck(eingabe, 0);
+    ErwarteGeteiltWieAmStueck(eingabe, 4093);
 }
 
 INSTANTIATE_TEST_SUITE_P(

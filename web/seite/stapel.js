@@ -1,8 +1,16 @@
 // Batch in the page: a CSV file, chosen or dropped, converted by the same
 // engine function as the command line's --csv, offered as a download. The
-// run lies in a worker (stapel_arbeiter.js), which reads the file in pieces:
+// run lies in workers (stapel_arbeiter.js), which read the file in pieces:
 // the page answers meanwhile, shows how far it got and can cancel it. The
 // bytes go in and come out unchanged: the engine alone reads and writes them.
+//
+// A large file is cut into parts, one per worker, each converted on its own
+// core: part i starts after the first "\n" at or after its share's start
+// (part 0 at 0) and ends with the first "\n" at or after the next share's,
+// so that every line, however long, lies in one part. Its first line's
+// number is one more than the "\n" before it, counted by the other workers
+// while the first one converts; the parts' outputs, in order, are the
+// whole file's.
 
 import { EingebetteteWasm } from './engine.js';
 import { ZeigeFehler } from './meldung.js';
@@ -30,6 +38,18 @@ function NeuerArbeiter() {
   return arbeiter;
 }
 
+// Below this size a file goes to one worker: the others' start and the
+// counting would cost more than they gain. At most four, as the command
+// line's threads, and one core left to the page.
+const KleinBytes = 1 << 20;
+
+const RuheMs = 3000;
+
+function Arbeiterzahl(groesse) {
+  if (groesse < KleinBytes) return 1;
+  return Math.max(1, Math.min(4, (navigator.hardwareConcurrency || 1) - 1));
+}
+
 // [year, month, day, hour, minute, second], local time.
 function Zeitpunkt(datum) {
   return [datum.getFullYear(), datum.getMonth() + 1, datum.getDate(), datum.getHours(),
@@ -50,13 +70,22 @@ export function RichteStapelEin(engine, sitzung, texte) {
   const abbrechen = $('StapelAbbrechen');
   abbrechen.textContent = texte.Abbrechen;
 
-  let arbeiter = null;
+  let arbeiter = [];  // started as needed, kept for the next run
+  // The workers beyond the first end when no run has come for a while, and
+  // give their memory back: a run after that starts them anew.
+  let ruhe = null;
+  const Ruhe = () => {
+    clearTimeout(ruhe);
+    ruhe = setTimeout(() => {
+      for (const w of arbeiter.splice(1)) w?.terminate();
+    }, RuheMs);
+  };
   let adresse = null;
   let laufend = null;  // {name} of the run under way
 
-  const holeArbeiter = () => {
-    arbeiter ??= NeuerArbeiter();
-    return arbeiter;
+  const holeArbeiter = (i) => {
+    arbeiter[i] ??= NeuerArbeiter();
+    return arbeiter[i];
   };
 
   function LinkWeg() {
@@ -68,10 +97,10 @@ export function RichteStapelEin(engine, sitzung, texte) {
     link.textContent = '';
   }
 
-  // The worker of a run is ended with it: nothing of the run stays.
+  // The workers of a run are ended with it: nothing of the run stays.
   function Beende() {
-    if (arbeiter) arbeiter.terminate();
-    arbeiter = null;
+    for (const w of arbeiter) w?.terminate();
+    arbeiter = [];
     laufend = null;
     const hatteFokus = lauf.contains(document.activeElement);
     lauf.hidden = true;
@@ -85,51 +114,120 @@ export function RichteStapelEin(engine, sitzung, texte) {
 
   function Umwerten(datei) {
     if (laufend) Beende();
+    clearTimeout(ruhe);
     LinkWeg();
     performance.mark('stapel-start');
     const start = Zeitpunkt(new Date());
     const name = datei.name;
     laufend = { name };
     const diesmal = laufend;
+    const gesamt = datei.size;
+    const n = Arbeiterzahl(gesamt);
+    lauf.dataset.arbeiter = n;
     let angesagt = -1;  // quarters of the file announced: the first state at once
     fortschritt.value = 0;
     fortschritt.max = 1;
     lauf.hidden = false;
     Zeige('', false);
-    const w = holeArbeiter();
-    w.onmessage = ({ data }) => {
-      if (laufend !== diesmal) return;
-      if (data.art === 'stand') {
-        fortschritt.value = data.gesamt > 0 ? data.gelesen / data.gesamt : 1;
-        const viertel = data.gesamt > 0 ? Math.floor((4 * data.gelesen) / data.gesamt) : 4;
-        // A screen reader hears the state at every quarter, not at every piece.
-        Zeige(data.text, viertel > angesagt && viertel < 4);
-        angesagt = Math.max(angesagt, viertel);
-      } else if (data.art === 'fertig') {
-        laufend = null;
-        const hatteFokus = lauf.contains(document.activeElement);
-        lauf.hidden = true;
-        const ergebnis = engine.Stapelergebnis(name, start, data.bytes, data.satz);
-        adresse = URL.createObjectURL(data.ergebnis);
-        link.href = adresse;
-        link.download = ergebnis.dateiname;
-        link.textContent = ergebnis.linktext;
-        link.hidden = false;
-        if (hatteFokus) link.focus();
-        SageAn(ergebnis.linktext);
-        performance.mark('stapel-fertig');
-      } else if (data.art === 'fehler') {
-        Beende();
-        ZeigeFehler(engine.Stapelfehler(name, data.grund));
+    const dezimal = sitzung.Dezimal();
+    // Shares [grenze[i], grenze[i + 1]); of each part its bytes and lines
+    // so far and its result.
+    const grenze = Array.from({ length: n + 1 }, (_, i) => Math.floor((i * gesamt) / n));
+    const gelesen = new Array(n).fill(0);
+    const zeilen = new Array(n).fill(0);
+    const fertig = new Array(n).fill(null);
+    const enden = new Array(n).fill(null);  // "\n" in share i, counted by worker i + 1
+    const anfang = new Array(n).fill(null);  // where part i starts, -1: it is empty
+    let gestartet = 0;  // parts 0 .. gestartet - 1 given to their workers
+
+    const summe = (werte) => werte.reduce((a, b) => a + b, 0);
+
+    const starte = (i) => {
+      arbeiter[i].postMessage({ art: 'lauf', datei, dezimal, anfang: anfang[i], bis: grenze[i + 1],
+        ersteZeile: i === 0 ? 1 : summe(enden.slice(0, i)) + 2, gehalten: Math.ceil((8 << 20) / n) });
+    };
+    // A part starts once the "\n" before it are all counted: the parts in
+    // their order, as the counts come in.
+    const starteBereite = () => {
+      while (gestartet < n && anfang[gestartet] !== null &&
+             enden.slice(0, gestartet).every((e) => e !== null)) {
+        const i = gestartet++;
+        if (anfang[i] < 0 || anfang[i] > grenze[i + 1]) {
+          // No line starts in this share: the part before holds its bytes.
+          fertig[i] = { ergebnis: null, bytes: 0, zeilen: 0, fehlerhaft: 0 };
+          gelesen[i] = 0;
+        } else {
+          starte(i);
+        }
       }
+      abschliessen();
     };
-    w.onerror = (e) => {
-      if (laufend !== diesmal) return;
-      e.preventDefault();
+
+    const melde = () => {
+      const bytes = summe(gelesen);
+      fortschritt.value = gesamt > 0 ? bytes / gesamt : 1;
+      const viertel = gesamt > 0 ? Math.floor((4 * bytes) / gesamt) : 4;
+      // A screen reader hears the state at every quarter, not at every piece.
+      Zeige(engine.Stapelstand(bytes, gesamt, summe(zeilen)), viertel > angesagt && viertel < 4);
+      angesagt = Math.max(angesagt, viertel);
+    };
+
+    const abschliessen = () => {
+      if (laufend !== diesmal || !fertig.every((f) => f !== null)) return;
+      laufend = null;
+      const hatteFokus = lauf.contains(document.activeElement);
+      lauf.hidden = true;
+      const teile = fertig.filter((f) => f.ergebnis).map((f) => f.ergebnis);
+      const bytes = summe(fertig.map((f) => f.bytes));
+      const satz = engine.Stapelsatz(summe(fertig.map((f) => f.zeilen)),
+        summe(fertig.map((f) => f.fehlerhaft)));
+      const ergebnis = engine.Stapelergebnis(name, start, bytes, satz);
+      adresse = URL.createObjectURL(new Blob(teile, { type: 'text/csv' }));
+      link.href = adresse;
+      link.download = ergebnis.dateiname;
+      link.textContent = ergebnis.linktext;
+      link.hidden = false;
+      if (hatteFokus) link.focus();
+      SageAn(ergebnis.linktext);
+      performance.mark('stapel-fertig');
+      Ruhe();
+    };
+
+    const scheitere = (grund) => {
       Beende();
-      ZeigeFehler(engine.Stapelfehler(name, e.message || 'Fehler im Hintergrund'));
+      ZeigeFehler(engine.Stapelfehler(name, grund));
     };
-    w.postMessage({ art: 'lauf', datei, dezimal: sitzung.Dezimal() });
+
+    for (let i = 0; i < n; ++i) {
+      const w = holeArbeiter(i);
+      w.onmessage = ({ data }) => {
+        if (laufend !== diesmal) return;
+        if (data.art === 'gezaehlt') {
+          enden[i - 1] = data.enden;
+          anfang[i] = data.naechstes < 0 ? -1 : data.naechstes + 1;
+          starteBereite();
+        } else if (data.art === 'stand') {
+          gelesen[i] = data.gelesen;
+          zeilen[i] = data.zeilen;
+          melde();
+        } else if (data.art === 'fertig') {
+          fertig[i] = data;
+          zeilen[i] = data.zeilen;
+          abschliessen();
+        } else if (data.art === 'fehler') {
+          scheitere(data.grund);
+        }
+      };
+      w.onerror = (e) => {
+        if (laufend !== diesmal) return;
+        e.preventDefault();
+        scheitere(e.message || 'Fehler im Hintergrund');
+      };
+      // Worker i counts the share before its part and finds where its part starts.
+      if (i > 0) w.postMessage({ art: 'zaehle', datei, anfang: grenze[i - 1], ende: grenze[i] });
+    }
+    anfang[0] = 0;
+    starteBereite();
   }
 
   abbrechen.addEventListener('click', () => {
@@ -170,5 +268,5 @@ export function RichteStapelEin(engine, sitzung, texte) {
 
   // Started once the page can convert, so that the first file need not
   // wait for the engine in the worker.
-  setTimeout(holeArbeiter, 0);
+  setTimeout(() => holeArbeiter(0), 0);
 }

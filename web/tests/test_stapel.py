@@ -52,6 +52,20 @@ def heruntergeladen(seite, ordner, vorher={}, warten=10):
     raise AssertionError(f"kein Download {name}")
 
 
+TEILBYTES = 1 << 20
+
+
+def arbeiterzahl(seite, groesse):
+    """The workers the page gives a file of this size: one below a MiB,
+    else at most four, one core left to the page."""
+    kerne = seite.execute_script("return navigator.hardwareConcurrency || 1")
+    return 1 if groesse < TEILBYTES else max(1, min(4, kerne - 1))
+
+
+def arbeiter(seite):
+    return seite.execute_script("return document.getElementById('StapelLauf').dataset.arbeiter")
+
+
 @pytest.mark.parametrize("weg", ["gewaehlt", "gezogen"])
 def test_wie_die_befehlszeile(seite, download_ordner, tmp_path, weg):
     datei = tmp_path / "messwerte.csv"
@@ -118,19 +132,19 @@ def test_grosse_datei_im_hintergrund(seite, download_ordner, grosse_datei):
     datei, erwartet = grosse_datei
     element(seite, "StapelDatei").send_keys(str(datei))
     assert laeuft(seite)
+    # A page button answers meanwhile: its click is handled while the run
+    # is still going, not after it (the workers are quick: at once) ...
+    element(seite, "SpeedButtonInfo2").click()
+    assert element(seite, "SpeedButtonInfo2").get_attribute("aria-pressed") == "true"
+    assert laeuft(seite)
     gesehen = []
     while laeuft(seite) and len(gesehen) < 3:
         wert = anteil(seite)
         if 0 < wert < 1 and (not gesehen or wert > gesehen[-1]):
             gesehen.append(wert)
-    # The progress advanced in steps while the run went on ...
+            assert element(seite, "StapelStand").text.endswith(" Zeilen")
+    # ... and the progress advanced in steps while the run went on.
     assert len(gesehen) >= 2, gesehen
-    # ... and a page button answers meanwhile: its click is handled while
-    # the run is still going, not after it.
-    element(seite, "SpeedButtonInfo2").click()
-    assert element(seite, "SpeedButtonInfo2").get_attribute("aria-pressed") == "true"
-    assert laeuft(seite)
-    assert element(seite, "StapelStand").text.endswith(" Zeilen")
     assert heruntergeladen(seite, download_ordner, warten=300) == erwartet
     assert not laeuft(seite)
 
@@ -138,7 +152,9 @@ def test_grosse_datei_im_hintergrund(seite, download_ordner, grosse_datei):
 def test_abbrechen_laesst_keinen_link(seite, tmp_path, download_ordner, grosse_datei):
     datei, _ = grosse_datei
     element(seite, "StapelDatei").send_keys(str(datei))
-    WebDriverWait(seite, 60).until(lambda b: anteil(b) > 0)
+    WebDriverWait(seite, 60, poll_frequency=0.01).until(lambda b: anteil(b) > 0)
+    # All the workers stop, and none of them leaves a result.
+    assert arbeiter(seite) == str(arbeiterzahl(seite, datei.stat().st_size))
     element(seite, "StapelAbbrechen").click()
     assert not laeuft(seite)
     assert element(seite, "StapelMeldung").text == \
@@ -156,7 +172,7 @@ def test_abbrechen_laesst_keinen_link(seite, tmp_path, download_ordner, grosse_d
 def test_neue_wahl_bricht_den_lauf_ab(seite, tmp_path, download_ordner, grosse_datei):
     datei, _ = grosse_datei
     element(seite, "StapelDatei").send_keys(str(datei))
-    WebDriverWait(seite, 60).until(lambda b: anteil(b) > 0)
+    WebDriverWait(seite, 60, poll_frequency=0.01).until(lambda b: anteil(b) > 0)
     klein = tmp_path / "klein.csv"
     klein.write_bytes(b"B.2;HRC;HV;45\n")
     element(seite, "StapelDatei").send_keys(str(klein))
@@ -164,3 +180,64 @@ def test_neue_wahl_bricht_den_lauf_ab(seite, tmp_path, download_ordner, grosse_d
     assert element(seite, "StapelErgebnis").get_attribute("download").startswith("klein-")
     time.sleep(1)
     assert element(seite, "StapelErgebnis").get_attribute("download").startswith("klein-")
+
+
+def gemischte_zeilen(i):
+    """Line i of a file with every kind the reader must cut alike: CRLF and
+    LF, blank lines, quoted fields (with ";", '"' and a "\\n" inside, which
+    cuts the line as the command line does), UTF-8 and a Latin-1 byte,
+    bad lines, and now and then a line too long, of "ä" too."""
+    wert = f"{50 + (i * 7919) % 900},{i % 10}"
+    art = i % 13
+    if i % 997 == 500:
+        return ("A.1;HV;HRC;" + ("ä" * 9000 if i % 2 else "4" * 17000)).encode("utf-8") + b"\r\n"
+    return [
+        f"A.1;HV;HRC;{wert}\r\n", f"B.2;HRC;HV;{wert}\n", "\r\n", "\n",
+        f"\"A.1\";HV;\"HRC\";\"{wert}\"\n", f"\"A;1\";HV;HRC;{wert}\r\n",
+        f"A.1;HV;HB;\"2\"\"3\";{wert}\n", f"\"A.1\n\";HV;HRC;{wert}\n",
+        f"D.2;HRC;HV;{wert};Härte\r\n", f"E.2;HRA;HV50;{wert};91\n",
+        f"X.9;HV;HB;{wert}\n", "A.1;HV\r\n", f"C.2;HB;HV;{wert};\xe4\n",
+    ][art].encode("utf-8" if art != 12 else "latin-1")
+
+
+def test_viele_arbeiter_wie_die_befehlszeile(seite, download_ordner, tmp_path):
+    # A file cut into parts for several workers: a byte order mark and the
+    # header at the start; a line longer than a whole worker's share, so that
+    # a share holds no line start; at every part's start a line that would be
+    # the header or carry a byte order mark as the file's first; no "\n" at
+    # the end. Every sentence names its line, so every part's numbering shows.
+    zeilen = ["\ufeffTabelle;Ein;Aus;Wert 1\r\n".encode("utf-8")]
+    zeilen += [gemischte_zeilen(i) for i in range(60_000)]
+    zeilen.append(b"B.2;HRC;HV;" + b"4" * (6 * TEILBYTES + 12345) + b"\r\n")
+    zeilen += [gemischte_zeilen(i) for i in range(60_000, 120_000)]
+    zeilen.append(b"A.1;HV;HRC;" + b"5" * 20000)
+    # As the reader cuts them: a quoted "\n" ends a line too.
+    zeilen = [teil for z in zeilen for teil in re.findall(rb"[^\n]*\n|[^\n]+", z)]
+    groesse = sum(map(len, zeilen))
+    n = arbeiterzahl(seite, groesse)
+    # The line after the first "\n" at or after each share's start (or the
+    # first after it that is not blank), made one of the same length that
+    # begins as a header or with a byte order mark.
+    anfang, j = 0, 0
+    for i in range(1, n):
+        grenze = i * groesse // n
+        while anfang + len(zeilen[j]) <= grenze:
+            anfang += len(zeilen[j])
+            j += 1
+        k = j + 1
+        while len(zeilen[k]) < 16:
+            k += 1
+        laenge = len(zeilen[k])
+        kopf = b"\xef\xbb\xbfTabelle;Ein" if i % 2 else b"Tabelle;Ein;Aus"
+        zeilen[k] = (kopf + b";" * laenge)[:laenge - 2] + b"\r\n"
+    inhalt = b"".join(zeilen)
+    assert len(inhalt) == groesse
+    if n > 2:
+        grenzen = [i * groesse // n for i in range(n + 1)]
+        assert any(inhalt.find(b"\n", grenzen[i]) >= grenzen[i + 1] for i in range(1, n))
+    datei = tmp_path / "gemischt.csv"
+    datei.write_bytes(inhalt)
+    erwartet = umwerten("--dezimal", ",", "--csv", str(datei))
+    element(seite, "StapelDatei").send_keys(str(datei))
+    assert heruntergeladen(seite, download_ordner, warten=120) == erwartet
+    assert arbeiter(seite) == str(n)
