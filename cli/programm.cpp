@@ -181,6 +181,22 @@ void SchreibeHerkunft(Ausgabe& ausgabe, const Skalenwahl& wahl, const Umwertungs
     ausgabe.Schreibe('\n');
 }
 
+// The single form's answer: the result field's text, its Herkunft line when
+// asked for, a failure's sentence on standard error; the exit status.
+int SchreibeEinzelergebnis(const Befehl& befehl, const Skalenwahl& wahl,
+                           const Einzelergebnis& einzel, const Dezimalzeichen& dezimal)
+{
+    const Umwertungsergebnis& ergebnis = einzel.Ergebnis;
+    Ausgabe ausgabe(STDOUT_FILENO);
+    ausgabe.Schreibe(einzel.Ergebnisfeld());
+    ausgabe.Schreibe('\n');
+    if (befehl.Herkunft)
+        SchreibeHerkunft(ausgabe, wahl, ergebnis, dezimal);
+    if (ergebnis.Art == Umwertungsart::Fehler)
+        Fehlermeldung(Fehlertext(ergebnis));
+    return Beende(ausgabe, ergebnis.Art == Umwertungsart::Ergebniszeile ? ExitErgebnis : ExitSatz);
+}
+
 int Einzeln(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& umgebung)
 {
     const auto& op = befehl.Operanden;
@@ -192,16 +208,7 @@ int Einzeln(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung&
         Rechne(*wahl, std::span(op).subspan(3), dezimal, status);
     if (!einzel)
         return status;
-    const Umwertungsergebnis& ergebnis = einzel->Ergebnis;
-    Ausgabe ausgabe(STDOUT_FILENO);
-    ausgabe.Schreibe(einzel->Ergebnisfeld());
-    ausgabe.Schreibe('\n');
-    if (befehl.Herkunft)
-        SchreibeHerkunft(ausgabe, *wahl, ergebnis, dezimal);
-    if (ergebnis.Art == Umwertungsart::Fehler)
-        Fehlermeldung(Fehlertext(ergebnis));
-    const int fertig =
-        Beende(ausgabe, ergebnis.Art == Umwertungsart::Ergebniszeile ? ExitErgebnis : ExitSatz);
+    const int fertig = SchreibeEinzelergebnis(befehl, *wahl, *einzel, dezimal);
     return MitBericht(befehl, umgebung, fertig, [&](const Berichtskopf& kopf) {
         return Einzelbericht(kopf, *wahl, std::span(op).subspan(3), dezimal);
     });
@@ -433,15 +440,7 @@ int KurveSchreiben(const Befehl& befehl, const Dezimalzeichen& dezimal)
     }
     if (!einzel)
         return kurve.Gueltig() ? ExitErgebnis : ExitSatz;
-    const Umwertungsergebnis& ergebnis = einzel->Ergebnis;
-    Ausgabe ausgabe(STDOUT_FILENO);
-    ausgabe.Schreibe(einzel->Ergebnisfeld());
-    ausgabe.Schreibe('\n');
-    if (befehl.Herkunft)
-        SchreibeHerkunft(ausgabe, *wahl, ergebnis, dezimal);
-    if (ergebnis.Art == Umwertungsart::Fehler)
-        Fehlermeldung(Fehlertext(ergebnis));
-    return Beende(ausgabe, ergebnis.Art == Umwertungsart::Ergebniszeile ? ExitErgebnis : ExitSatz);
+    return SchreibeEinzelergebnis(befehl, *wahl, *einzel, dezimal);
 }
 
 }  // namespace
