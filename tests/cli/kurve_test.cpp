@@ -17,22 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Inhalt(const std::string& datei)
-{
-    std::ifstream ein(datei, std::ios::binary);
-    std::ostringstream text;
-    text << ein.rdbuf();
-    return text.str();
-}
-
-std::string NeuerOrdner(const std::string& name)
-{
-    const std::string ordner = Temporaerdatei(name);
-    fs::remove_all(ordner);
-    fs::create_directory(ordner);
-    return ordner;
-}
-
 bool XmllintNimmt(const std::string& datei)
 {
     const std::string befehl = "xmllint --noout '" + datei + "'";

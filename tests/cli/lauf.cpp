@@ -34,14 +34,6 @@ struct Aufraeumer {
     }
 } aufraeumer;
 
-std::string Lies(const std::string& datei)
-{
-    std::ifstream ein(datei, std::ios::binary);
-    std::ostringstream inhalt;
-    inhalt << ein.rdbuf();
-    return inhalt.str();
-}
-
 }  // namespace
 
 std::string Temporaerdatei(const std::string& name)
@@ -104,10 +96,26 @@ Lauf Starte(const std::vector<std::string>& argumente, const Laufart& art)
     Lauf lauf;
     lauf.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (art.AusgabeNach.empty())
-        lauf.Aus = Lies(aus);
-    lauf.Fehler = Lies(fehler);
+        lauf.Aus = Inhalt(aus);
+    lauf.Fehler = Inhalt(fehler);
     lauf.MaxRssKiB = verbrauch.ru_maxrss;
     return lauf;
+}
+
+std::string Inhalt(const std::string& datei)
+{
+    std::ifstream ein(datei, std::ios::binary);
+    std::ostringstream inhalt;
+    inhalt << ein.rdbuf();
+    return inhalt.str();
+}
+
+std::string NeuerOrdner(const std::string& name)
+{
+    const std::string ordner = Temporaerdatei(name);
+    std::filesystem::remove_all(ordner);
+    std::filesystem::create_directory(ordner);
+    return ordner;
 }
 
 std::vector<std::string> Zeilen(const std::string& text)

@@ -23,6 +23,13 @@ Lauf Starte(const std::vector<std::string>& argumente, const Laufart& art = {});
 // A file in a fresh temporary folder that is removed at the end of the test run.
 std::string Temporaerdatei(const std::string& name);
 
+// A file's bytes; empty when it cannot be read.
+std::string Inhalt(const std::string& datei);
+
+// A fresh, empty folder of its own in the temporary folder, so that a stray
+// file shows.
+std::string NeuerOrdner(const std::string& name);
+
 // The lines of an output, without their line ends.
 std::vector<std::string> Zeilen(const std::string& text);
 

@@ -6,7 +6,6 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -19,23 +18,6 @@ namespace {
 
 using morvalen::umwerten::SchreibeDateiSicher;
 namespace fs = std::filesystem;
-
-std::string Inhalt(const std::string& datei)
-{
-    std::ifstream ein(datei, std::ios::binary);
-    std::ostringstream text;
-    text << ein.rdbuf();
-    return text.str();
-}
-
-// A fresh, empty folder of its own, so that a stray file shows.
-std::string NeuerOrdner(const std::string& name)
-{
-    const std::string ordner = Temporaerdatei(name);
-    fs::remove_all(ordner);
-    fs::create_directory(ordner);
-    return ordner;
-}
 
 std::size_t AnzahlDateien(const std::string& ordner)
 {
