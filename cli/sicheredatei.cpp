@@ -133,8 +133,12 @@ std::optional<std::string> SchreibeDateiSicher(const std::string& pfad, std::str
     std::string temporaer;
     const int fd = NeueDatei(vorsilbe, temporaer);
     if (fd < 0) {
-        if (errno == ENOENT)
+        // A folder such as /proc answers ENOENT too, though it is there.
+        struct stat o {};
+        if (errno == ENOENT && ::stat(ordner.c_str(), &o) != 0)
             return Satz(pfad, "Das Verzeichnis „" + ordner + "“ existiert nicht.");
+        if (errno == ENOENT)
+            return Satz(pfad, "Im Verzeichnis „" + ordner + "“ lässt sich keine Datei anlegen.");
         return Satz(pfad, Fehlergrund(errno));
     }
     if (vorhanden)

@@ -80,6 +80,9 @@ TEST(SichereDatei, FehlerGebenEinenSatzUndLassenNichtsZurueck)
     const Fall faelle[] = {
         {"Verzeichnis fehlt", ordner + "/fehlt/kurve.svg",
          "Das Verzeichnis „" + ordner + "/fehlt“ existiert nicht."},
+        // There, though no file can be made in it.
+        {"Verzeichnis ohne Dateien", "/proc/morvalen-kurve.svg",
+         "Im Verzeichnis „/proc“ lässt sich keine Datei anlegen."},
         {"Pfad durch eine Datei", ordner + "/datei/kurve.svg",
          "Ein Teil des Pfads ist kein Verzeichnis."},
         {"Ziel ist ein Verzeichnis", ordner + "/verzeichnis", "Sie ist ein Verzeichnis."},
