@@ -261,6 +261,23 @@ std::string FormatiereFest(float wert, int dezimalen, const Dezimalzeichen& dezi
 
 namespace {
 
+#if !defined(__cpp_lib_to_chars) || defined(MORVALEN_ZAHLTEXT_ERSATZ)
+// How many decimals the exact value of a single has: as many as it has
+// binary digits after the point, since 2^-k has k decimals, the last a 5.
+int EigeneDezimalen(float wert)
+{
+    int e = 0;
+    const float bruch = std::frexp(std::fabs(wert), &e);
+    auto m = static_cast<std::uint32_t>(std::ldexp(bruch, 24));
+    if (m == 0)
+        return 0;
+    e -= 24;
+    for (; (m & 1u) == 0; m >>= 1)
+        ++e;
+    return e < 0 ? -e : 0;
+}
+#endif
+
 // The shortest fixed text of a single that is not whole (or beyond 2^24):
 // in fixed notation the fewest decimals make the shortest text, and of the
 // texts with that many the nearest is the one that reads back, if any does.
@@ -286,17 +303,14 @@ void HaengeKurzerBruchAn(std::string& ziel, float wert, const Dezimalzeichen& de
         const Zahl zurueck = LiesZahl(text, dezimal);
         return zurueck && zurueck.Wert == wert;
     };
-    std::string bruch = ExaktFest(std::fabs(wert), 0);
-    bruch.erase(0, bruch.find('.') + 1);
-    bruch.erase(bruch.find_last_not_of('0') + 1);
+    const int eigene = EigeneDezimalen(wert);
     for (int dezimalen = 0;; ++dezimalen) {
         std::string text = FormatiereFest(wert, dezimalen, dezimal);
         if (!liestZurueck(text))
             continue;
         // Exactly halfway between two texts, to_chars takes the even last
         // digit; rounding away from zero made it odd, so one less is even.
-        const bool mitte =
-            bruch.size() == static_cast<std::size_t>(dezimalen) + 1 && bruch.back() == '5';
+        const bool mitte = eigene == dezimalen + 1;
         if (mitte && (text.back() - '0') % 2 == 1) {
             std::string gerade = text;
             --gerade.back();

@@ -2,8 +2,12 @@
 
 #include "fallname.h"
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
 
 #include "zahltext.h"
 
@@ -205,6 +209,35 @@ INSTANTIATE_TEST_SUITE_P(
                     Kurzfall{"HalbzeitGeradeZiffer", 4194303.25f, "4194303,2", "4194303,3"},
                     Kurzfall{"HalbzeitSchonGerade", 4194303.75f, "4194303,8", "4194303,8"}),
     Fallname{});
+
+// The shortest text is the one the standard's to_chars gives, also where
+// it is written by hand (the browser edition's way): over a sweep of the
+// range readings and cells lie in, and over the singles with few binary
+// decimals, where a text can lie exactly halfway.
+#if defined(__cpp_lib_to_chars)
+TEST(FormatiereKurz, WieToChars)
+{
+    const auto erwartet = [](float wert) {
+        char puffer[64];
+        const auto ende =
+            std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed);
+        std::string text(puffer, ende.ptr);
+        if (const auto punkt = text.find('.'); punkt != std::string::npos)
+            text[punkt] = ',';
+        return text;
+    };
+    const auto pruefe = [&](float wert) {
+        ASSERT_EQ(FormatiereKurz(wert, Komma), erwartet(wert)) << wert;
+        ASSERT_EQ(FormatiereKurz(-wert, Komma), erwartet(-wert)) << wert;
+    };
+    for (auto bits = std::bit_cast<std::uint32_t>(1e-3f); bits < std::bit_cast<std::uint32_t>(1e7f);
+         bits += 4999)
+        pruefe(std::bit_cast<float>(bits));
+    for (int stellen = 1; stellen <= 10; ++stellen)
+        for (std::uint32_t ungerade = 1; ungerade < 40000; ungerade += 2)
+            pruefe(std::ldexp(static_cast<float>(ungerade), -stellen));
+}
+#endif
 
 TEST(FormatiereGanz, Ziffern)
 {
