@@ -8,7 +8,11 @@ run, and the page's memory on a large file:
     process, paired runs, ratio of medians;
   - a 60 MB file of the same lines: the renderer's peak resident memory
     (VmHWM) against its resident memory on the idle page, and what it holds
-    after the link is released.
+    after the link is released;
+  - during a second run on the 60 MB file: how long a click on a page
+    button takes, from the browser's input to the page's answer (a mouse
+    press and release sent as input events, each returning once the page
+    has handled it), against the same click on the idle page.
 
   /usr/bin/python3 web/stapelzeit.py [RUNS]
 """
@@ -98,6 +102,24 @@ def seitenlauf(browser, datei):
     raise RuntimeError("Der Lauf endete nicht.")
 
 
+def klickzeiten(browser, anzahl, solange=None):
+    """Durations in ms of clicks on a page button, sent as input events."""
+    x, y = browser.execute_script(
+        "const r = document.getElementById('SpeedButtonInfo2').getBoundingClientRect();"
+        "return [r.x + r.width / 2, r.y + r.height / 2]")
+    zeiten = []
+    for _ in range(anzahl):
+        if solange and not solange():
+            break
+        anfang = time.perf_counter()
+        for art in ("mousePressed", "mouseReleased"):
+            browser.execute_cdp_cmd("Input.dispatchMouseEvent", {
+                "type": art, "x": x, "y": y, "button": "left", "clickCount": 1})
+        zeiten.append((time.perf_counter() - anfang) * 1000)
+        time.sleep(0.05)
+    return zeiten
+
+
 def befehlszeile(datei):
     anfang = time.perf_counter()
     subprocess.run([str(UMWERTEN), "--dezimal", ",", "--csv", str(datei)], check=True,
@@ -152,6 +174,17 @@ def main():
                   f"{hoch_vorher / mb:.0f} MB), Spitze im Lauf {hoch / mb:.0f} MB = "
                   f"{hoch / leer:.2f} x leer = leer + {(hoch - leer) / ausgabe:.2f} x Ausgabe; "
                   f"nach Freigabe des Links {danach / mb:.0f} MB = {danach / leer:.2f} x leer")
+
+            # Clicks on the idle page, then during a run on the large file.
+            ruhig = klickzeiten(browser, 9)
+            browser.find_element(By.ID, "StapelDatei").send_keys(str(gross))
+            laeuft = lambda: browser.execute_script(  # noqa: E731
+                "return !document.getElementById('StapelLauf').hidden")
+            im_lauf = klickzeiten(browser, 40, laeuft)
+            print(f"Klick auf der ruhigen Seite: Median {statistics.median(ruhig):.0f} ms; "
+                  f"im Lauf ({len(im_lauf)} Klicks): Median {statistics.median(im_lauf):.0f} ms, "
+                  f"höchstens {max(im_lauf):.0f} ms, "
+                  f"Verhältnis der Mediane {statistics.median(im_lauf) / statistics.median(ruhig):.2f}")
         finally:
             browser.quit()
 

@@ -8,8 +8,8 @@
 // core: part i starts after the first "\n" at or after its share's start
 // (part 0 at 0) and ends with the first "\n" at or after the next share's,
 // so that every line, however long, lies in one part. Its first line's
-// number is one more than the "\n" before it, counted by the other workers
-// while the first one converts; the parts' outputs, in order, are the
+// number is one more than the "\n" before it, which the workers count in
+// their shares before they convert; the parts' outputs, in order, are the
 // whole file's.
 
 import { EingebetteteWasm } from './engine.js';
@@ -136,31 +136,18 @@ export function RichteStapelEin(engine, sitzung, texte) {
     const gelesen = new Array(n).fill(0);
     const zeilen = new Array(n).fill(0);
     const fertig = new Array(n).fill(null);
-    const enden = new Array(n).fill(null);  // "\n" in share i, counted by worker i + 1
-    const anfang = new Array(n).fill(null);  // where part i starts, -1: it is empty
-    let gestartet = 0;  // parts 0 .. gestartet - 1 given to their workers
+    const enden = new Array(n).fill(null);  // "\n" in share i, counted by worker i
+    let nummeriert = 1;  // parts 1 .. nummeriert - 1 have their first line's number
 
     const summe = (werte) => werte.reduce((a, b) => a + b, 0);
 
-    const starte = (i) => {
-      arbeiter[i].postMessage({ art: 'lauf', datei, dezimal, anfang: anfang[i], bis: grenze[i + 1],
-        ersteZeile: i === 0 ? 1 : summe(enden.slice(0, i)) + 2, gehalten: Math.ceil((8 << 20) / n) });
-    };
-    // A part starts once the "\n" before it are all counted: the parts in
-    // their order, as the counts come in.
-    const starteBereite = () => {
-      while (gestartet < n && anfang[gestartet] !== null &&
-             enden.slice(0, gestartet).every((e) => e !== null)) {
-        const i = gestartet++;
-        if (anfang[i] < 0 || anfang[i] > grenze[i + 1]) {
-          // No line starts in this share: the part before holds its bytes.
-          fertig[i] = { ergebnis: null, bytes: 0, zeilen: 0, fehlerhaft: 0 };
-          gelesen[i] = 0;
-        } else {
-          starte(i);
-        }
+    // A part's first line is numbered once the "\n" before it are all
+    // counted: the parts in their order, as the counts come in.
+    const nummeriere = () => {
+      for (; nummeriert < n && enden[nummeriert - 1] !== null; ++nummeriert) {
+        arbeiter[nummeriert].postMessage({ art: 'nummer',
+          ersteZeile: summe(enden.slice(0, nummeriert)) + 2 });
       }
-      abschliessen();
     };
 
     const melde = () => {
@@ -177,7 +164,7 @@ export function RichteStapelEin(engine, sitzung, texte) {
       laufend = null;
       const hatteFokus = lauf.contains(document.activeElement);
       lauf.hidden = true;
-      const teile = fertig.filter((f) => f.ergebnis).map((f) => f.ergebnis);
+      const teile = fertig.flatMap((f) => f.ergebnis);
       const bytes = summe(fertig.map((f) => f.bytes));
       const satz = engine.Stapelsatz(summe(fertig.map((f) => f.zeilen)),
         summe(fertig.map((f) => f.fehlerhaft)));
@@ -203,9 +190,8 @@ export function RichteStapelEin(engine, sitzung, texte) {
       w.onmessage = ({ data }) => {
         if (laufend !== diesmal) return;
         if (data.art === 'gezaehlt') {
-          enden[i - 1] = data.enden;
-          anfang[i] = data.naechstes < 0 ? -1 : data.naechstes + 1;
-          starteBereite();
+          enden[i] = data.enden;
+          nummeriere();
         } else if (data.art === 'stand') {
           gelesen[i] = data.gelesen;
           zeilen[i] = data.zeilen;
@@ -223,11 +209,9 @@ export function RichteStapelEin(engine, sitzung, texte) {
         e.preventDefault();
         scheitere(e.message || 'Fehler im Hintergrund');
       };
-      // Worker i counts the share before its part and finds where its part starts.
-      if (i > 0) w.postMessage({ art: 'zaehle', datei, anfang: grenze[i - 1], ende: grenze[i] });
+      w.postMessage({ art: 'lauf', datei, dezimal, anfang: grenze[i], bis: grenze[i + 1],
+        erster: i === 0, gehalten: Math.ceil((128 << 20) / n) });
     }
-    anfang[0] = 0;
-    starteBereite();
   }
 
   abbrechen.addEventListener('click', () => {

@@ -130,23 +130,29 @@ def anteil(seite):
 
 def test_grosse_datei_im_hintergrund(seite, download_ordner, grosse_datei):
     datei, erwartet = grosse_datei
+    # Each state of the progress, recorded by the page as it is set: a poll
+    # from here may miss the steps of a quick run.
+    seite.execute_script("""
+        const fortschritt = document.getElementById('StapelFortschritt');
+        const stand = document.getElementById('StapelStand');
+        window.staende = [];
+        new MutationObserver(() => staende.push([fortschritt.value, stand.textContent]))
+            .observe(fortschritt, { attributes: true, attributeFilter: ['value'] });""")
     element(seite, "StapelDatei").send_keys(str(datei))
     assert laeuft(seite)
     # A page button answers meanwhile: its click is handled while the run
-    # is still going, not after it (the workers are quick: at once) ...
+    # is still going, not after it ...
     element(seite, "SpeedButtonInfo2").click()
     assert element(seite, "SpeedButtonInfo2").get_attribute("aria-pressed") == "true"
     assert laeuft(seite)
-    gesehen = []
-    while laeuft(seite) and len(gesehen) < 3:
-        wert = anteil(seite)
-        if 0 < wert < 1 and (not gesehen or wert > gesehen[-1]):
-            gesehen.append(wert)
-            assert element(seite, "StapelStand").text.endswith(" Zeilen")
-    # ... and the progress advanced in steps while the run went on.
-    assert len(gesehen) >= 2, gesehen
     assert heruntergeladen(seite, download_ordner, warten=300) == erwartet
     assert not laeuft(seite)
+    # ... and the progress advanced in steps while the run went on.
+    unterwegs = [(wert, text) for wert, text in seite.execute_script("return staende")
+                 if 0 < wert < 1]
+    werte = [wert for wert, _ in unterwegs]
+    assert len(set(werte)) >= 2 and werte == sorted(werte), werte
+    assert all(text.endswith(" Zeilen") for _, text in unterwegs)
 
 
 def test_abbrechen_laesst_keinen_link(seite, tmp_path, download_ordner, grosse_datei):
