@@ -210,7 +210,7 @@ export function RichteStapelEin(engine, sitzung, texte) {
         scheitere(e.message || 'Fehler im Hintergrund');
       };
       w.postMessage({ art: 'lauf', datei, dezimal, anfang: grenze[i], bis: grenze[i + 1],
-        erster: i === 0, gehalten: Math.ceil((128 << 20) / n) });
+        erster: i === 0, arbeiter: n });
     }
   }
 

@@ -16,8 +16,9 @@
 // Messages in:  {art: 'lade', modul?: WebAssembly.Module}  start the engine
 //               early, from the page's compiled wasm where it has one
 //               {art: 'lauf', datei: File, dezimal, anfang?, bis?, erster?,
-//               gehalten?}  one run over the part of the share [anfang
-//               (0), bis (the file's size)): the first part from anfang,
+//               arbeiter?}  one run, one of `arbeiter` (1) at once, over
+//               the part of the share [anfang (0), bis (the file's
+//               size)): the first part from anfang,
 //               any other from just after the first "\n" at or after
 //               anfang, if that lies in the share (else the part is
 //               empty); to the first "\n" at or after bis, or to the
@@ -80,7 +81,8 @@ let nummerDa;
 let nummer = null;
 
 async function Laufe({ datei, dezimal, anfang = 0, bis = datei.size, erster = true,
-  gehalten: grenze = GehaltenBytes }) {
+  arbeiter = 1 }) {
+  const grenze = Math.ceil(GehaltenBytes / arbeiter);
   // The share read and counted; the engine starts meanwhile.
   const engineDa = Engine();
   if (!erster) nummer = new Promise((fertig) => { nummerDa = fertig; });
