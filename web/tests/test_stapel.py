@@ -36,10 +36,17 @@ EINGABE = (
 ).encode("utf-8") + b"C.2;HB;HV;595;\xe4\n"
 
 
+# The address of the link last downloaded: a new run's link has another, and
+# until the page has taken the new file, the old link may still be shown.
+_zuletzt = {"adresse": None}
+
+
 def heruntergeladen(seite, ordner, vorher={}, warten=10):
     link = element(seite, "StapelErgebnis")
-    WebDriverWait(seite, warten).until(lambda b: link.is_displayed())
+    WebDriverWait(seite, warten).until(
+        lambda b: link.is_displayed() and link.get_attribute("href") != _zuletzt["adresse"])
     name = link.get_attribute("download")
+    _zuletzt["adresse"] = link.get_attribute("href")
     link.click()
     ziel = ordner / name
     for _ in range(1200):
