@@ -79,7 +79,10 @@ def neuer_browser(profil, ordner):
     optionen.binary_location = "/usr/bin/chromium"
     for schalter in CHROMIUM_SCHALTER + [f"--user-data-dir={profil}", "--js-flags=--expose-gc"]:
         optionen.add_argument(schalter)
-    optionen.add_experimental_option("prefs", {"download.default_directory": str(ordner)})
+    # German, as the tests: the page then takes "," as its separator, as the
+    # command line is told to.
+    optionen.add_experimental_option("prefs", {"intl.accept_languages": "de-DE,de",
+                                               "download.default_directory": str(ordner)})
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=optionen)
 
 
@@ -100,6 +103,13 @@ def seitenlauf(browser, datei):
             return dauer / 1000
         time.sleep(0.005)
     raise RuntimeError("Der Lauf endete nicht.")
+
+
+def ausgabebytes(browser):
+    """The size of the last run's output, from the link's text."""
+    return browser.execute_script(
+        "return Number(document.getElementById('StapelErgebnis').textContent"
+        ".match(/\\((\\d+) Bytes\\)/)[1])")
 
 
 def klickzeiten(browser, anzahl, solange=None):
@@ -143,6 +153,14 @@ def main():
             for _ in range(laeufe):
                 seite.append(seitenlauf(browser, zeilen))
                 cli.append(befehlszeile(zeilen))
+            # Both did the same work: the page's output is as long as the
+            # command line's.
+            erwartet = len(subprocess.run(
+                [str(UMWERTEN), "--dezimal", ",", "--csv", str(zeilen)], check=True,
+                capture_output=True, env={"LANG": "C"}).stdout)
+            if ausgabebytes(browser) != erwartet:
+                raise RuntimeError(f"Die Seite gab {ausgabebytes(browser)} Bytes aus, "
+                                   f"die Befehlszeile {erwartet}.")
             m, b = statistics.median(seite), statistics.median(cli)
             print(f"200000 Zeilen ({zeilen.stat().st_size} Bytes): Seite Median {m * 1000:.0f} ms, "
                   f"Befehlszeile Median {b * 1000:.0f} ms, Verhältnis {m / b:.2f} "
@@ -155,9 +173,7 @@ def main():
             leer = speicher(pid, "VmRSS")
             hoch_vorher = speicher(pid, "VmHWM")
             dauer = seitenlauf(browser, gross)
-            ausgabe = browser.execute_script(
-                "return Number(document.getElementById('StapelErgebnis').textContent"
-                ".match(/\\((\\d+) Bytes\\)/)[1])")
+            ausgabe = ausgabebytes(browser)
             hoch = speicher(pid, "VmHWM")
             # The link released (a new run replaces it), the garbage collected.
             klein = ordner / "klein.csv"
