@@ -46,7 +46,7 @@ PdfFunktion LadeModul(const Umgebung& umgebung, std::string& fehler)
                 gruende = grund;
             continue;
         }
-        // Kept loaded to the end of the run: the module frees its caches itself.
+        // Kept loaded to the end of the run, with the caches of its libraries.
         if (void* f = ::dlsym(modul, PdfFunktionsname); f != nullptr)
             return reinterpret_cast<PdfFunktion>(f);
         gruende = "das Modul „" + ort + "“ ist keines von Morvalen";

@@ -4,7 +4,6 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 #include <librsvg/rsvg.h>
 #include <pango/pangocairo.h>
 
@@ -417,12 +416,9 @@ extern "C" __attribute__((visibility("default"))) bool
 morvalen_bericht_pdf(const morvalen::Bericht& bericht, std::string (*seitentext)(int, int),
                      std::string& pdf, std::string& fehler)
 {
-    const bool gut = morvalen::umwerten::Schreibe(bericht, seitentext, pdf, fehler);
-    // The caches of pango, cairo and fontconfig live as long as the
-    // process; freed here, the module leaves nothing behind for a leak
-    // checker, and it is called once per run.
-    pango_cairo_font_map_set_default(nullptr);
-    cairo_debug_reset_static_data();
-    FcFini();
-    return gut;
+    // The caches of pango, cairo and fontconfig stay to the end of the
+    // process: pango's worker thread may still hold the font map, so
+    // freeing them here aborts at random. The leak checker is told of them
+    // by tests/leckpruefung.supp.
+    return morvalen::umwerten::Schreibe(bericht, seitentext, pdf, fehler);
 }
