@@ -95,8 +95,10 @@ std::optional<std::string> SchreibeBericht(const Bericht& bericht, const std::st
     if (schreibe == nullptr)
         return fehler;
     std::string pdf;
-    if (!schreibe(bericht, &Seitenzahltext, pdf, fehler))
-        return "Der Bericht lässt sich nicht schreiben: " + fehler;
+    std::string grund;
+    if (const Pdffehler f = schreibe(bericht, &Seitenzahltext, pdf, grund); f != Pdffehler::Keiner)
+        return Pdffehlersatz(f, grund);
+    // Last, when nothing else can fail: a file on disk is a report filed.
     return SchreibeDateiSicher(pfad, pdf);
 }
 

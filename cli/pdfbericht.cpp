@@ -86,10 +86,18 @@ public:
         pango_font_description_set_style(d, kursiv ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
         pango_layout_set_font_description(l, d);
         pango_font_description_free(d);
-        pango_layout_set_width(l, pango_units_from_double(breite));
+        // A word wider than the whole line breaks where it must, but never
+        // with a hyphen that is not in the text: an order number or a scale
+        // name would read as another.
         pango_layout_set_wrap(l, PANGO_WRAP_WORD_CHAR);
+        PangoAttrList* merkmale = pango_attr_list_new();
+        pango_attr_list_insert(merkmale, pango_attr_insert_hyphens_new(FALSE));
+        pango_layout_set_attributes(l, merkmale);
+        pango_attr_list_unref(merkmale);
         pango_layout_set_text(l, text.c_str(), static_cast<int>(text.size()));
-        return Layout(l, LayoutLoeschen{});
+        const Layout layout(l, LayoutLoeschen{});
+        SetzeBreite(layout, breite);
+        return layout;
     }
 
     static double Hoehe(const Layout& l)
@@ -98,6 +106,75 @@ public:
         int h = 0;
         pango_layout_get_size(l.get(), &b, &h);
         return pango_units_to_double(h);
+    }
+    static double Textbreite(const Layout& l)
+    {
+        int b = 0;
+        int h = 0;
+        pango_layout_get_size(l.get(), &b, &h);
+        return pango_units_to_double(b);
+    }
+
+    // Calls `wort(anfang, ende)` for each word of the text laid out on one
+    // line, in pango units from the start of its line: a word ends at a
+    // blank or a line end.
+    template <class Wort> static void JedesWort(PangoLayout* l, const std::string& text, Wort wort)
+    {
+        int gesamt = 0;
+        int h = 0;
+        pango_layout_get_size(l, &gesamt, &h);
+        auto x = [&](std::size_t i) {
+            if (i >= text.size())
+                return gesamt;
+            PangoRectangle r;
+            pango_layout_index_to_pos(l, static_cast<int>(i), &r);
+            return r.x;
+        };
+        std::size_t anfang = 0;
+        for (std::size_t i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && text[i] != ' ' && text[i] != '\n')
+                continue;
+            if (i > anfang)
+                wort(anfang, i, x(anfang), x(i));
+            anfang = i + 1;
+        }
+    }
+
+    // Sets the layout to `breite` points (0: one line), its lines broken at
+    // blanks only: pango would break "A.1" or "B.3" after the point too.
+    static void SetzeBreite(const Layout& layout, double breite)
+    {
+        PangoLayout* l = layout.get();
+        pango_layout_set_width(l, -1);
+        if (breite <= 0.0)
+            return;
+        const int grenze = pango_units_from_double(breite);
+        std::string text = pango_layout_get_text(l);
+        int zeilenanfang = 0;
+        std::size_t luecke = std::string::npos;  // the blank after the line's last word
+        // `text` is read as it is broken: a blank made a line end starts a line.
+        JedesWort(l, text, [&](std::size_t anfang, std::size_t ende, int x0, int x1) {
+            if (anfang == 0 || text[anfang - 1] == '\n') {
+                zeilenanfang = x0;
+            } else if (x1 - zeilenanfang > grenze && luecke != std::string::npos) {
+                text[luecke] = '\n';
+                zeilenanfang = x0;
+            }
+            luecke = ende < text.size() && text[ende] == ' ' ? ende : std::string::npos;
+        });
+        pango_layout_set_text(l, text.c_str(), static_cast<int>(text.size()));
+        pango_layout_set_width(l, grenze);
+    }
+
+    // The widest word of a layout on one line.
+    static double Wortbreite(const Layout& l)
+    {
+        int breiteste = 0;
+        JedesWort(l.get(), pango_layout_get_text(l.get()),
+                  [&](std::size_t, std::size_t, int x0, int x1) {
+                      breiteste = std::max(breiteste, x1 - x0);
+                  });
+        return pango_units_to_double(breiteste);
     }
 
     // Room for `h` on this page, or a new page.
@@ -161,31 +238,103 @@ public:
         }
     }
 
+    // Each column at least as wide as its widest word, so that a name or a
+    // number ("HR30N", "1000") is never broken, and the narrow columns as
+    // wide as their longest cell; only where even the widest words do not
+    // fit beside each other (a long text in a field) does the widest column
+    // give way.
+    static std::vector<double> Spaltenbreiten(const std::vector<double>& wort,
+                                              const std::vector<double>& zeile)
+    {
+        const std::size_t n = wort.size();
+        double summeWort = 0.0;
+        double summeZeile = 0.0;
+        for (std::size_t i = 0; i < n; ++i) {
+            summeWort += wort[i] + 2 * Zellrand;
+            summeZeile += zeile[i] + 2 * Zellrand;
+        }
+        std::vector<double> breiten(n);
+        if (summeZeile <= Satzbreite) {
+            for (std::size_t i = 0; i < n; ++i)
+                breiten[i] = zeile[i] + 2 * Zellrand +
+                             (Satzbreite - summeZeile) * (zeile[i] + 2 * Zellrand) / summeZeile;
+        } else if (summeWort <= Satzbreite) {
+            // Columns no wider than a common measure keep their lines whole;
+            // the wider ones share what is left at that measure.
+            auto breiteBei = [&](double mass, std::size_t i) {
+                return std::clamp(mass, wort[i], zeile[i]) + 2 * Zellrand;
+            };
+            double unten = 0.0;
+            double oben = Satzbreite;
+            for (int schritt = 0; schritt < 40; ++schritt) {
+                const double mitte = (unten + oben) / 2;
+                double summe = 0.0;
+                for (std::size_t i = 0; i < n; ++i)
+                    summe += breiteBei(mitte, i);
+                (summe > Satzbreite ? oben : unten) = mitte;
+            }
+            for (std::size_t i = 0; i < n; ++i)
+                breiten[i] = breiteBei(unten, i);
+        } else {
+            for (std::size_t i = 0; i < n; ++i)
+                breiten[i] = wort[i] + 2 * Zellrand;
+            double zuviel = summeWort - Satzbreite;
+            while (zuviel > 0.01) {
+                const auto breiteste = std::max_element(breiten.begin(), breiten.end());
+                const double platz = *breiteste - 2 * Zellrand - 12.0;
+                if (platz <= 0.0)
+                    break;
+                const double weg = std::min(zuviel, platz);
+                *breiteste -= weg;
+                zuviel -= weg;
+            }
+        }
+        return breiten;
+    }
+
     void Tabelle(const Berichtsblock& b)
     {
-        std::vector<double> x;
-        std::vector<double> breiten;
-        double summe = 0.0;
-        for (std::size_t i = 0; i < b.Kopf.size(); ++i)
-            summe += i < b.Breiten.size() ? b.Breiten[i] : 1.0;
-        double links = Rand;
-        for (std::size_t i = 0; i < b.Kopf.size(); ++i) {
-            const double w = (i < b.Breiten.size() ? b.Breiten[i] : 1.0) / summe * Satzbreite;
-            x.push_back(links);
-            breiten.push_back(w);
-            links += w;
-        }
-        auto zeile = [&](const std::vector<std::string>& zellen, bool kopf) {
+        const std::size_t spalten = b.Kopf.size();
+        // Every cell laid out once, measured, then set to its column's width.
+        auto zellen = [&](const std::vector<std::string>& texte, bool kopf) {
             std::vector<Layout> layouts;
-            double h = 0.0;
-            for (std::size_t i = 0; i < x.size(); ++i) {
-                const std::string& t = i < zellen.size() ? zellen[i] : std::string();
-                layouts.push_back(Text(t, 8.0, kopf, breiten[i] - 2 * Zellrand));
-                h = std::max(h, Hoehe(layouts.back()));
-            }
-            return std::pair{layouts, h + 2 * Zellrand};
+            for (std::size_t i = 0; i < spalten; ++i)
+                layouts.push_back(
+                    Text(i < texte.size() ? texte[i] : std::string(), 8.0, kopf, 0.0));
+            return layouts;
         };
-        const auto [kopfLayouts, kopfHoehe] = zeile(b.Kopf, true);
+        std::vector<Layout> kopfLayouts = zellen(b.Kopf, true);
+        std::vector<std::vector<Layout>> zeilenLayouts;
+        zeilenLayouts.reserve(b.Zeilen.size());
+        for (const std::vector<std::string>& texte : b.Zeilen)
+            zeilenLayouts.push_back(zellen(texte, false));
+        std::vector<double> wort(spalten, 0.0);
+        std::vector<double> ganz(spalten, 0.0);
+        auto miss = [&](const std::vector<Layout>& layouts) {
+            for (std::size_t i = 0; i < spalten; ++i) {
+                ganz[i] = std::max(ganz[i], Textbreite(layouts[i]));
+                wort[i] = std::max(wort[i], Wortbreite(layouts[i]));
+            }
+        };
+        miss(kopfLayouts);
+        for (const std::vector<Layout>& layouts : zeilenLayouts)
+            miss(layouts);
+        const std::vector<double> breiten = Spaltenbreiten(wort, ganz);
+        std::vector<double> x;
+        double links = Rand;
+        for (std::size_t i = 0; i < spalten; ++i) {
+            x.push_back(links);
+            links += breiten[i];
+        }
+        auto zeile = [&](const std::vector<Layout>& layouts) {
+            double h = 0.0;
+            for (std::size_t i = 0; i < spalten; ++i) {
+                SetzeBreite(layouts[i], breiten[i] - 2 * Zellrand);
+                h = std::max(h, Hoehe(layouts[i]));
+            }
+            return h + 2 * Zellrand;
+        };
+        const double kopfHoehe = zeile(kopfLayouts);
         auto setzeKopf = [&] {
             Flaeche(Rand, y_, Satzbreite, kopfHoehe, Kopfgrund);
             for (std::size_t i = 0; i < x.size(); ++i)
@@ -194,8 +343,8 @@ public:
         };
         y_ += 6.0;
         bool kopfGesetzt = false;
-        for (const std::vector<std::string>& zellen : b.Zeilen) {
-            const auto [layouts, h] = zeile(zellen, false);
+        for (const std::vector<Layout>& layouts : zeilenLayouts) {
+            const double h = zeile(layouts);
             if (!kopfGesetzt || y_ + h > Unten) {
                 if (kopfGesetzt)
                     NeueSeite();
@@ -226,8 +375,7 @@ public:
         RsvgHandle* handle = rsvg_handle_new_from_data(
             reinterpret_cast<const guint8*>(b.Svg.data()), b.Svg.size(), &err);
         if (handle == nullptr) {
-            fehler = "Die Kurve lässt sich nicht zeichnen: " +
-                     std::string(err != nullptr ? err->message : "?") + ".";
+            fehler = err != nullptr ? err->message : "";
             if (err != nullptr)
                 g_error_free(err);
             return nullptr;
@@ -363,8 +511,18 @@ cairo_status_t Anhaengen(void* ziel, const unsigned char* daten, unsigned int la
     return CAIRO_STATUS_SUCCESS;
 }
 
-bool Schreibe(const Bericht& bericht, std::string (*seitentext)(int, int), std::string& pdf,
-              std::string& fehler)
+// The surface's or the context's failure in cairo's words; cairo draws
+// nothing more on a context once it has failed.
+Pdffehler Gescheitert(cairo_status_t status, std::string& grund)
+{
+    if (status == CAIRO_STATUS_SUCCESS)
+        return Pdffehler::Keiner;
+    grund = std::string("cairo: ") + cairo_status_to_string(status);
+    return Pdffehler::Zeichnen;
+}
+
+Pdffehler Schreibe(const Bericht& bericht, std::string (*seitentext)(int, int), std::string& pdf,
+                   std::string& grund)
 {
     cairo_surface_t* flaeche = cairo_pdf_surface_create_for_stream(Anhaengen, &pdf, Breite, Hoehe);
     cairo_pdf_surface_set_metadata(flaeche, CAIRO_PDF_METADATA_TITLE, bericht.Titel.c_str());
@@ -373,20 +531,20 @@ bool Schreibe(const Bericht& bericht, std::string (*seitentext)(int, int), std::
     cairo_pdf_surface_set_metadata(flaeche, CAIRO_PDF_METADATA_CREATE_DATE,
                                    bericht.ErstelltIso.c_str());
     cairo_t* cr = cairo_create(flaeche);
-    bool gut = true;
+    Pdffehler fehler = Pdffehler::Keiner;
     {
         Setzer setzer(cr);
         const std::vector<Berichtsblock>& bloecke = bericht.Bloecke;
         for (std::size_t i = 0; i < bloecke.size(); ++i) {
             if (!setzer.Block(bloecke[i], i + 1 < bloecke.size() ? &bloecke[i + 1] : nullptr,
-                              fehler)) {
-                gut = false;
+                              grund)) {
+                fehler = Pdffehler::Kurve;
                 break;
             }
         }
         const auto& seiten = setzer.Seiten();
         const int anzahl = static_cast<int>(seiten.size());
-        for (int n = 0; gut && n < anzahl; ++n) {
+        for (int n = 0; fehler == Pdffehler::Keiner && n < anzahl; ++n) {
             for (const Element& e : seiten[static_cast<std::size_t>(n)])
                 Zeichne(cr, e);
             const Layout fuss = setzer.Text(seitentext(n + 1, anzahl), 8.0, false, Satzbreite);
@@ -394,31 +552,35 @@ bool Schreibe(const Bericht& bericht, std::string (*seitentext)(int, int), std::
             cairo_set_source_rgb(cr, Grau.R, Grau.G, Grau.B);
             cairo_move_to(cr, Rand, Hoehe - 40.0);
             pango_cairo_show_layout(cr, fuss.get());
-            cairo_show_page(cr);
+            // Checked before the page is given out: a failed context has
+            // left the rest of it blank.
+            fehler = Gescheitert(cairo_status(cr), grund);
+            if (fehler == Pdffehler::Keiner)
+                cairo_show_page(cr);
+            if (fehler == Pdffehler::Keiner)
+                fehler = Gescheitert(cairo_status(cr), grund);
         }
     }
     cairo_destroy(cr);
     cairo_surface_finish(flaeche);
-    const cairo_status_t status = cairo_surface_status(flaeche);
+    if (fehler == Pdffehler::Keiner)
+        fehler = Gescheitert(cairo_surface_status(flaeche), grund);
     cairo_surface_destroy(flaeche);
-    if (gut && status != CAIRO_STATUS_SUCCESS) {
-        fehler = std::string("Das PDF lässt sich nicht erzeugen: ") +
-                 cairo_status_to_string(status) + ".";
-        gut = false;
-    }
-    return gut;
+    if (fehler != Pdffehler::Keiner)
+        pdf.clear();
+    return fehler;
 }
 
 }  // namespace
 }  // namespace morvalen::umwerten
 
-extern "C" __attribute__((visibility("default"))) bool
+extern "C" __attribute__((visibility("default"))) morvalen::Pdffehler
 morvalen_bericht_pdf(const morvalen::Bericht& bericht, std::string (*seitentext)(int, int),
-                     std::string& pdf, std::string& fehler)
+                     std::string& pdf, std::string& grund)
 {
     // The caches of pango, cairo and fontconfig stay to the end of the
     // process: pango's worker thread may still hold the font map, so
     // freeing them here aborts at random. The leak checker is told of them
     // by tests/leckpruefung.supp.
-    return morvalen::umwerten::Schreibe(bericht, seitentext, pdf, fehler);
+    return morvalen::umwerten::Schreibe(bericht, seitentext, pdf, grund);
 }

@@ -12,10 +12,10 @@ namespace morvalen::umwerten {
 
 // The function the module exports, by the name PdfFunktionsname.
 // seitentext: the engine's "Seite n von m". Writes the document into
-// `pdf` and answers true, or answers false with the German reason in
-// `fehler`.
-using PdfFunktion = bool (*)(const Bericht& bericht, std::string (*seitentext)(int, int),
-                             std::string& pdf, std::string& fehler);
+// `pdf` and answers Pdffehler::Keiner, or answers what failed with the
+// library's own words in `grund`.
+using PdfFunktion = Pdffehler (*)(const Bericht& bericht, std::string (*seitentext)(int, int),
+                                  std::string& pdf, std::string& grund);
 
 inline constexpr const char* PdfFunktionsname = "morvalen_bericht_pdf";
 

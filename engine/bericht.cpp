@@ -342,11 +342,13 @@ std::string HarmloserText(std::string_view text)
             continue;
         }
         const bool zeilenende = cp == '\n' || cp == '\r' || cp == '\t';
-        // C0, DEL, C1, and the marks that turn the direction of the text
-        // that follows them.
+        // C0, DEL, C1, the marks that turn the direction of the text that
+        // follows them, and the noncharacters (U+FDD0 to U+FDEF, the last
+        // two of every plane), at which cairo stops drawing the page.
         const bool steuer = cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) ||
                             (cp >= 0x200E && cp <= 0x200F) || (cp >= 0x202A && cp <= 0x202E) ||
-                            (cp >= 0x2066 && cp <= 0x2069) || cp == 0xFEFF;
+                            (cp >= 0x2066 && cp <= 0x2069) || cp == 0xFEFF ||
+                            (cp >= 0xFDD0 && cp <= 0xFDEF) || (cp & 0xFFFEu) == 0xFFFEu;
         if (zeilenende)
             aus += ' ';
         else if (steuer)
@@ -458,6 +460,17 @@ Bericht Grenzbericht(const Berichtskopf& kopf, const Grenzpruefung& p)
     Kurvenbloecke(bericht, KurvenanfrageVon(p), p.Dezimal);
     bericht.Bloecke.push_back(Textblock(Blockart::Schluss, Abschlusssatz(p.TabellenName)));
     return bericht;
+}
+
+std::string Pdffehlersatz(Pdffehler fehler, std::string_view grund)
+{
+    std::string satz = "Der Bericht lässt sich nicht schreiben: ";
+    satz += fehler == Pdffehler::Kurve ? "Die Kurve lässt sich nicht zeichnen"
+                                       : "Das PDF lässt sich nicht zeichnen";
+    if (!grund.empty())
+        satz += " (" + HarmloserText(grund) + ")";
+    satz += "; es ist keine Datei geschrieben.";
+    return satz;
 }
 
 std::string Berichtsgroessensatz(std::string_view was)

@@ -98,8 +98,9 @@ struct Berichtsbeschriftung {
 Berichtsbeschriftung Berichtsbeschriftungen();
 
 // The user's free line, made harmless: control characters, invisible
-// direction marks and bytes that are no UTF-8 become U+FFFD, line ends a
-// blank, and more than MaxBezeichnungszeichen characters are cut with "…".
+// direction marks, noncharacters and bytes that are no UTF-8 become U+FFFD,
+// line ends a blank, and more than MaxBezeichnungszeichen characters are cut
+// with "…".
 std::string HarmloserText(std::string_view text);
 
 // The single form, from the readings as typed (one to three).
@@ -118,6 +119,16 @@ Bericht Grenzbericht(const Berichtskopf& kopf, const Grenzpruefung& pruefung);
 // first) and its counts.
 Bericht Stapelbericht(const Berichtskopf& kopf, std::string_view ausgabe,
                       const Stapelbilanz& bilanz);
+
+// Why the PDF writer made no document.
+enum class Pdffehler {
+    Keiner,
+    Kurve,     // the curve's SVG does not parse
+    Zeichnen,  // cairo failed while drawing or writing the pages
+};
+// The sentence for a failure of the PDF writer, no file being written;
+// grund: the library's own words.
+std::string Pdffehlersatz(Pdffehler fehler, std::string_view grund);
 
 // The sentence that refuses a report of too many lines or readings ("Zeilen",
 // "Messwerte"): "Ein Bericht fasst höchstens 10000 Zeilen; die Eingabe hat mehr. ...".

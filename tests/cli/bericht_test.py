@@ -131,6 +131,62 @@ class Inhalt(Ordner):
         self.assertIn("Probe\ufffd[31mrot\ufffdknirps\ufffd" + "x" * 178 + "…", flach)
         self.assertNotIn("x" * 179, flach)
 
+    def test_nichtzeichen_ersetzt_und_die_seite_ganz(self):
+        # cairo stops drawing a page at a noncharacter; cleaned, the report is whole.
+        zeichen = ["\ufffe", "\uffff", "\ufdd0", "\ufdef", "\U0001fffe", "\U0010ffff"]
+        for z in zeichen:
+            with self.subTest(zeichen=hex(ord(z))):
+                pdf = self.ordner / "b.pdf"
+                r = starte("--dezimal", ",", "--bericht", str(pdf), "--bezeichnung", f"P {z} 4711",
+                           "B.2", "HRC", "HV", "45")
+                self.assertEqual(r.returncode, 0, r.stderr.decode())
+                flach = einzeilig(seiten_text(pdf))
+                for e in ["Bezeichnung P \ufffd 4711", "Umwertung ISO 18265 - 440 HV - B.2 - HRC",
+                          "Umwertungskurve nach EN ISO 18265", "Umgewertete Werte sind",
+                          "Seite 1 von 1"]:
+                    self.assertIn(e, flach)
+        # One such field in a long batch leaves every line and every page.
+        zeilen = [f"A.1;HV;HRC;{100 + i}" for i in range(500)]
+        zeilen[3] = "A.1\uffff;HV;HRC;640"
+        eingabe = ("\n".join(zeilen) + "\n").encode()
+        pdf = self.ordner / "stapel.pdf"
+        r = starte("--dezimal", ",", "--csv", "--bericht", str(pdf), eingabe=eingabe)
+        self.assertEqual(r.returncode, 1, r.stderr.decode())
+        ergebnisse = [z.rsplit(";", 1)[1] for z in r.stdout.decode().splitlines()[1:]]
+        flach = einzeilig(werkzeug("pdftotext", "-raw", str(pdf), "-"))
+        self.assertIn("Zeile 4: Unbekannte Tabelle „A.1\ufffd“", flach)
+        for e in ergebnisse:
+            self.assertIn(einzeilig(e.replace("\uffff", "\ufffd")), flach)
+        seiten = int(re.search(r"Pages:\s+(\d+)", werkzeug("pdfinfo", str(pdf))).group(1))
+        self.assertIn(f"Seite {seiten} von {seiten}", seiten_text(pdf, seiten))
+
+    def test_namen_zahlen_und_bezeichnung_ungebrochen(self):
+        zeilen = ["B.4;HRC;HR30N;60", "E.2;HV50;HRA;860", "X.9;HRC;HV;45"]
+        zeilen += [f"A.1;HV;HRC;{100 + i % 800}" for i in range(997)]
+        eingabe = ("\n".join(zeilen) + "\n").encode()
+        # An order number longer than a line, and words that only just fit.
+        nummer = "A" + "".join(f"{i:02}" for i in range(37))
+        worte = " ".join(["Prüfauftragsbestätigung", "Härteprüfungsreihe"] * 2)
+        pdf = self.ordner / "stapel.pdf"
+        r = starte("--dezimal", ",", "--csv", "--bericht", str(pdf), "--bezeichnung",
+                   f"{worte} {nummer}", eingabe=eingabe)
+        self.assertEqual(r.returncode, 1, r.stderr.decode())
+        roh = werkzeug("pdftotext", "-raw", str(pdf), "-")
+        flach = einzeilig(roh)
+        # Scale names, row numbers and words of a cell stay whole, with no hyphen
+        # that is not in the text.
+        self.assertIn("2 E.2 HV50 HRA 860 860 5 und 6 (abgeleitet: ja)", flach)
+        self.assertIn("1 B.4 HRC HR30N 60 60 14 und 15 Umwertung ISO 18265 - 77,4 HR30N", flach)
+        self.assertRegex(flach, r" 1000 A\.1 HV HRC \d+ \d+ ")
+        # Lines break at blanks only; pango alone would break "B.3" after the point.
+        self.assertIn("Zeile 3: Unbekannte Tabelle „X.9“ (bekannt sind A.1, B.2, B.3, B.4, C.2, "
+                      "D.2 und E.2).", flach)
+        self.assertNotRegex(roh, r"\w-\n")
+        # The free line: each word on one line, the long number whole but for line ends.
+        for wort in set(worte.split()):
+            self.assertEqual(flach.count(wort), 2, wort)
+        self.assertIn(nummer, re.sub(r"\s+", "", roh))
+
     def test_stapel_von_500_zeilen_blaettert_mit_kopf_auf_jeder_seite(self):
         zeilen = [f"A.1;HV;HRC;{100 + i}" for i in range(497)]
         zeilen += ["X;HV;HRC;5", "A.1;HV;HRC;abc", "A.1;HV;HRC;960"]

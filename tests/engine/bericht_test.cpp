@@ -196,6 +196,12 @@ TEST(Bericht, HarmloserText)
         {"eins\r\nzwei\tdrei", "eins  zwei drei"},
         {"kaputt\xC3(\xFF\xED\xA0\x80", "kaputt\uFFFD(\uFFFD\uFFFD\uFFFD\uFFFD"},
         {std::string("nul\0x", 5), "nul\uFFFDx"},
+        // Noncharacters, at which cairo stops drawing: U+FDD0..U+FDEF and
+        // the last two code points of every plane.
+        {"a\uFFFE\uFFFFb", "a\uFFFD\uFFFDb"},
+        {"\uFDCF\uFDD0\uFDEF\uFDF0", "\uFDCF\uFFFD\uFFFD\uFDF0"},
+        {"\U0001FFFE\U0001FFFF\U0001FFFD", "\uFFFD\uFFFD\U0001FFFD"},
+        {"\U0010FFFE\U0010FFFF\U000EFFFF", "\uFFFD\uFFFD\uFFFD"},
         {lang, lang},
         {lang + "z", lang + "…"},
         // Characters are counted, not bytes.
