@@ -106,41 +106,24 @@ std::string Abschlusssatz(std::string_view tabelle)
     return satz;
 }
 
-// The readings the mean is taken of: the positive ones.
-std::vector<float> PositiveMesswerte(std::span<const std::string_view> werte,
-                                     const Dezimalzeichen& dezimal)
-{
-    std::vector<float> positive;
-    for (const std::string_view w : werte) {
-        const Zahl z = LiesZahl(w, dezimal);
-        if (z && z.Wert > 0.0f)
-            positive.push_back(z.Wert);
-    }
-    return positive;
-}
-
 void Messwertangaben(Bericht& bericht, std::span<const std::string_view> werte,
                      std::string_view skala, const Umwertungsergebnis& ergebnis,
                      const Dezimalzeichen& dezimal)
 {
-    const std::vector<float> positive = PositiveMesswerte(werte, dezimal);
-    std::string liste;
-    for (const std::string_view w : werte) {
-        const Zahl z = LiesZahl(w, dezimal);
-        if (!liste.empty())
-            liste += "; ";
-        liste += z ? FormatiereKurz(z.Wert, dezimal) : HarmloserText(w);
-    }
+    const Berichtsmesswerte m = MesswerteFuerBericht(werte, dezimal);
+    const std::vector<float>& positive = m.Gezaehlt;
     bericht.Bloecke.push_back(Textblock(Blockart::Ueberschrift, "Messwerte"));
     Berichtsblock angaben;
     angaben.Art = Blockart::Angaben;
     angaben.Angaben.push_back({"Gemessen in", std::string(skala)});
-    angaben.Angaben.push_back({werte.size() == 1 ? "Messwert" : "Messwerte", liste});
+    angaben.Angaben.push_back({positive.size() == 1 ? "Messwert" : "Messwerte",
+                               positive.empty() ? "keiner über 0" : m.Liste});
+    if (!m.NichtGezaehlt.empty())
+        angaben.Angaben.push_back({"Nicht gewertet", m.NichtGezaehlt});
     if (ergebnis.Mittelwert > 0.0f)
         angaben.Angaben.push_back(
-            {"Mittelwert",
-             MitSkala(FormatiereKurz(ergebnis.Mittelwert, dezimal), skala) +
-                 (positive.size() < werte.size() ? " (aus den Messwerten über 0)" : "")});
+            {"Mittelwert", MitSkala(FormatiereKurz(ergebnis.Mittelwert, dezimal), skala) +
+                               (m.NichtGezaehlt.empty() ? "" : " (aus den Messwerten über 0)")});
     if (positive.size() > 1) {
         if (const std::optional<Reihenstatistik> s = BerechneReihenstatistik(positive, dezimal)) {
             angaben.Angaben.push_back({"Anzahl n", FormatiereGanz(s->Anzahl)});
@@ -360,6 +343,25 @@ std::string HarmloserText(std::string_view text)
     return aus;
 }
 
+Berichtsmesswerte MesswerteFuerBericht(std::span<const std::string_view> werte,
+                                       const Dezimalzeichen& dezimal)
+{
+    Berichtsmesswerte m;
+    for (const std::string_view w : werte) {
+        const Zahl z = LiesZahl(w, dezimal);
+        // An unused field shows "0"; it is no reading, typed or not.
+        if ((z && z.Wert == 0.0f) || w.find_first_not_of(' ') == std::string_view::npos)
+            continue;
+        std::string& liste = z && z.Wert > 0.0f ? m.Liste : m.NichtGezaehlt;
+        if (!liste.empty())
+            liste += "; ";
+        liste += z ? FormatiereKurz(z.Wert, dezimal) : HarmloserText(w);
+        if (z && z.Wert > 0.0f)
+            m.Gezaehlt.push_back(z.Wert);
+    }
+    return m;
+}
+
 Bericht Einzelbericht(const Berichtskopf& kopf, const Skalenwahl& wahl,
                       std::span<const std::string_view> werte, const Dezimalzeichen& dezimal)
 {
@@ -379,8 +381,8 @@ Bericht Einzelbericht(const Berichtskopf& kopf, const Skalenwahl& wahl,
                         {},
                         {},
                         Kurvenachse::Ein};
-    if (std::vector<float> positive = PositiveMesswerte(werte, dezimal); positive.size() > 1)
-        kurve.Messwerte = std::move(positive);
+    if (Berichtsmesswerte m = MesswerteFuerBericht(werte, dezimal); m.Gezaehlt.size() > 1)
+        kurve.Messwerte = std::move(m.Gezaehlt);
     Kurvenbloecke(bericht, kurve, dezimal);
     bericht.Bloecke.push_back(Textblock(Blockart::Schluss, Abschlusssatz(e.TabellenName)));
     return bericht;

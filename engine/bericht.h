@@ -103,6 +103,19 @@ Berichtsbeschriftung Berichtsbeschriftungen();
 // with "…".
 std::string HarmloserText(std::string_view text);
 
+// The readings of the single form and of --alle as a report lists them,
+// from the texts as typed (the command line's one to three, the page's
+// three fields): those above 0, which the mean is taken of, and apart from
+// them those typed but left out. A reading of 0 or a blank field is how an
+// unused field shows, and is no reading.
+struct Berichtsmesswerte {
+    std::vector<float> Gezaehlt;
+    std::string Liste;          // "44; 46"
+    std::string NichtGezaehlt;  // "-5", or empty
+};
+Berichtsmesswerte MesswerteFuerBericht(std::span<const std::string_view> werte,
+                                       const Dezimalzeichen& dezimal);
+
 // The single form, from the readings as typed (one to three).
 Bericht Einzelbericht(const Berichtskopf& kopf, const Skalenwahl& wahl,
                       std::span<const std::string_view> werte, const Dezimalzeichen& dezimal);

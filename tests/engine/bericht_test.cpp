@@ -218,6 +218,49 @@ TEST(Bericht, HarmloserText)
     EXPECT_EQ(HarmloserText(ae + "ä"), ae + "…");
 }
 
+// The page passes its three fields, unused ones showing "0"; the command
+// line only the readings typed. Both reports list the same readings.
+TEST(Bericht, MesswerteWieGetipptOhneLeereFelder)
+{
+    struct Fall {
+        const char* Name;
+        std::vector<std::string_view> Seite;
+        std::vector<std::string_view> Befehlszeile;
+        const char* Messwerte;
+        const char* NichtGewertet;
+        const char* Mittelwert;
+    };
+    // clang-format off
+    const std::vector<Fall> faelle{
+        {"ein Messwert", {"640", "0", "0"}, {"640"}, "640", "(fehlt)", "640 HV"},
+        {"zwei Messwerte", {"10", "28", "0"}, {"10", "28"}, "10; 28", "(fehlt)", "19 HV"},
+        {"drei Messwerte", {"200", "210", "220"}, {"200", "210", "220"}, "200; 210; 220",
+         "(fehlt)", "210 HV"},
+        {"ein negativer", {"200", "220", "-5"}, {"200", "220", "-5"}, "200; 220", "-5",
+         "210 HV (aus den Messwerten über 0)"},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        const Bericht seite = Einzelbericht(Kopf, Wahl("A.1", "HV", "HRC"), f.Seite, Komma);
+        const Bericht zeile = Einzelbericht(Kopf, Wahl("A.1", "HV", "HRC"), f.Befehlszeile, Komma);
+        const std::string name = f.Befehlszeile.size() == 1 ? "Messwert" : "Messwerte";
+        EXPECT_EQ(Angabe(seite, name), f.Messwerte);
+        EXPECT_EQ(Angabe(seite, "Nicht gewertet"), f.NichtGewertet);
+        EXPECT_EQ(Angabe(seite, "Mittelwert"), f.Mittelwert);
+        ASSERT_EQ(seite.Bloecke.size(), zeile.Bloecke.size());
+        for (std::size_t i = 0; i < seite.Bloecke.size(); ++i) {
+            EXPECT_EQ(seite.Bloecke[i].Text, zeile.Bloecke[i].Text);
+            ASSERT_EQ(seite.Bloecke[i].Angaben.size(), zeile.Bloecke[i].Angaben.size());
+            for (std::size_t k = 0; k < seite.Bloecke[i].Angaben.size(); ++k) {
+                EXPECT_EQ(seite.Bloecke[i].Angaben[k].Name, zeile.Bloecke[i].Angaben[k].Name);
+                EXPECT_EQ(seite.Bloecke[i].Angaben[k].Wert, zeile.Bloecke[i].Angaben[k].Wert);
+            }
+            EXPECT_EQ(seite.Bloecke[i].Svg, zeile.Bloecke[i].Svg);
+        }
+    }
+}
+
 TEST(Bericht, Seitenzahl)
 {
     EXPECT_EQ(Seitenzahltext(2, 11), "Seite 2 von 11");

@@ -166,3 +166,39 @@ def test_bezeichnung_wie_auf_der_befehlszeile(seite, tmp_path):
                          element(seite, "BerichtBezeichnung"))
     assert bezeichnung_im_bericht(seite) is None
     assert element(seite, "BerichtBezeichnung").get_attribute("autocomplete") == "off"
+
+
+def angaben_im_bericht(seite):
+    """The report view's labelled values, label to value."""
+    return seite.execute_script("""
+        const paare = {};
+        for (const dt of document.querySelectorAll('#BerichtInhalt dt'))
+          paare[dt.textContent] = dt.nextElementSibling.textContent;
+        return paare;""")
+
+
+# The unused fields show "0"; the report lists the readings as the command
+# line's does, from the same engine function.
+@pytest.mark.parametrize("werkstoff, tabelle, ein, aus, werte, erwartet", [
+    (0, "A.1", "HV", "HRC", ["640"], {"Messwert": "640", "Mittelwert": "640 HV"}),
+    (2, "B.2", "HRC", "HV", ["10", "28"],
+     {"Messwerte": "10; 28", "Mittelwert": "19 HRC", "Anzahl n": "2"}),
+    (0, "A.1", "HV", "HB", ["-5", "300"],
+     {"Messwert": "300", "Nicht gewertet": "-5",
+      "Mittelwert": "300 HV (aus den Messwerten über 0)"}),
+], ids=["ein Messwert", "zwei Messwerte", "ein negativer"])
+def test_messwerte_ohne_leere_felder(seite, tmp_path, werkstoff, tabelle, ein, aus, werte,
+                                     erwartet):
+    ergebnis_der_seite(seite, werkstoff, ein, aus, werte, mit="Start")
+    element(seite, "BerichtKnopf").click()
+    angaben = angaben_im_bericht(seite)
+    for name, wert in erwartet.items():
+        assert angaben.get(name) == wert, name
+    # Only the one label of the two.
+    assert not ({"Messwert", "Messwerte"} - set(erwartet)) & set(angaben)
+    datei = tmp_path / "befehlszeile.pdf"
+    umwerten("--dezimal", ",", "--bericht", str(datei), tabelle, ein, aus, *werte)
+    befehlszeile = flach(subprocess.run(["pdftotext", "-layout", str(datei), "-"],
+                                        capture_output=True, text=True, check=True).stdout)
+    for name, wert in erwartet.items():
+        assert f"{name} {wert}" in befehlszeile
