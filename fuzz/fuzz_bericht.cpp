@@ -29,8 +29,8 @@ void Pruefe(bool bedingung)
 }
 
 // Decodes the text as UTF-8 by hand and checks each code point; gives the
-// number of code points.
-std::size_t PruefeText(std::string_view text)
+// number of code points. The oracle needs no coverage of its own.
+__attribute__((no_sanitize("coverage"))) std::size_t PruefeText(std::string_view text)
 {
     std::size_t zeichen = 0;
     for (std::size_t i = 0; i < text.size(); ++zeichen) {
