@@ -1,9 +1,9 @@
 // The report built from random field texts: the free line, the readings of
 // the single form and of --alle, a limit check's arguments, a batch input.
 // Whatever was typed, every text a renderer lays out is UTF-8 without a
-// control character, a mark that turns the text's direction or a byte
-// order mark, the free line is cut at its length, and every table row has
-// a cell per column.
+// control character, a mark that turns the text's direction, a byte order
+// mark or a noncharacter, the free line is cut at its length, and every
+// table row has a cell per column.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdlib>
@@ -48,6 +48,7 @@ __attribute__((no_sanitize("coverage"))) std::size_t PruefeText(std::string_view
         Pruefe(cp >= 0x20 && (cp < 0x7F || cp > 0x9F));
         Pruefe(cp != 0x200E && cp != 0x200F && (cp < 0x202A || cp > 0x202E) &&
                (cp < 0x2066 || cp > 0x2069) && cp != 0xFEFF);
+        Pruefe((cp < 0xFDD0 || cp > 0xFDEF) && (cp & 0xFFFEu) != 0xFFFEu);  // noncharacters
         i += laenge;
     }
     return zeichen;
