@@ -3,11 +3,12 @@
 // each a random text or a likely one. A refusal is one sentence and exit 2;
 // otherwise every reading is judged against the limits as shown, the lines,
 // the marks and the CSV say the same, and a reading typed as a shown limit
-// lies on it.
+// does not break it.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
