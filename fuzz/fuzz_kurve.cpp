@@ -28,7 +28,9 @@ void Pruefe(bool bedingung)
 // Every "<" opens a tag that closes with ">" before the next "<", every
 // "&" starts one of the five entities or a numeric reference, and no byte
 // below 0x20 stands in it but the three that XML allows.
-void PruefeSvg(const std::string& svg)
+// The check is the oracle, not code under test: no coverage for it, which
+// cost a seventh of each input.
+__attribute__((no_sanitize("coverage"))) void PruefeSvg(const std::string& svg)
 {
     bool imTag = false;
     for (std::size_t i = 0; i < svg.size(); ++i) {

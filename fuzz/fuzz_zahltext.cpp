@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <regex>
 #include <string>
 
 #include "zahltext.h"
@@ -15,15 +14,38 @@ using namespace morvalen;
 
 namespace {
 
+// " *[+-]?(D*S?D*)([eE][+-]?D*)? *" with D a digit, S the separator and
+// the group before the exponent not empty, read by hand: std::regex cost a
+// fifth of every input.
 bool PasstZurGrammatik(const std::string& text, char d)
 {
-    const std::string dd = d == '.' ? "\\." : std::string(1, d);
-    static const std::regex komma("^ *[+-]?([0-9]*,?[0-9]*)([eE][+-]?[0-9]*)? *$");
-    static const std::regex punkt("^ *[+-]?([0-9]*\\.?[0-9]*)([eE][+-]?[0-9]*)? *$");
-    std::smatch m;
-    if (!std::regex_match(text, m, d == ',' ? komma : punkt))
+    std::size_t i = 0;
+    const auto ziffern = [&] {
+        const std::size_t anfang = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        return i - anfang;
+    };
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    std::size_t mantisse = ziffern();
+    if (i < text.size() && text[i] == d) {
+        ++i;
+        mantisse += 1 + ziffern();
+    }
+    if (mantisse == 0)
         return false;
-    return m[1].length() > 0;  // at least one digit or the separator
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        ziffern();
+    }
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    return i == text.size();
 }
 
 }  // namespace
