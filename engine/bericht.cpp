@@ -106,15 +106,15 @@ std::string Abschlusssatz(std::string_view tabelle)
     return satz;
 }
 
-// The readings the mean is taken of: the positive ones.
-std::vector<float> PositiveMesswerte(std::span<const std::string_view> werte,
-                                     const Dezimalzeichen& dezimal)
+// The readings the mean is taken of: the positive ones, as typed.
+std::vector<Dezimalwert> PositiveMesswerte(std::span<const std::string_view> werte,
+                                           const Dezimalzeichen& dezimal)
 {
-    std::vector<float> positive;
+    std::vector<Dezimalwert> positive;
     for (const std::string_view w : werte) {
         const Zahl z = LiesZahl(w, dezimal);
         if (z && z.Wert > 0.0f)
-            positive.push_back(z.Wert);
+            positive.push_back(LiesDezimalwert(w, dezimal).value_or(Dezimalwert{}));
     }
     return positive;
 }
@@ -123,7 +123,7 @@ void Messwertangaben(Bericht& bericht, std::span<const std::string_view> werte,
                      std::string_view skala, const Umwertungsergebnis& ergebnis,
                      const Dezimalzeichen& dezimal)
 {
-    const std::vector<float> positive = PositiveMesswerte(werte, dezimal);
+    const std::vector<Dezimalwert> positive = PositiveMesswerte(werte, dezimal);
     std::string liste;
     for (const std::string_view w : werte) {
         const Zahl z = LiesZahl(w, dezimal);
@@ -139,7 +139,7 @@ void Messwertangaben(Bericht& bericht, std::span<const std::string_view> werte,
     if (ergebnis.Mittelwert > 0.0f)
         angaben.Angaben.push_back(
             {"Mittelwert",
-             MitSkala(FormatiereKurz(ergebnis.Mittelwert, dezimal), skala) +
+             MitSkala(FormatiereMittelwert(positive, dezimal), skala) +
                  (positive.size() < werte.size() ? " (aus den Messwerten über 0)" : "")});
     if (positive.size() > 1) {
         if (const std::optional<Reihenstatistik> s = BerechneReihenstatistik(positive, dezimal)) {
@@ -377,8 +377,13 @@ Bericht Einzelbericht(const Berichtskopf& kopf, const Skalenwahl& wahl,
                         {},
                         {},
                         Kurvenachse::Ein};
-    if (std::vector<float> positive = PositiveMesswerte(werte, dezimal); positive.size() > 1)
-        kurve.Messwerte = std::move(positive);
+    // The curve marks the readings as the conversion reads them: as singles.
+    if (PositiveMesswerte(werte, dezimal).size() > 1) {
+        for (const std::string_view w : werte) {
+            if (const Zahl z = LiesZahl(w, dezimal); z && z.Wert > 0.0f)
+                kurve.Messwerte.push_back(z.Wert);
+        }
+    }
     Kurvenbloecke(bericht, kurve, dezimal);
     bericht.Bloecke.push_back(Textblock(Blockart::Schluss, Abschlusssatz(e.TabellenName)));
     return bericht;

@@ -153,7 +153,7 @@ class Inhalt(Ordner):
         self.assertGreater(naeherung, 0)
         flach = einzeilig(seiten_text(pdf))
         for e in ["Zeilen 500", "Fehlerhafte Zeilen 2", f"Näherungswerte {naeherung}",
-                  "596 596 75 und 76 Umwertung ISO 18265 - 55,0 HRC - A.1 - HV",
+                  "596 596,0 75 und 76 Umwertung ISO 18265 - 55,0 HRC - A.1 - HV",
                   "Zeile 498: Unbekannte Tabelle „X“"]:
             self.assertIn(e, flach)
         # Every line once, none lost at a page break.
