@@ -190,6 +190,34 @@ class Abgelehnt(Ordner):
                 self.assertIn("lässt sich nicht schreiben", r.stderr.decode())
                 self.assertEqual(sorted(self.ordner.rglob("*")), vorher)
 
+    def test_strich_ist_die_standardausgabe(self):
+        # The PDF alone on standard output, the answer on standard error, in
+        # every form; no file "-" is made.
+        datei = self.ordner / "b.pdf"
+        faelle = [
+            ["B.2", "HRC", "HV", "45"],
+            ["--alle", "B.2", "HRC", "45"],
+            ["--grenzen", "C.2", "HRC", "58", "62", "HV", "700"],
+        ]
+        for angaben in faelle:
+            with self.subTest(angaben=angaben):
+                r = subprocess.run([PROGRAMM, "--bericht", "-", *angaben], capture_output=True,
+                                   env=UMGEBUNG, cwd=self.ordner, timeout=120)
+                self.assertEqual(r.returncode, 0, r.stderr.decode())
+                self.assertTrue(r.stdout.startswith(b"%PDF-"))
+                self.assertTrue(r.stdout.rstrip().endswith(b"%%EOF"))
+                inDatei = starte("--bericht", str(datei), *angaben)
+                self.assertEqual(r.stderr, inDatei.stdout)
+                self.assertEqual(sorted(p.name for p in self.ordner.iterdir()), ["b.pdf"])
+                # The same report, read back.
+                (self.ordner / "strich.pdf").write_bytes(r.stdout)
+                self.assertEqual(seiten_text(self.ordner / "strich.pdf"), seiten_text(datei))
+                (self.ordner / "strich.pdf").unlink()
+        r = starte("--csv", "-", "--bericht", "-", eingabe=b"A.1;HV;HRC;640\n")
+        self.assertEqual(r.returncode, 0, r.stderr.decode())
+        self.assertTrue(r.stdout.startswith(b"%PDF-"))
+        self.assertIn(b"A.1;HV;HRC;640;;;640.0;57.3;", r.stderr)
+
     def test_bericht_ueberschreibt_die_eingabe_nicht(self):
         reihe = self.ordner / "reihe.csv"
         reihe.write_bytes(b"A.1;HV;HRC;640\n")
