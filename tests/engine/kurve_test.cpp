@@ -132,7 +132,11 @@ TEST(Kurve, PunkteNurWoBeideZellenStehen)
         }
     }
     // The example of the manual: 65 of A.1's rows hold HV and HRC.
-    const Kurve a1 = BerechneKurve({"A.1", "HV", "HRC"}, Punkt);
+    Kurvenanfrage a1Anfrage;
+    a1Anfrage.Tabelle = "A.1";
+    a1Anfrage.Ein = "HV";
+    a1Anfrage.Aus = "HRC";
+    const Kurve a1 = BerechneKurve(a1Anfrage, Punkt);
     EXPECT_EQ(a1.Punkte.size(), 65u);
 }
 
