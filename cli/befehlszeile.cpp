@@ -191,7 +191,9 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
         return Fehler("--bericht gilt für die einzelne Umwertung, --alle, --grenzen und --csv.");
     if (std::optional<std::string> fehler = PruefeOperanden(befehl))
         return Fehler(std::move(*fehler));
-    if (befehl.Art == Modus::Csv && befehl.Dezimal) {
+    // The batch reads ";" as a field's end, and the answer of --grenzen as
+    // CSV writes it as one.
+    if ((befehl.Art == Modus::Csv || befehl.CsvAusgabe) && befehl.Dezimal) {
         if (const std::string_view fehler = Stapeldezimalfehler(*befehl.Dezimal); !fehler.empty())
             return Fehler(std::string(fehler));
     }

@@ -59,11 +59,13 @@ inline constexpr std::array<Option, 11> Optionen{{
      "in DATEI schreiben, die Tabellenzeilen als Punkte, die\n"
      "Geraden der Umwertung als Linien; mit WERT auch die\n"
      "Ergebniszeile, und das Ergebnis ist auf der Kurve\n"
-     "markiert. Beispiel: --kurve kurve.svg B.2 HRC HV 45"},
+     "markiert. Beispiel: --kurve kurve.svg B.2 HRC HV 45;\n"
+     "mit - als DATEI auf die Standardausgabe (Antwort: stderr)"},
     {Optionsart::Bericht, "--bericht", "", "DATEI",
      "zusätzlich einen Bericht als PDF (A4) nach DATEI schreiben:\n"
      "Messwerte, Ergebnis, Herkunft, mit --grenzen die Urteile,\n"
-     "mit --csv alle Zeilen (höchstens 10000)"},
+     "mit --csv alle Zeilen (höchstens 10000); mit - als DATEI\n"
+     "auf die Standardausgabe (die Antwort dann auf stderr)"},
     {Optionsart::Bezeichnung, "--bezeichnung", "", "TEXT",
      "eine freie Zeile für den Bericht (Probe, Auftrag, Prüfer)"},
     {Optionsart::Dezimal, "--dezimal", "", "ZEICHEN",

@@ -102,6 +102,17 @@ std::string Hilfe()
     return text;
 }
 
+// Where the text answer goes: standard output, unless the report or the
+// curve goes there ("-"); then standard error, so that the one stream
+// holds the file alone and nothing of the answer is lost.
+int Antwortkanal(const Befehl& befehl)
+{
+    const bool dateiAufStdout =
+        (befehl.Bericht && *befehl.Bericht == Standardausgabe) ||
+        (befehl.Art == Modus::Kurve && befehl.Kurvendatei == Standardausgabe);
+    return dateiAufStdout ? STDERR_FILENO : STDOUT_FILENO;
+}
+
 int Aufruffehler(std::string_view meldung)
 {
     Fehlermeldung(meldung);
@@ -187,7 +198,7 @@ int SchreibeEinzelergebnis(const Befehl& befehl, const Skalenwahl& wahl,
                            const Einzelergebnis& einzel, const Dezimalzeichen& dezimal)
 {
     const Umwertungsergebnis& ergebnis = einzel.Ergebnis;
-    Ausgabe ausgabe(STDOUT_FILENO);
+    Ausgabe ausgabe(Antwortkanal(befehl));
     ausgabe.Schreibe(einzel.Ergebnisfeld());
     ausgabe.Schreibe('\n');
     if (befehl.Herkunft)
@@ -223,7 +234,7 @@ int Alle(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& um
         return status;
     const std::span<const std::string_view> werte = std::span(op).subspan(2);
     const Werkstoffeintrag& eintrag = Werkstoffkatalog[static_cast<std::size_t>(basis->Werkstoff)];
-    Ausgabe ausgabe(STDOUT_FILENO);
+    Ausgabe ausgabe(Antwortkanal(befehl));
     bool einErgebnis = false;
     std::string fehlertext;
     for (std::size_t spalte = 0; spalte < eintrag.Skalen.size(); ++spalte) {
@@ -346,7 +357,7 @@ int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& umg
                                 "“ überschreiben; bitte einen anderen Namen wählen.");
         }
     }
-    Ausgabe ausgabe(STDOUT_FILENO);
+    Ausgabe ausgabe(Antwortkanal(befehl));
     Stapellauf lauf;
     Berichtslauf berichtslauf;
     if (befehl.Bericht) {
@@ -388,7 +399,7 @@ int Grenzen(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung&
     const Grenzpruefung pruefung = PruefeGrenzen(anfrage, dezimal);
     if (pruefung.Fehler != Grenzfehler::Keiner)
         return Aufruffehler(pruefung.Fehlersatz);
-    Ausgabe ausgabe(STDOUT_FILENO);
+    Ausgabe ausgabe(Antwortkanal(befehl));
     if (befehl.CsvAusgabe) {
         ausgabe.Schreibe(Grenzcsv(pruefung));
     } else {

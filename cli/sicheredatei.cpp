@@ -102,6 +102,11 @@ std::string Fehlergrund(int fehlernummer)
 
 std::optional<std::string> SchreibeDateiSicher(const std::string& pfad, std::string_view inhalt)
 {
+    if (pfad == Standardausgabe) {
+        if (!SchreibeAlles(STDOUT_FILENO, inhalt))
+            return "Die Standardausgabe lässt sich nicht schreiben. " + Fehlergrund(errno);
+        return std::nullopt;
+    }
     // Through a link to the file it names, so that the link stays a link.
     std::string ziel = pfad;
     if (char* echt = ::realpath(pfad.c_str(), nullptr)) {

@@ -106,12 +106,25 @@ std::string Abschlusssatz(std::string_view tabelle)
     return satz;
 }
 
+// The readings the mean is taken of: the positive ones, as typed.
+std::vector<Dezimalwert> PositiveMesswerte(std::span<const std::string_view> werte,
+                                           const Dezimalzeichen& dezimal)
+{
+    std::vector<Dezimalwert> positive;
+    for (const std::string_view w : werte) {
+        const Zahl z = LiesZahl(w, dezimal);
+        if (z && z.Wert > 0.0f)
+            positive.push_back(LiesDezimalwert(w, dezimal).value_or(Dezimalwert{}));
+    }
+    return positive;
+}
+
 void Messwertangaben(Bericht& bericht, std::span<const std::string_view> werte,
                      std::string_view skala, const Umwertungsergebnis& ergebnis,
                      const Dezimalzeichen& dezimal)
 {
     const Berichtsmesswerte m = MesswerteFuerBericht(werte, dezimal);
-    const std::vector<float>& positive = m.Gezaehlt;
+    const std::vector<Dezimalwert> positive = PositiveMesswerte(werte, dezimal);
     bericht.Bloecke.push_back(Textblock(Blockart::Ueberschrift, "Messwerte"));
     Berichtsblock angaben;
     angaben.Art = Blockart::Angaben;
@@ -122,8 +135,9 @@ void Messwertangaben(Bericht& bericht, std::span<const std::string_view> werte,
         angaben.Angaben.push_back({"Nicht gewertet", m.NichtGezaehlt});
     if (ergebnis.Mittelwert > 0.0f)
         angaben.Angaben.push_back(
-            {"Mittelwert", MitSkala(FormatiereKurz(ergebnis.Mittelwert, dezimal), skala) +
-                               (m.NichtGezaehlt.empty() ? "" : " (aus den Messwerten über 0)")});
+            {"Mittelwert",
+             MitSkala(FormatiereMittelwert(positive, dezimal), skala) +
+                 (m.NichtGezaehlt.empty() ? "" : " (aus den Messwerten über 0)")});
     if (positive.size() > 1) {
         if (const std::optional<Reihenstatistik> s = BerechneReihenstatistik(positive, dezimal)) {
             angaben.Angaben.push_back({"Anzahl n", FormatiereGanz(s->Anzahl)});

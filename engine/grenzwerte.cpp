@@ -86,15 +86,6 @@ std::string FestDoppelt(double wert, int dezimalen, const Dezimalzeichen& dezima
     return ziffern;
 }
 
-// How many decimals the shortest text of a reading has.
-int Dezimalen(std::string_view text, const Dezimalzeichen& dezimal)
-{
-    const std::size_t trenner = text.find(dezimal.Text());
-    if (trenner == std::string_view::npos)
-        return 0;
-    return static_cast<int>(text.size() - trenner - dezimal.Text().size());
-}
-
 struct Grenztext {
     std::string_view Text;
     bool Gegeben = false;
@@ -110,9 +101,16 @@ Grenze Umwerte(const Grenztext& gegeben, const Skalenwahl& wahl, bool gleicheSka
     grenze.Eingabe = gegeben.Wert;
     grenze.EingabeText = FormatiereKurz(gegeben.Wert, dezimal);
     if (gleicheSkala) {
+        // As Start answers a value of 0 or below in any other scale.
+        if (!(gegeben.Wert > 0.0f)) {
+            grenze.Art = Grenzart::Meldung;
+            grenze.Ergebnis = NichtsZuBerechnen;
+            return grenze;
+        }
         grenze.Art = Grenzart::Uebernommen;
         grenze.Wert = gegeben.Wert;
         grenze.WertText = grenze.EingabeText;
+        grenze.WertGenau = LiesDezimalwert(grenze.WertText, dezimal).value_or(Dezimalwert{});
         return grenze;
     }
     // The Start request for this one value, typed as the user wrote it.
@@ -136,6 +134,7 @@ Grenze Umwerte(const Grenztext& gegeben, const Skalenwahl& wahl, bool gleicheSka
     // Judged by what is shown: the text read back gives the same single for
     // the same text, so a reading typed as the shown limit lies on it.
     grenze.Wert = LiesZahl(e.WertText, dezimal).Wert;
+    grenze.WertGenau = LiesDezimalwert(e.WertText, dezimal).value_or(Dezimalwert{});
     grenze.Naeherungswert = e.Naeherungswert;
     grenze.Ergebnis = e.Text;
     grenze.Paar = e.Paar;
@@ -144,17 +143,19 @@ Grenze Umwerte(const Grenztext& gegeben, const Skalenwahl& wahl, bool gleicheSka
     return grenze;
 }
 
-Messurteil Beurteile(float wert, const Grenze& unten, const Grenze& oben,
+// The reading as typed against the limits as shown, both exact.
+Messurteil Beurteile(float wert, Dezimalwert genau, const Grenze& unten, const Grenze& oben,
                      const Dezimalzeichen& dezimal)
 {
     Messurteil urteil;
     urteil.Wert = wert;
-    urteil.WertText = FormatiereKurz(wert, dezimal);
-    if (unten.Gilt() && wert < unten.Wert) {
+    urteil.WertText = FormatiereDezimal(genau, 0, dezimal);
+    urteil.Genau = std::move(genau);
+    if (unten.Gilt() && VergleicheDezimal(urteil.Genau, unten.WertGenau) < 0) {
         urteil.Ergebnis = Urteil::NichtInOrdnung;
         urteil.Verletzt = Grenzseite::Unten;
         urteil.Naeherungswert = unten.Naeherungswert;
-    } else if (oben.Gilt() && wert > oben.Wert) {
+    } else if (oben.Gilt() && VergleicheDezimal(urteil.Genau, oben.WertGenau) > 0) {
         urteil.Ergebnis = Urteil::NichtInOrdnung;
         urteil.Verletzt = Grenzseite::Oben;
         urteil.Naeherungswert = oben.Naeherungswert;
@@ -186,49 +187,50 @@ std::vector<std::string_view> TeileMesswerte(std::string_view text)
     return werte;
 }
 
-std::optional<Reihenstatistik> BerechneReihenstatistik(std::span<const float> werte,
+std::optional<Reihenstatistik> BerechneReihenstatistik(std::span<const Dezimalwert> werte,
                                                        const Dezimalzeichen& dezimal)
 {
     if (werte.empty())
         return std::nullopt;
     Reihenstatistik s;
     s.Anzahl = werte.size();
-    double summe = 0.0;
-    s.Kleinster = werte.front();
-    s.Groesster = werte.front();
-    for (const float w : werte) {
-        summe += static_cast<double>(w);
-        s.Kleinster = std::min(s.Kleinster, w);
-        s.Groesster = std::max(s.Groesster, w);
+    const Dezimalwert* kleinster = &werte.front();
+    const Dezimalwert* groesster = &werte.front();
+    for (const Dezimalwert& w : werte) {
+        if (VergleicheDezimal(w, *kleinster) < 0)
+            kleinster = &w;
+        if (VergleicheDezimal(w, *groesster) > 0)
+            groesster = &w;
     }
+    s.Mittelwert = MittelwertAlsDoppelt(werte);
+    s.Kleinster = static_cast<float>(DezimalAlsDoppelt(*kleinster));
+    s.Groesster = static_cast<float>(DezimalAlsDoppelt(*groesster));
+    const Dezimalwert spannweite = DezimalDifferenz(*groesster, *kleinster);
+    s.Spannweite = DezimalAlsDoppelt(spannweite);
     const auto n = static_cast<double>(s.Anzahl);
-    s.Mittelwert = summe / n;
     // Two passes: the squares of the deviations, not of the readings, so
     // that readings near 700 HV do not lose their spread to cancellation.
     if (s.Anzahl > 1) {
         double quadrate = 0.0;
-        for (const float w : werte) {
-            const double abweichung = static_cast<double>(w) - s.Mittelwert;
+        for (const Dezimalwert& w : werte) {
+            const double abweichung = DezimalAlsDoppelt(w) - s.Mittelwert;
             quadrate += abweichung * abweichung;
         }
         s.Standardabweichung = std::sqrt(quadrate / (n - 1.0));
     }
-    s.Spannweite = static_cast<double>(s.Groesster) - static_cast<double>(s.Kleinster);
     // Shown through single-precision texts: beyond the single range no text
     // would be a number.
     const auto grenze = static_cast<double>(std::numeric_limits<float>::max());
     if (!(s.Spannweite <= grenze) || (s.Standardabweichung && !(*s.Standardabweichung <= grenze)))
         return std::nullopt;
-    s.MittelwertText = FestDoppelt(s.Mittelwert, 1, dezimal);
+    s.MittelwertText = FormatiereMittelwert(werte, dezimal);
     if (s.Standardabweichung)
         s.StandardabweichungText = FestDoppelt(*s.Standardabweichung, 1, dezimal);
-    s.KleinsterText = FormatiereKurz(s.Kleinster, dezimal);
-    s.GroessterText = FormatiereKurz(s.Groesster, dezimal);
+    s.KleinsterText = FormatiereDezimal(*kleinster, 0, dezimal);
+    s.GroessterText = FormatiereDezimal(*groesster, 0, dezimal);
     // The range has as many decimals as the finer of the two readings.
-    const int dezimalen =
-        std::max(Dezimalen(s.KleinsterText, dezimal), Dezimalen(s.GroessterText, dezimal));
-    s.SpannweiteText = dezimalen <= 6 ? FestDoppelt(s.Spannweite, dezimalen, dezimal)
-                                      : FormatiereKurz(static_cast<float>(s.Spannweite), dezimal);
+    s.SpannweiteText = FormatiereDezimal(
+        spannweite, std::max(DezimalStellen(*kleinster), DezimalStellen(*groesster)), dezimal);
     return s;
 }
 
@@ -280,15 +282,33 @@ Grenzpruefung PruefeGrenzen(const Grenzanfrage& anfrage, const Dezimalzeichen& d
                          "Zu viele Messwerte: " + FormatiereGanz(anfrage.Messwerte.size()) +
                              ", höchstens " + FormatiereGanz(MaxMesswerte) + ".");
     std::vector<float> werte;
+    std::vector<Dezimalwert> genau;
     werte.reserve(anfrage.Messwerte.size());
+    genau.reserve(anfrage.Messwerte.size());
+    const Dezimalwert hoechstens = *LiesDezimalwert(MaxMesswertText, dezimal);
     for (std::size_t i = 0; i < anfrage.Messwerte.size(); ++i) {
-        const Zahl zahl = LiesZahl(anfrage.Messwerte[i], dezimal);
+        const std::string_view text = anfrage.Messwerte[i];
+        const std::string wer = "Messwert " + FormatiereGanz(i + 1);
+        const Zahl zahl = LiesZahl(text, dezimal);
         if (!zahl)
             return Abgelehnt(Grenzfehler::MesswertKeineZahl,
-                             Zahlsatz("Messwert " + FormatiereGanz(i + 1), anfrage.Messwerte[i],
-                                      zahl.Fehler, dezimal),
+                             Zahlsatz(wer, text, zahl.Fehler, dezimal), i + 1);
+        std::optional<Dezimalwert> wert = LiesDezimalwert(text, dezimal);
+        // A series is no Start request: there are no positive readings
+        // only to fall back on, and a reading that cannot be is no result.
+        if (!wert->Positiv() || !(zahl.Wert > 0.0f))
+            return Abgelehnt(Grenzfehler::MesswertKeineHaerte,
+                             wer + " „" + std::string(text) +
+                                 "“ kann keine Härte sein: ein Messwert ist größer als 0.",
+                             i + 1);
+        if (VergleicheDezimal(*wert, hoechstens) > 0)
+            return Abgelehnt(Grenzfehler::MesswertKeineHaerte,
+                             wer + " „" + std::string(text) +
+                                 "“ kann keine Härte sein: ein Messwert ist höchstens " +
+                                 std::string(MaxMesswertText) + ".",
                              i + 1);
         werte.push_back(zahl.Wert);
+        genau.push_back(std::move(*wert));
     }
 
     Grenzpruefung p;
@@ -301,15 +321,15 @@ Grenzpruefung PruefeGrenzen(const Grenzanfrage& anfrage, const Dezimalzeichen& d
     p.Oben = Umwerte(grenzen[1], wahl.Skalen, gleich, p.TabellenName, dezimal);
 
     p.Messungen.reserve(werte.size());
-    for (const float wert : werte) {
-        p.Messungen.push_back(Beurteile(wert, p.Unten, p.Oben, dezimal));
+    for (std::size_t i = 0; i < werte.size(); ++i) {
+        p.Messungen.push_back(Beurteile(werte[i], genau[i], p.Unten, p.Oben, dezimal));
         const Messurteil& m = p.Messungen.back();
         if (m.Ergebnis == Urteil::NichtInOrdnung)
             ++p.NichtInOrdnung;
         p.ReiheNaeherungswert = p.ReiheNaeherungswert || m.Naeherungswert;
     }
     if (!p.Messungen.empty()) {
-        p.Statistik = BerechneReihenstatistik(werte, dezimal);
+        p.Statistik = BerechneReihenstatistik(genau, dezimal);
         if (!p.Statistik)
             return Abgelehnt(Grenzfehler::StatistikUeberlauf,
                              "Die Messwerte liegen so weit auseinander, dass ihre Streuung "

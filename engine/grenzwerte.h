@@ -22,12 +22,19 @@
 
 #include "berechnewert.h"
 #include "dezimalzeichen.h"
+#include "zahltext.h"
 
 namespace morvalen {
 
 // More readings than this are refused with a sentence; far more than a lab
 // ever takes of one part, few enough for a page to hold.
 inline constexpr std::size_t MaxMesswerte = 100000;
+
+// A reading above this is refused: the window's entry field of five
+// characters types nothing larger, and no hardness or tensile strength
+// comes near it (a diamond is about 10000 HV). A reading of 0 or below is
+// refused too: there is no hardness below nothing.
+inline constexpr std::string_view MaxMesswertText = "99999";
 
 // The texts as the user gave them. "-" or an empty text leaves a limit open.
 struct Grenzanfrage {
@@ -55,6 +62,7 @@ struct Grenze {
     std::string EingabeText;  // ... as a number text ("58")
     float Wert = 0.0f;        // the limit judged by: WertText read back
     std::string WertText;     // the converted limit as shown ("648", "101,0")
+    Dezimalwert WertGenau;    // WertText exactly: what a reading is compared with
     bool Naeherungswert = false;
     std::string Ergebnis;  // "Umwertung ISO 18265 - 648 HV - C.2 - HRC" or the sentence
     Zeilenpaar Paar;       // the rows behind a converted limit
@@ -71,7 +79,8 @@ enum class Urteil {
 
 struct Messurteil {
     float Wert = 0.0f;
-    std::string WertText;  // the reading as a number text ("98,5")
+    std::string WertText;  // the reading as typed, without exponent ("98,5")
+    Dezimalwert Genau;     // ... exactly: what is judged
     Urteil Ergebnis = Urteil::InOrdnung;
     std::optional<Grenzseite> Verletzt;  // the limit it breaks
     bool Naeherungswert = false;         // the judgment rests on an approximate limit
@@ -84,7 +93,8 @@ struct Reihenstatistik {
     float Kleinster = 0.0f;
     float Groesster = 0.0f;
     double Spannweite = 0.0;
-    // As shown: mean and s with one decimal, the rest as the readings are.
+    // As shown: the mean by FormatiereMittelwert, s with one decimal, the
+    // extremes as typed, the range exactly with the decimals of the finer.
     std::string MittelwertText;
     std::string StandardabweichungText;  // empty for one reading
     std::string KleinsterText;
@@ -92,28 +102,30 @@ struct Reihenstatistik {
     std::string SpannweiteText;
 };
 
-// Count, mean, s, extremes and range of readings, with their texts; none
-// without readings or when s or the range leave the number range.
-std::optional<Reihenstatistik> BerechneReihenstatistik(std::span<const float> werte,
+// Count, mean, s, extremes and range of readings as typed, with their
+// texts: mean, extremes and range exact, s in double. None without
+// readings or when s or the range leave the single range.
+std::optional<Reihenstatistik> BerechneReihenstatistik(std::span<const Dezimalwert> werte,
                                                        const Dezimalzeichen& dezimal);
 
 enum class Grenzfehler {
     Keiner,
-    Tabelle,             // unknown table
-    SkalaGrenzen,        // the limits' scale is not in the table
-    SkalaMessung,        // the measured scale is not in the table
-    KeineGrenze,         // both limits open
-    GrenzeKeineZahl,     // a limit text is no number (or beyond the number range)
-    UntenUeberOben,      // lower limit above the upper one
-    MesswertKeineZahl,   // a reading is no number; Position says which
-    ZuVieleMesswerte,    // more than MaxMesswerte
-    StatistikUeberlauf,  // readings so far apart that s or the range leave the number range
+    Tabelle,              // unknown table
+    SkalaGrenzen,         // the limits' scale is not in the table
+    SkalaMessung,         // the measured scale is not in the table
+    KeineGrenze,          // both limits open
+    GrenzeKeineZahl,      // a limit text is no number (or beyond the number range)
+    UntenUeberOben,       // lower limit above the upper one
+    MesswertKeineZahl,    // a reading is no number; Position says which
+    MesswertKeineHaerte,  // a reading of 0 or below, or above MaxMesswertText; Position
+    ZuVieleMesswerte,     // more than MaxMesswerte
+    StatistikUeberlauf,   // readings so far apart that s or the range leave the number range
 };
 
 struct Grenzpruefung {
     Grenzfehler Fehler = Grenzfehler::Keiner;
     std::string Fehlersatz;    // the sentence of a Fehler; nothing below is filled then
-    std::size_t Position = 0;  // MesswertKeineZahl: the reading, counted from 1
+    std::size_t Position = 0;  // MesswertKeineZahl, MesswertKeineHaerte: the reading, from 1
 
     Dezimalzeichen Dezimal;
     std::string TabellenName;

@@ -226,7 +226,7 @@ void Eingabeumwertung::Umgewertet(std::string_view zeile, const Felder& felder, 
     const Umwertungsergebnis& ergebnis = einzel.Ergebnis;
     Echo(zeile, felder, n);
     if (ergebnis.Mittelwert > 0.0f)
-        Eigenzahl(HaengeKurzAn, ergebnis.Mittelwert);
+        Eigentext(Mittelwerttext(std::span(felder).subspan(3, n - 3), dezimal_));
     aus_->push_back(';');
     if (ergebnis.Art == Umwertungsart::Ergebniszeile) {
         Eigentext(ergebnis.WertText);

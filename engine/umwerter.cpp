@@ -1,10 +1,12 @@
 #include "umwerter.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <optional>
 
 #include "tabellenspeicher.h"
+#include "zahltext.h"
 
 namespace morvalen {
 
@@ -34,6 +36,20 @@ const Einzelergebnis& Umwerter::Umwerte(const Skalenwahl& wahl,
                                     dezimal_};
     ergebnis_.Ergebnis = UmwertungDerWerte(anfrage, zahlen);
     return ergebnis_;
+}
+
+std::string Mittelwerttext(std::span<const std::string_view> werte, const Dezimalzeichen& dezimal)
+{
+    std::array<Dezimalwert, MaxWerte> positive;
+    std::size_t n = 0;
+    for (const std::string_view text : werte.first(std::min<std::size_t>(werte.size(), MaxWerte))) {
+        const std::optional<float> wert = Feldwert(text, dezimal);
+        if (!wert || !(*wert > 0.0f))
+            continue;
+        if (std::optional<Dezimalwert> genau = LiesDezimalwert(text, dezimal))
+            positive[n++] = std::move(*genau);
+    }
+    return FormatiereMittelwert(std::span(positive).first(n), dezimal);
 }
 
 }  // namespace morvalen

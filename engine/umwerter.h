@@ -46,4 +46,8 @@ private:
     Einzelergebnis ergebnis_;
 };
 
+// The mean Start converts as a person writes it (FormatiereMittelwert):
+// of the readings above 0, from their digits as typed. Empty when none is.
+std::string Mittelwerttext(std::span<const std::string_view> werte, const Dezimalzeichen& dezimal);
+
 }  // namespace morvalen

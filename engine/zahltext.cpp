@@ -1,12 +1,14 @@
 #include "zahltext.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace morvalen {
 namespace {
@@ -109,22 +111,30 @@ std::string ExaktFest(float betrag, std::size_t nachkomma)
 
 }  // namespace
 
-Zahl LiesZahl(std::string_view text, const Dezimalzeichen& dezimal)
+namespace {
+
+// A text by the grammar: its sign, significant digits without leading
+// zeros, and the power of ten of the last one.
+struct Zerlegt {
+    bool Negativ = false;
+    std::string Ziffern;
+    std::int64_t Exponent = 0;
+};
+
+std::optional<Zerlegt> Zerlege(std::string_view text, const Dezimalzeichen& dezimal)
 {
     const std::string_view d = dezimal.Text();
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && text[i] == ' ')
         ++i;
-    bool negativ = false;
+    Zerlegt z;
     if (i < n && (text[i] == '+' || text[i] == '-')) {
-        negativ = text[i] == '-';
+        z.Negativ = text[i] == '-';
         ++i;
     }
-    // The significant digits, without leading zeros, and the power of ten
-    // of the last one.
-    std::string ziffern;
-    std::int64_t exponent = 0;
+    std::string& ziffern = z.Ziffern;
+    std::int64_t& exponent = z.Exponent;
     bool etwas = false;  // a digit or the separator
     while (i < n && IstZiffer(text[i])) {
         if (!ziffern.empty() || text[i] != '0')
@@ -144,7 +154,7 @@ Zahl LiesZahl(std::string_view text, const Dezimalzeichen& dezimal)
         }
     }
     if (!etwas)
-        return {0.0f, Zahlfehler::KeineZahl};
+        return std::nullopt;
     if (i < n && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
         bool expNegativ = false;
@@ -163,7 +173,20 @@ Zahl LiesZahl(std::string_view text, const Dezimalzeichen& dezimal)
     while (i < n && text[i] == ' ')
         ++i;
     if (i != n)
+        return std::nullopt;
+    return z;
+}
+
+}  // namespace
+
+Zahl LiesZahl(std::string_view text, const Dezimalzeichen& dezimal)
+{
+    std::optional<Zerlegt> zerlegt = Zerlege(text, dezimal);
+    if (!zerlegt)
         return {0.0f, Zahlfehler::KeineZahl};
+    const bool negativ = zerlegt->Negativ;
+    std::string& ziffern = zerlegt->Ziffern;
+    const std::int64_t exponent = zerlegt->Exponent;
 
     if (ziffern.empty())
         return {negativ ? -0.0f : 0.0f, Zahlfehler::Keiner};
@@ -386,6 +409,239 @@ std::string FormatiereGanz(std::uint64_t zahl)
     std::string text;
     HaengeGanzAn(text, zahl);
     return text;
+}
+
+namespace {
+
+// A magnitude as decimal digits, the least significant first, the first of
+// them standing for 10^Exponent.
+struct Stellen {
+    std::vector<std::uint8_t> Ziffern;
+    std::int64_t Exponent = 0;
+};
+
+// Adds |wert| to `summe`, whose Exponent is at most the value's.
+void Addiere(Stellen& summe, const Dezimalwert& wert)
+{
+    const auto versatz = static_cast<std::size_t>(wert.Exponent - summe.Exponent);
+    const std::size_t laenge = versatz + wert.Ziffern.size();
+    if (summe.Ziffern.size() < laenge)
+        summe.Ziffern.resize(laenge, 0);
+    unsigned uebertrag = 0;
+    std::size_t k = versatz;
+    for (auto z = wert.Ziffern.rbegin(); z != wert.Ziffern.rend(); ++z, ++k) {
+        const unsigned s = summe.Ziffern[k] + static_cast<unsigned>(*z - '0') + uebertrag;
+        summe.Ziffern[k] = static_cast<std::uint8_t>(s % 10);
+        uebertrag = s / 10;
+    }
+    for (; uebertrag > 0; ++k) {
+        if (k == summe.Ziffern.size())
+            summe.Ziffern.push_back(0);
+        const unsigned s = summe.Ziffern[k] + uebertrag;
+        summe.Ziffern[k] = static_cast<std::uint8_t>(s % 10);
+        uebertrag = s / 10;
+    }
+}
+
+void Kuerze(Stellen& s)
+{
+    while (!s.Ziffern.empty() && s.Ziffern.back() == 0)
+        s.Ziffern.pop_back();
+}
+
+// Both at the same Exponent and trimmed: compares the magnitudes.
+int VergleicheStellen(const Stellen& a, const Stellen& b)
+{
+    if (a.Ziffern.size() != b.Ziffern.size())
+        return a.Ziffern.size() < b.Ziffern.size() ? -1 : 1;
+    for (std::size_t k = a.Ziffern.size(); k-- > 0;) {
+        if (a.Ziffern[k] != b.Ziffern[k])
+            return a.Ziffern[k] < b.Ziffern[k] ? -1 : 1;
+    }
+    return 0;
+}
+
+// a - b for a >= b, both at the same Exponent.
+void Subtrahiere(Stellen& a, const Stellen& b)
+{
+    int borg = 0;
+    for (std::size_t k = 0; k < a.Ziffern.size(); ++k) {
+        int d = a.Ziffern[k] - borg - (k < b.Ziffern.size() ? b.Ziffern[k] : 0);
+        borg = d < 0 ? 1 : 0;
+        a.Ziffern[k] = static_cast<std::uint8_t>(d + 10 * borg);
+    }
+    Kuerze(a);
+}
+
+std::int64_t KleinsterExponent(std::span<const Dezimalwert> werte, std::int64_t hoechstens)
+{
+    std::int64_t e = hoechstens;
+    for (const Dezimalwert& w : werte) {
+        if (!w.Null())
+            e = std::min(e, w.Exponent);
+    }
+    return e;
+}
+
+// The signed sum: its magnitude and whether it is below zero.
+Stellen Summe(std::span<const Dezimalwert> werte, std::int64_t exponent, bool& negativ)
+{
+    Stellen plus{{}, exponent};
+    Stellen minus{{}, exponent};
+    for (const Dezimalwert& w : werte) {
+        if (!w.Null())
+            Addiere(w.Negativ ? minus : plus, w);
+    }
+    Kuerze(plus);
+    Kuerze(minus);
+    negativ = VergleicheStellen(plus, minus) < 0;
+    if (negativ) {
+        Subtrahiere(minus, plus);
+        return minus;
+    }
+    Subtrahiere(plus, minus);
+    return plus;
+}
+
+Dezimalwert AlsDezimalwert(const Stellen& s, bool negativ)
+{
+    Dezimalwert w;
+    std::size_t unten = 0;
+    while (unten < s.Ziffern.size() && s.Ziffern[unten] == 0)
+        ++unten;
+    for (std::size_t k = s.Ziffern.size(); k-- > unten;)
+        w.Ziffern.push_back(static_cast<char>('0' + s.Ziffern[k]));
+    w.Exponent = s.Exponent + static_cast<std::int64_t>(unten);
+    w.Negativ = negativ && !w.Ziffern.empty();
+    return w;
+}
+
+// The quotient's digits of the magnitude by n, at the same Exponent; the
+// remainder is left out, which is all rounding a digit further needs.
+Stellen Geteilt(const Stellen& s, std::uint64_t n)
+{
+    Stellen q{std::vector<std::uint8_t>(s.Ziffern.size(), 0), s.Exponent};
+    std::uint64_t rest = 0;
+    for (std::size_t k = s.Ziffern.size(); k-- > 0;) {
+        rest = rest * 10 + s.Ziffern[k];
+        q.Ziffern[k] = static_cast<std::uint8_t>(rest / n);
+        rest %= n;
+    }
+    Kuerze(q);
+    return q;
+}
+
+}  // namespace
+
+std::optional<Dezimalwert> LiesDezimalwert(std::string_view text, const Dezimalzeichen& dezimal)
+{
+    std::optional<Zerlegt> z = Zerlege(text, dezimal);
+    if (!z)
+        return std::nullopt;
+    Dezimalwert w;
+    std::string& ziffern = z->Ziffern;
+    std::size_t ende = ziffern.size();
+    while (ende > 0 && ziffern[ende - 1] == '0')
+        --ende;
+    w.Exponent =
+        ziffern.empty() ? 0 : z->Exponent + static_cast<std::int64_t>(ziffern.size() - ende);
+    ziffern.resize(ende);
+    w.Ziffern = std::move(ziffern);
+    w.Negativ = z->Negativ && !w.Ziffern.empty();
+    return w;
+}
+
+int VergleicheDezimal(const Dezimalwert& a, const Dezimalwert& b)
+{
+    const Dezimalwert d = DezimalDifferenz(a, b);
+    return d.Null() ? 0 : d.Negativ ? -1 : 1;
+}
+
+Dezimalwert DezimalDifferenz(const Dezimalwert& a, const Dezimalwert& b)
+{
+    Dezimalwert minusB = b;
+    minusB.Negativ = !b.Negativ && !b.Null();
+    const std::array<Dezimalwert, 2> werte{a, minusB};
+    bool negativ = false;
+    const Stellen s = Summe(werte, KleinsterExponent(werte, 0), negativ);
+    return AlsDezimalwert(s, negativ);
+}
+
+double DezimalAlsDoppelt(const Dezimalwert& wert)
+{
+    if (wert.Null())
+        return 0.0;
+    std::string text = wert.Negativ ? "-" : "";
+    text += wert.Ziffern;
+    text.push_back('e');
+    text += std::to_string(wert.Exponent);
+    return std::strtod(text.c_str(), nullptr);
+}
+
+int DezimalStellen(const Dezimalwert& wert)
+{
+    return wert.Null() || wert.Exponent >= 0 ? 0 : static_cast<int>(-wert.Exponent);
+}
+
+std::string FormatiereDezimal(const Dezimalwert& wert, int dezimalen, const Dezimalzeichen& dezimal)
+{
+    const int stellen = std::max(dezimalen, DezimalStellen(wert));
+    std::string ziffern = wert.Ziffern.empty() ? "0" : wert.Ziffern;
+    // Whole digits behind the written ones, then as many zeros as the
+    // decimals want beyond the value's own.
+    if (!wert.Null() && wert.Exponent > 0)
+        ziffern.append(static_cast<std::size_t>(wert.Exponent), '0');
+    ziffern.append(static_cast<std::size_t>(stellen - DezimalStellen(wert)), '0');
+    std::string text;
+    HaengeMitTrennerAn(text, ziffern, wert.Negativ, stellen, dezimal);
+    return text;
+}
+
+std::string FormatiereMittelwert(std::span<const Dezimalwert> werte, const Dezimalzeichen& dezimal)
+{
+    if (werte.empty())
+        return {};
+    // Two digits behind the point at least: the kept one, and the first
+    // dropped one that decides the rounding.
+    bool negativ = false;
+    const Stellen summe = Summe(werte, KleinsterExponent(werte, -2), negativ);
+    const Stellen q = Geteilt(summe, werte.size());
+    // Digit k of q stands for 10^(Exponent + k): the tenths are at -1 - E.
+    const auto zehntel = static_cast<std::size_t>(-1 - q.Exponent);
+    std::string ziffern;
+    for (std::size_t k = q.Ziffern.size(); k-- > zehntel;)
+        ziffern.push_back(static_cast<char>('0' + q.Ziffern[k]));
+    // The quotient's digits beyond it and the remainder make less than half
+    // a tenth exactly when the first of them is below 5.
+    if (zehntel > 0 && zehntel - 1 < q.Ziffern.size() && q.Ziffern[zehntel - 1] >= 5) {
+        std::size_t k = ziffern.size();
+        while (k > 0 && ziffern[k - 1] == '9')
+            ziffern[--k] = '0';
+        if (k > 0)
+            ++ziffern[k - 1];
+        else
+            ziffern.insert(ziffern.begin(), '1');
+    }
+    const std::size_t erste = ziffern.find_first_not_of('0');
+    if (erste == std::string::npos) {
+        negativ = false;
+        ziffern.clear();
+    } else {
+        ziffern.erase(0, erste);
+    }
+    std::string text;
+    HaengeMitTrennerAn(text, ziffern, negativ, 1, dezimal);
+    return text;
+}
+
+double MittelwertAlsDoppelt(std::span<const Dezimalwert> werte)
+{
+    if (werte.empty())
+        return 0.0;
+    bool negativ = false;
+    const Stellen summe = Summe(werte, KleinsterExponent(werte, 0), negativ);
+    // The sum is exact; one division in double, rounded once more.
+    return DezimalAlsDoppelt(AlsDezimalwert(summe, negativ)) / static_cast<double>(werte.size());
 }
 
 }  // namespace morvalen

@@ -5,6 +5,8 @@
 // an exponent.
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,6 +33,49 @@ struct Zahl {
 // rounded to the nearest single; an underflow gives the nearest single, down
 // to 0.
 Zahl LiesZahl(std::string_view text, const Dezimalzeichen& dezimal);
+
+// A number exactly as it was typed: its significant digits without leading
+// or trailing zeros (none for zero) and the power of ten of the last one.
+// Statistics and judgments of readings work on these, so that what the
+// user typed is what is averaged and compared; the conversion itself keeps
+// to singles as the window does.
+struct Dezimalwert {
+    bool Negativ = false;
+    std::string Ziffern;
+    std::int64_t Exponent = 0;
+
+    bool Null() const { return Ziffern.empty(); }
+    bool Positiv() const { return !Negativ && !Ziffern.empty(); }
+};
+
+// The exact value of a text by the grammar of LiesZahl, whatever its
+// magnitude; nothing for a text that is no number.
+std::optional<Dezimalwert> LiesDezimalwert(std::string_view text, const Dezimalzeichen& dezimal);
+
+// Less than 0, 0 or more than 0 as a is below, equal to or above b.
+int VergleicheDezimal(const Dezimalwert& a, const Dezimalwert& b);
+
+// a - b, exactly.
+Dezimalwert DezimalDifferenz(const Dezimalwert& a, const Dezimalwert& b);
+
+// The nearest double, for what may be approximate (the standard deviation).
+double DezimalAlsDoppelt(const Dezimalwert& wert);
+
+// How many decimals the value has: none for a whole one.
+int DezimalStellen(const Dezimalwert& wert);
+
+// Fixed notation with at least `dezimalen` decimals and all the value has:
+// exact, never rounded ("58,35", "3,0" for 3 with one decimal).
+std::string FormatiereDezimal(const Dezimalwert& wert, int dezimalen,
+                              const Dezimalzeichen& dezimal);
+
+// A mean as a person writes it, in every front-end: one decimal, rounded
+// half away from zero on the exact mean of the values as typed (58,1 and
+// 58,2 give 58,2; 61, 62 and 62 give 61,7). Empty without values.
+std::string FormatiereMittelwert(std::span<const Dezimalwert> werte, const Dezimalzeichen& dezimal);
+
+// The same mean, exactly, as the nearest double.
+double MittelwertAlsDoppelt(std::span<const Dezimalwert> werte);
 
 // Fixed notation with `dezimalen` decimals (0 or more), rounded half away
 // from zero on the exact decimal value of `wert`, no grouping. A value that

@@ -209,7 +209,7 @@ class Inhalt(Ordner):
         self.assertGreater(naeherung, 0)
         flach = einzeilig(seiten_text(pdf))
         for e in ["Zeilen 500", "Fehlerhafte Zeilen 2", f"Näherungswerte {naeherung}",
-                  "596 596 75 und 76 Umwertung ISO 18265 - 55,0 HRC - A.1 - HV",
+                  "596 596,0 75 und 76 Umwertung ISO 18265 - 55,0 HRC - A.1 - HV",
                   "Zeile 498: Unbekannte Tabelle „X“"]:
             self.assertIn(e, flach)
         # Every line once, none lost at a page break.
@@ -245,6 +245,34 @@ class Abgelehnt(Ordner):
                 self.assertEqual(r.returncode, 3, r.stderr.decode())
                 self.assertIn("lässt sich nicht schreiben", r.stderr.decode())
                 self.assertEqual(sorted(self.ordner.rglob("*")), vorher)
+
+    def test_strich_ist_die_standardausgabe(self):
+        # The PDF alone on standard output, the answer on standard error, in
+        # every form; no file "-" is made.
+        datei = self.ordner / "b.pdf"
+        faelle = [
+            ["B.2", "HRC", "HV", "45"],
+            ["--alle", "B.2", "HRC", "45"],
+            ["--grenzen", "C.2", "HRC", "58", "62", "HV", "700"],
+        ]
+        for angaben in faelle:
+            with self.subTest(angaben=angaben):
+                r = subprocess.run([PROGRAMM, "--bericht", "-", *angaben], capture_output=True,
+                                   env=UMGEBUNG, cwd=self.ordner, timeout=120)
+                self.assertEqual(r.returncode, 0, r.stderr.decode())
+                self.assertTrue(r.stdout.startswith(b"%PDF-"))
+                self.assertTrue(r.stdout.rstrip().endswith(b"%%EOF"))
+                inDatei = starte("--bericht", str(datei), *angaben)
+                self.assertEqual(r.stderr, inDatei.stdout)
+                self.assertEqual(sorted(p.name for p in self.ordner.iterdir()), ["b.pdf"])
+                # The same report, read back.
+                (self.ordner / "strich.pdf").write_bytes(r.stdout)
+                self.assertEqual(seiten_text(self.ordner / "strich.pdf"), seiten_text(datei))
+                (self.ordner / "strich.pdf").unlink()
+        r = starte("--csv", "-", "--bericht", "-", eingabe=b"A.1;HV;HRC;640\n")
+        self.assertEqual(r.returncode, 0, r.stderr.decode())
+        self.assertTrue(r.stdout.startswith(b"%PDF-"))
+        self.assertIn(b"A.1;HV;HRC;640;;;640.0;57.3;", r.stderr)
 
     def test_bericht_ueberschreibt_die_eingabe_nicht(self):
         reihe = self.ordner / "reihe.csv"

@@ -93,11 +93,10 @@ TEST(Grenzen, GrenzeMitSatzEndetMitEins)
     EXPECT_EQ(lauf.Status, 1);
 }
 
-// What a spreadsheet reads: the limits, then one row per reading; the CSV
-// writer quotes the numbers when the separator is ";".
+// What a spreadsheet reads: the limits, then one row per reading.
 TEST(Grenzen, CsvFuerDieTabellenkalkulation)
 {
-    for (const char* dezimal : {",", ";"}) {
+    for (const char* dezimal : {",", "."}) {
         const Lauf lauf =
             Starte({"--dezimal", dezimal, "--csv", "--grenzen", "A.1", "HB", "-", "250", "HRB",
                     std::string("98") + dezimal + "5", std::string("101") + dezimal + "5"});
@@ -160,6 +159,18 @@ INSTANTIATE_TEST_SUITE_P(
         Grenzaufruf{"MesswertKeineZahl",
                     {"C.2", "HRC", "58", "62", "HV", "700", "70O"},
                     "Messwert 2 „70O“ ist keine Zahl (Dezimalzeichen „,“)."},
+        // Readings that cannot be a hardness are no series to judge.
+        Grenzaufruf{"MesswertUnterNull",
+                    {"A.1", "HB", "-", "250", "HRB", "-5", "0"},
+                    "Messwert 1 „-5“ kann keine Härte sein: ein Messwert ist größer als 0."},
+        Grenzaufruf{"MesswertZuGross",
+                    {"C.2", "HRC", "58", "-", "HV", "1e38"},
+                    "Messwert 1 „1e38“ kann keine Härte sein: ein Messwert ist höchstens 99999."},
+        // The CSV answer would read its own ";" as a field's end.
+        Grenzaufruf{"SemikolonAlsDezimalzeichenInCsv",
+                    {"--csv", "--dezimal", ";", "C.2", "HRC", "58", "62", "HV", "700"},
+                    "„;“ trennt in einer CSV-Zeile die Felder und kann dort kein Dezimalzeichen "
+                    "sein."},
         Grenzaufruf{"MitAlle",
                     {"--alle", "C.2", "HRC", "58", "62", "HV"},
                     "--grenzen verträgt sich nicht mit --alle, --tabelle und --kurve."}),

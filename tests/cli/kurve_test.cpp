@@ -132,6 +132,30 @@ TEST(Kurvenform, MitWertenAntwortetWieDieEinzelform)
     }
 }
 
+// "-" is standard output, as for --csv it is standard input: the SVG alone
+// goes there, the answer to standard error, and no file "-" is made.
+TEST(Kurvenform, StrichSchreibtAufDieStandardausgabe)
+{
+    const std::string ordner = NeuerOrdner("strich");
+    const std::string datei = ordner + "/kurve.svg";
+    const Lauf inDatei = Starte({"--kurve", datei, "B.2", "HRC", "HV", "45"});
+    ASSERT_EQ(inDatei.Status, 0) << inDatei.Fehler;
+    for (const std::vector<std::string>& angaben :
+         {std::vector<std::string>{"--kurve", "-", "B.2", "HRC", "HV", "45"},
+          std::vector<std::string>{"--kurve=-", "B.2", "HRC", "HV", "45"}}) {
+        const Lauf lauf = Starte(angaben);
+        EXPECT_EQ(lauf.Status, 0);
+        EXPECT_EQ(lauf.Aus, Inhalt(datei));
+        EXPECT_EQ(lauf.Fehler, inDatei.Aus);
+        EXPECT_FALSE(fs::exists("-"));
+    }
+    // Without readings the SVG is all there is.
+    const Lauf ohne = Starte({"--kurve", "-", "B.2", "HRC", "HV"});
+    EXPECT_EQ(ohne.Status, 0);
+    EXPECT_TRUE(ohne.Aus.starts_with("<?xml"));
+    EXPECT_EQ(ohne.Fehler, "");
+}
+
 // Nothing is written, and the reason goes to standard error.
 TEST(Kurvenform, FalscherAufrufSchreibtNichts)
 {

@@ -111,7 +111,8 @@ TEST(Stapelform, FehlerhafteZeilenBekommenIhrenSatzUndDerLaufGehtWeiter)
     EXPECT_EQ(
         lauf.Aus,
         Kopf +
-            "B.2;HRC;HV;45;;;45;440;nein;25;45,7;450;26;46,4;460;nein;Umwertung ISO 18265 - 440 HV "
+            "B.2;HRC;HV;45;;;45,0;440;nein;25;45,7;450;26;46,4;460;nein;Umwertung ISO 18265 - 440 "
+            "HV "
             "- B.2 - HRC\n"
             "X.9;HRC;HV;45;;;;;;;;;;;;;Zeile 2: Unbekannte Tabelle „X.9“ (bekannt sind A.1, B.2, "
             "B.3, B.4, C.2, D.2 und E.2).\n"
@@ -128,9 +129,10 @@ TEST(Stapelform, FehlerhafteZeilenBekommenIhrenSatzUndDerLaufGehtWeiter)
             "B.2;HRC;HV;;;;;;;;;;;;;;Zeile 7: Zu wenige Felder: mindestens Tabelle, Ein, Aus und "
             "ein Wert.\n"
             // Empty readings are emptied fields: Start writes "0" into them.
-            "B.2;HRC;HV;45;;;45;440;nein;25;45,7;450;26;46,4;460;nein;Umwertung ISO 18265 - 440 HV "
+            "B.2;HRC;HV;45;;;45,0;440;nein;25;45,7;450;26;46,4;460;nein;Umwertung ISO 18265 - 440 "
+            "HV "
             "- B.2 - HRC\n"
-            "A.1;HV;HRC;500;;;500;49,1;nein;65;500;49,1;66;510;49,8;nein;Umwertung ISO 18265 - "
+            "A.1;HV;HRC;500;;;500,0;49,1;nein;65;500;49,1;66;510;49,8;nein;Umwertung ISO 18265 - "
             "49,1 HRC - A.1 - HV\n");
     EXPECT_EQ(lauf.Status, 1);
     EXPECT_EQ(lauf.Fehler, "morvalen-umwerten: 6 von 9 Zeilen fehlerhaft.\n");
@@ -186,12 +188,14 @@ TEST(Stapelform, UeberspringtKopfBomCrUndLeereZeilen)
     EXPECT_EQ(
         lauf.Aus,
         Kopf +
-            "B.2;HRC;HV;45;;;45;440;nein;25;45,7;450;26;46,4;460;nein;Umwertung ISO 18265 - 440 HV "
+            "B.2;HRC;HV;45;;;45,0;440;nein;25;45,7;450;26;46,4;460;nein;Umwertung ISO 18265 - 440 "
+            "HV "
             "- B.2 - HRC\n"
             ";;;;;;;;;;;;;;;;Zeile 5: Die Zeile ist 5011 Zeichen lang, erlaubt sind 4096.\n"
             "Tabelle;Ein;Aus;Wert;;;;;;;;;;;;;Zeile 6: Unbekannte Tabelle „Tabelle“ (bekannt sind "
             "A.1, B.2, B.3, B.4, C.2, D.2 und E.2).\n"
-            "D.2;HRC;HV;62;;;62;758;nein;19;62,1;760;20;62,5;770;nein;Umwertung ISO 18265 - 758 HV "
+            "D.2;HRC;HV;62;;;62,0;758;nein;19;62,1;760;20;62,5;770;nein;Umwertung ISO 18265 - 758 "
+            "HV "
             "- D.2 - HRC\n");
     EXPECT_EQ(lauf.Status, 1);
 }
@@ -234,8 +238,9 @@ TEST(Stapelform, SemikolonAlsDezimalzeichenSetztFelderInAnfuehrungszeichen)
 
     const morvalen::Stapeltext text =
         morvalen::UmwerteStapeltext("A.1;HV;HRC;500\n", morvalen::Dezimalzeichen(';'));
-    EXPECT_EQ(text.Ausgabe, Kopf + "A.1;HV;HRC;500;;;500;\"49;1\";nein;65;500;\"49;1\";66;510;"
-                                   "\"49;8\";nein;\"Umwertung ISO 18265 - 49;1 HRC - A.1 - HV\"\n");
+    EXPECT_EQ(text.Ausgabe, Kopf +
+                                "A.1;HV;HRC;500;;;\"500;0\";\"49;1\";nein;65;500;\"49;1\";66;510;"
+                                "\"49;8\";nein;\"Umwertung ISO 18265 - 49;1 HRC - A.1 - HV\"\n");
 }
 
 TEST(Stapelform, EchoUndSaetzeBleibenLesbaresCsv)
@@ -267,9 +272,10 @@ TEST(Stapelform, EchoUndSaetzeBleibenLesbaresCsv)
 
     // A '"' as the separator is quoted as well.
     const Lauf quote = StarteCsv("A.1;HV;HRC;500\n", morvalen::Dezimalzeichen('"'));
-    EXPECT_EQ(quote.Aus, Kopf + "A.1;HV;HRC;500;;;500;\"49\"\"1\";nein;65;500;\"49\"\"1\";66;510;"
-                                "\"49\"\"8\";nein;\"Umwertung ISO 18265 - "
-                                "49\"\"1 HRC - A.1 - HV\"\n");
+    EXPECT_EQ(quote.Aus,
+              Kopf + "A.1;HV;HRC;500;;;\"500\"\"0\";\"49\"\"1\";nein;65;500;\"49\"\"1\";66;510;"
+                     "\"49\"\"8\";nein;\"Umwertung ISO 18265 - "
+                     "49\"\"1 HRC - A.1 - HV\"\n");
 }
 
 // Fields in double quotes, as spreadsheets write text cells and as the
@@ -284,9 +290,9 @@ TEST(Stapelform, LiestFelderInAnfuehrungszeichen)
                                 "B.2;HRC;HV;\"45\"x\n");
     const std::vector<std::string> zeilen = Zeilen(lauf.Aus);
     ASSERT_EQ(zeilen.size(), 5u);
-    EXPECT_EQ(zeilen[1], "B.2;HRC;HV;45;;;45;440;nein;25;45,7;450;26;46,4;460;nein;Umwertung ISO "
+    EXPECT_EQ(zeilen[1], "B.2;HRC;HV;45;;;45,0;440;nein;25;45,7;450;26;46,4;460;nein;Umwertung ISO "
                          "18265 - 440 HV - B.2 - HRC");
-    EXPECT_TRUE(zeilen[2].starts_with("B.2;HRC;HV;44;46;;45;440;")) << zeilen[2];
+    EXPECT_TRUE(zeilen[2].starts_with("B.2;HRC;HV;44;46;;45,0;440;")) << zeilen[2];
     // ";" inside quotes is text of the field; the echo quotes it again.
     EXPECT_EQ(zeilen[3], "B.2;HRC;HV;\"4;5\";;;;;;;;;;;;;\"Zeile 4: „4;5“ ist kein gültiger "
                          "Messwert (Dezimalzeichen „,“).\"");
@@ -383,8 +389,9 @@ TEST(Stapelform, LiestEineDatei)
     const std::string datei = Temporaerdatei("reihe.csv");
     std::ofstream(datei) << "B.4;HRC;HV;54\n";
     const Lauf lauf = Starte({"--csv", datei});
-    EXPECT_EQ(lauf.Aus, Kopf + "B.4;HRC;HV;54;;;54;580;nein;1;54;580;2;54.4;590;nein;Umwertung ISO "
-                               "18265 - 580 HV - B.4 - HRC\n");
+    EXPECT_EQ(lauf.Aus, Kopf +
+                            "B.4;HRC;HV;54;;;54.0;580;nein;1;54;580;2;54.4;590;nein;Umwertung ISO "
+                            "18265 - 580 HV - B.4 - HRC\n");
     EXPECT_EQ(lauf.Status, 0);
 
     const Lauf fehlt = Starte({"--csv", Temporaerdatei("fehlt.csv")});

@@ -57,7 +57,7 @@ TEST(Bericht, EinzelneUmwertungMitSpurUndKopf)
     EXPECT_EQ(Angabe(b, "Werkstoff"), "Vergütungsstahl im vergüteten Zustand");
     EXPECT_EQ(Angabe(b, "Tabelle"), "B.2 (Ausgabe 2003); in der Ausgabe 2013 Tabelle B.1");
     EXPECT_EQ(Angabe(b, "Messwerte"), "44; 45; 46");
-    EXPECT_EQ(Angabe(b, "Mittelwert"), "45 HRC");
+    EXPECT_EQ(Angabe(b, "Mittelwert"), "45,0 HRC");
     EXPECT_EQ(Angabe(b, "Anzahl n"), "3");
     EXPECT_EQ(Angabe(b, "Standardabweichung s"), "1,0 HRC");
     EXPECT_EQ(Angabe(b, "Spannweite"), "2 HRC");
@@ -164,7 +164,7 @@ TEST(Bericht, StapelZaehltUndListetJedeZeile)
     for (const auto& zeile : tabelle->Zeilen)
         EXPECT_EQ(zeile.size(), tabelle->Kopf.size());
     EXPECT_EQ(tabelle->Zeilen[0],
-              (std::vector<std::string>{"1", "A.1", "HV", "HRC", "640", "640", "79 und 80",
+              (std::vector<std::string>{"1", "A.1", "HV", "HRC", "640", "640,0", "79 und 80",
                                         "Umwertung ISO 18265 - 57,3 HRC - A.1 - HV"}));
     // A quoted field with the separator in it reads back whole.
     EXPECT_EQ(tabelle->Zeilen[4][4], "6;4");

@@ -136,7 +136,31 @@ INSTANTIATE_TEST_SUITE_P(Faelle, GrenzTest, testing::Values(
     Grenzfall{"EinMesswertInOrdnung", "C.2", "HRC", "58", "62", "HV", {"652"},
               "Untere Grenze: 58 HRC = 648 HV (Umwertung ISO 18265 - 648 HV - C.2 - HRC)",
               "Obere Grenze: 62 HRC = 740 HV (Umwertung ISO 18265 - 740 HV - C.2 - HRC)",
-              "+", "Reihe: in Ordnung (0 von 1 Messwert außerhalb der Grenzen)", 0}),
+              "+", "Reihe: in Ordnung (0 von 1 Messwert außerhalb der Grenzen)", 0},
+    // A limit of 0 or below in the measured scale gets Start's sentence, as
+    // a converted one does, and no reading passes against it.
+    Grenzfall{"GleicheSkalaGrenzeUnterNull", "C.2", "HV", "-5", "800", "HV", {"700"},
+              "Untere Grenze: -5 HV nicht umgewertet: Nichts zu berechnen !",
+              "Obere Grenze: 800 HV (Skala der Messung, nicht umgewertet)",
+              "?", "Reihe: nicht beurteilbar (0 von 1 Messwert außerhalb der Grenzen; "
+              "ohne umgewertete untere Grenze)", 1},
+    Grenzfall{"GleicheSkalaGrenzeNull", "C.2", "HV", "-", "0", "HV", {"700"},
+              "Untere Grenze: offen",
+              "Obere Grenze: 0 HV nicht umgewertet: Nichts zu berechnen !",
+              "?", "Reihe: nicht beurteilbar (0 von 1 Messwert außerhalb der Grenzen; "
+              "ohne umgewertete obere Grenze)", 1},
+    // Judged by the digits typed: as singles, 647,99999999 and 740,00000001
+    // are 648 and 740 and would pass.
+    Grenzfall{"UrteilAusDenGetipptenZiffern", "C.2", "HRC", "58", "62", "HV",
+              {"647,99999999", "648", "740", "740,00000001"},
+              "Untere Grenze: 58 HRC = 648 HV (Umwertung ISO 18265 - 648 HV - C.2 - HRC)",
+              "Obere Grenze: 62 HRC = 740 HV (Umwertung ISO 18265 - 740 HV - C.2 - HRC)",
+              "u + + o", "Reihe: nicht in Ordnung (2 von 4 Messwerten außerhalb der Grenzen)", 1},
+    // The largest reading a hardness can be, and the smallest above 0.
+    Grenzfall{"AmRandDesMoeglichen", "C.2", "HRC", "58", "-", "HV", {"99999", "0,001"},
+              "Untere Grenze: 58 HRC = 648 HV (Umwertung ISO 18265 - 648 HV - C.2 - HRC)",
+              "Obere Grenze: offen", "+ u",
+              "Reihe: nicht in Ordnung (1 von 2 Messwerten außerhalb der Grenzen)", 1}),
     Fallname{});
 // clang-format on
 
@@ -184,7 +208,25 @@ INSTANTIATE_TEST_SUITE_P(Faelle, StatistikTest, testing::Values(
                   "größter Wert 650,25 HV; Spannweite 0,25 HV"},
     Statistikfall{"ZehntausendMesswerte", std::vector<std::string>(10000, "700"),
                   "Statistik: n = 10000; Mittelwert 700,0 HV; s = 0,0 HV; kleinster Wert 700 HV; "
-                  "größter Wert 700 HV; Spannweite 0 HV"}),
+                  "größter Wert 700 HV; Spannweite 0 HV"},
+    // From the digits typed: as singles the means lie just below the tie
+    // and the range shows their noise.
+    Statistikfall{"MittelwertAufDerHaelfteAusDenZiffern", {"58,1", "58,2"},
+                  "Statistik: n = 2; Mittelwert 58,2 HV; s = 0,1 HV; kleinster Wert 58,1 HV; "
+                  "größter Wert 58,2 HV; Spannweite 0,1 HV"},
+    Statistikfall{"VierMesswerteAufDerHaelfte", {"61,3", "61,4", "61,5", "61,6"},
+                  "Statistik: n = 4; Mittelwert 61,5 HV; s = 0,1 HV; kleinster Wert 61,3 HV; "
+                  "größter Wert 61,6 HV; Spannweite 0,3 HV"},
+    Statistikfall{"EinMesswertAufDerHaelfte", {"58,35"},
+                  "Statistik: n = 1; Mittelwert 58,4 HV; s entfällt bei einem Messwert; "
+                  "kleinster Wert 58,35 HV; größter Wert 58,35 HV; Spannweite 0,00 HV"},
+    Statistikfall{"SpannweiteOhneRauschen", {"75,8", "70,29999"},
+                  "Statistik: n = 2; Mittelwert 73,0 HV; s = 3,9 HV; kleinster Wert 70,29999 HV; "
+                  "größter Wert 75,8 HV; Spannweite 5,50001 HV"},
+    // Typed with more digits than a single holds: shown and reckoned as typed.
+    Statistikfall{"MehrStellenAlsEinSingle", {"700,000001", "700,000002", "7,00000003e2"},
+                  "Statistik: n = 3; Mittelwert 700,0 HV; s = 0,0 HV; kleinster Wert "
+                  "700,000001 HV; größter Wert 700,000003 HV; Spannweite 0,000002 HV"}),
     Fallname{});
 // clang-format on
 
@@ -247,15 +289,50 @@ INSTANTIATE_TEST_SUITE_P(Faelle, GrenzfehlerTest, testing::Values(
     Fehlerfall{"MesswertJenseitsDesZahlenbereichs", "C.2", "HRC", "58", "62", "HV", {"1e39"},
                Grenzfehler::MesswertKeineZahl,
                "Messwert 1 „1e39“ liegt außerhalb des Zahlenbereichs."},
-    Fehlerfall{"StreuungJenseitsDesZahlenbereichs", "C.2", "HRC", "58", "62", "HV",
-               {"3e38", "-3e38"}, Grenzfehler::StatistikUeberlauf,
-               "Die Messwerte liegen so weit auseinander, dass ihre Streuung außerhalb des "
-               "Zahlenbereichs liegt."},
+    // A series is no Start request: no reading is left out to fall back on.
+    Fehlerfall{"MesswertNegativ", "A.1", "HB", "-", "250", "HRB", {"98", "-5", "0"},
+               Grenzfehler::MesswertKeineHaerte,
+               "Messwert 2 „-5“ kann keine Härte sein: ein Messwert ist größer als 0."},
+    Fehlerfall{"MesswertNull", "C.2", "HRC", "58", "62", "HV", {"700", "0,0"},
+               Grenzfehler::MesswertKeineHaerte,
+               "Messwert 2 „0,0“ kann keine Härte sein: ein Messwert ist größer als 0."},
+    // Above 0 as typed, but 0 as a single.
+    Fehlerfall{"MesswertUnterDemZahlenbereich", "C.2", "HRC", "58", "62", "HV", {"1e-50"},
+               Grenzfehler::MesswertKeineHaerte,
+               "Messwert 1 „1e-50“ kann keine Härte sein: ein Messwert ist größer als 0."},
+    Fehlerfall{"MesswertZuGross", "C.2", "HRC", "58", "-", "HV", {"1e38"},
+               Grenzfehler::MesswertKeineHaerte,
+               "Messwert 1 „1e38“ kann keine Härte sein: ein Messwert ist höchstens 99999."},
+    Fehlerfall{"MesswertKnappZuGross", "C.2", "HRC", "58", "-", "HV", {"700", "99999,01"},
+               Grenzfehler::MesswertKeineHaerte,
+               "Messwert 2 „99999,01“ kann keine Härte sein: ein Messwert ist höchstens 99999."},
     Fehlerfall{"ZuVieleMesswerte", "C.2", "HRC", "58", "62", "HV",
                std::vector<std::string>(MaxMesswerte + 1, "700"), Grenzfehler::ZuVieleMesswerte,
                "Zu viele Messwerte: 100001, höchstens 100000."}),
     Fallname{});
 // clang-format on
+
+// Every pair of one-decimal readings from 55,0 to 65,0 whose mean lies
+// exactly halfway between two tenths: each rounds away from zero.
+TEST(Grenzstatistik, JederMittelwertAufDerHaelfteRundetAufwaerts)
+{
+    std::size_t gleichstaende = 0;
+    for (int a = 550; a <= 650; ++a) {
+        for (int b = a + 1; b <= 650; b += 2) {
+            const auto text = [](int zehntel) {
+                return std::to_string(zehntel / 10) + "," + std::to_string(zehntel % 10);
+            };
+            const Grenzpruefung p =
+                Pruefe("C.2", "HRC", "20", "-", "HRC", Reihe({text(a), text(b)}));
+            ASSERT_TRUE(p.Statistik) << p.Fehlersatz;
+            // (a + b) / 2 tenths is k + 0,5 tenths: shown as k + 1.
+            const int erwartet = (a + b + 1) / 2;
+            EXPECT_EQ(p.Statistik->MittelwertText, text(erwartet)) << text(a) << " " << text(b);
+            ++gleichstaende;
+        }
+    }
+    EXPECT_EQ(gleichstaende, 2550u);
+}
 
 TEST(Grenzantwort, ErklaertDiePruefungGegenDieGezeigtenGrenzen)
 {

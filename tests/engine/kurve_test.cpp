@@ -102,6 +102,44 @@ TEST(Kurve, GeradenSindDieDerUmwertung)
     }
 }
 
+// A point for each row with both cells, and none for a row where either is
+// empty: an empty cell is no value of 0.
+TEST(Kurve, PunkteNurWoBeideZellenStehen)
+{
+    for (int w = 0; w < AnzahlWerkstoffe; ++w) {
+        const Werkstoffeintrag& eintrag = Werkstoffkatalog[static_cast<std::size_t>(w)];
+        const Arbeitstabelle& t = GeladeneTabelle(w);
+        for (int a = 0; a < t.Spalten; ++a) {
+            for (int b = 0; b < t.Spalten; ++b) {
+                if (a == b)
+                    continue;
+                Kurvenanfrage anfrage;
+                anfrage.Tabelle = eintrag.TabellenName;
+                anfrage.Ein = eintrag.Skalen[static_cast<std::size_t>(a)];
+                anfrage.Aus = eintrag.Skalen[static_cast<std::size_t>(b)];
+                const Kurve kurve = BerechneKurve(anfrage, Punkt);
+                std::vector<int> zeilen;
+                for (int zeile = 1; zeile <= t.Zeilen; ++zeile) {
+                    if (t.T(zeile, a) != 0.0f && t.T(zeile, b) != 0.0f)
+                        zeilen.push_back(zeile);
+                }
+                std::vector<int> punkte;
+                for (const Kurvenpunkt& p : kurve.Punkte)
+                    punkte.push_back(p.Zeile);
+                EXPECT_EQ(punkte, zeilen)
+                    << eintrag.TabellenName << " " << anfrage.Ein << " " << anfrage.Aus;
+            }
+        }
+    }
+    // The example of the manual: 65 of A.1's rows hold HV and HRC.
+    Kurvenanfrage a1Anfrage;
+    a1Anfrage.Tabelle = "A.1";
+    a1Anfrage.Ein = "HV";
+    a1Anfrage.Aus = "HRC";
+    const Kurve a1 = BerechneKurve(a1Anfrage, Punkt);
+    EXPECT_EQ(a1.Punkte.size(), 65u);
+}
+
 // The points are read back in the command line's tests against --tabelle;
 // here the ranges from the table Start judges by, and their zones.
 TEST(Kurve, BereicheDerRockwellskalen)

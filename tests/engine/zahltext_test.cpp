@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "zahltext.h"
 
@@ -243,6 +245,72 @@ TEST(FormatiereGanz, Ziffern)
 {
     EXPECT_EQ(FormatiereGanz(0), "0");
     EXPECT_EQ(FormatiereGanz(18446744073709551615u), "18446744073709551615");
+}
+
+// Means as a person writes them: one decimal, half away from zero on the
+// exact mean of the texts, whatever their digits and exponents.
+struct Mittelwertfall {
+    const char* Name;
+    std::vector<std::string> Texte;
+    const char* Mittelwert;
+};
+
+void PrintTo(const Mittelwertfall& fall, std::ostream* aus)
+{
+    *aus << fall.Name;
+}
+
+class MittelwertTest : public testing::TestWithParam<Mittelwertfall> {};
+
+TEST_P(MittelwertTest, EineNachkommastelle)
+{
+    const Mittelwertfall& f = GetParam();
+    std::vector<Dezimalwert> werte;
+    for (const std::string& t : f.Texte) {
+        const std::optional<Dezimalwert> w = LiesDezimalwert(t, Komma);
+        ASSERT_TRUE(w) << t;
+        werte.push_back(*w);
+    }
+    EXPECT_EQ(FormatiereMittelwert(werte, Komma), f.Mittelwert);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Faelle, MittelwertTest, testing::Values(
+    Mittelwertfall{"Ganz", {"45"}, "45,0"},
+    Mittelwertfall{"DrittelAufgerundet", {"61", "62", "62"}, "61,7"},
+    Mittelwertfall{"DrittelAbgerundet", {"50,8", "51", "50,9"}, "50,9"},
+    Mittelwertfall{"HaelfteNachOben", {"58,1", "58,2"}, "58,2"},
+    Mittelwertfall{"EinWertAufDerHaelfte", {"58,35"}, "58,4"},
+    Mittelwertfall{"KnappUnterDerHaelfte", {"58,3499999999999999"}, "58,3"},
+    Mittelwertfall{"UebertragInDieGanzen", {"99,96", "99,95"}, "100,0"},
+    Mittelwertfall{"Exponenten", {"4,5E1", "4500e-2", "0,045e3"}, "45,0"},
+    Mittelwertfall{"NegativWegVonNull", {"-58,35"}, "-58,4"},
+    Mittelwertfall{"NegativZuNullOhneVorzeichen", {"-0,04", "0,02"}, "0,0"},
+    Mittelwertfall{"GemischteVorzeichen", {"-5", "10", "-2,5"}, "0,8"},
+    Mittelwertfall{"Klein", {"0,0004", "0,0001"}, "0,0"},
+    Mittelwertfall{"Gross", {"3e38", "3e38"}, "300000000000000000000000000000000000000,0"}),
+    Fallname{});
+// clang-format on
+
+TEST(Dezimalwert, ExaktGelesenVerglichenUndGeschrieben)
+{
+    const auto lies = [](std::string_view text) { return *LiesDezimalwert(text, Komma); };
+    EXPECT_FALSE(LiesDezimalwert("58.1", Komma));
+    EXPECT_FALSE(LiesDezimalwert("", Komma));
+    EXPECT_TRUE(lies("-0,000").Null());
+    EXPECT_FALSE(lies("-0,000").Negativ);
+    EXPECT_EQ(FormatiereDezimal(lies(" +0058,3500e1 "), 0, Komma), "583,5");
+    EXPECT_EQ(FormatiereDezimal(lies("3"), 1, Komma), "3,0");
+    EXPECT_EQ(FormatiereDezimal(lies("5e-3"), 0, Komma), "0,005");
+    EXPECT_EQ(FormatiereDezimal(lies("-12e2"), 0, Komma), "-1200");
+    EXPECT_EQ(FormatiereDezimal(DezimalDifferenz(lies("75,8"), lies("70,29999")), 5, Komma),
+              "5,50001");
+    EXPECT_EQ(FormatiereDezimal(DezimalDifferenz(lies("-1"), lies("2,5")), 0, Komma), "-3,5");
+    EXPECT_LT(VergleicheDezimal(lies("647,99999999"), lies("648")), 0);
+    EXPECT_EQ(VergleicheDezimal(lies("648,000"), lies("6,48e2")), 0);
+    EXPECT_GT(VergleicheDezimal(lies("0,1"), lies("-5")), 0);
+    EXPECT_EQ(DezimalStellen(lies("58,350")), 2);
+    EXPECT_EQ(DezimalAlsDoppelt(lies("58,35")), 58.35);
 }
 
 }  // namespace
