@@ -585,9 +585,13 @@ public:
         Feld()->setCursorPosition(ende);
         Feld()->setCursorPosition(anfang);
     }
-    QString attributes(int offset, int* anfang, int* ende) const override
+    // No attributes: the whole text is one run. A run of no characters would
+    // make Orca read the text only as far as the last offset it asked at,
+    // without its last character.
+    QString attributes(int, int* anfang, int* ende) const override
     {
-        *anfang = *ende = offset;
+        *anfang = 0;
+        *ende = characterCount();
         return {};
     }
 
@@ -702,9 +706,10 @@ public:
         setSelection(0, anfang, ende);
         Memo()->ensureCursorVisible();
     }
-    QString attributes(int offset, int* anfang, int* ende) const override
+    QString attributes(int, int* anfang, int* ende) const override
     {
-        *anfang = *ende = offset;
+        *anfang = 0;
+        *ende = characterCount();
         return {};
     }
 

@@ -554,6 +554,25 @@ private slots:
         QVERIFY(!satz.trimmed().contains(u'\n'));
     }
 
+    // A text without attributes is one run from its first character to its
+    // last. Orca reads a field run by run: with a run of no characters at each
+    // offset it spoke "420" as "42" and "0" as nothing.
+    void attributeUmfassenDenGanzenText()
+    {
+        t_->Eintippen("Edit1", QStringLiteral("420"));
+        t_->Start();
+        for (QAccessibleInterface* zugang : Texte(t_->Fenster())) {
+            QAccessibleTextInterface* text = zugang->textInterface();
+            const int anzahl = text->characterCount();
+            for (int offset = 0; offset < anzahl; offset += std::max(1, anzahl / 50)) {
+                int anfang = -1, ende = -1;
+                text->attributes(offset, &anfang, &ende);
+                QVERIFY2(anfang == 0 && ende == anzahl, qPrintable(zugang->object()->objectName() +
+                                                                   u' ' + QString::number(offset)));
+            }
+        }
+    }
+
     // Each control of the window has one interface in Qt's cache, made by our
     // factory, and none is left behind when the window goes.
     void einZugangJeSteuerelement()
