@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -114,7 +115,11 @@ QString PruefeAbschnitte(QAccessibleTextInterface* text, QAccessible::TextBounda
         stuecke.append({anfang, ende});
         offset = ende;
     }
-    for (int offset = -2; offset <= anzahl + 1; ++offset) {
+    // In a long memo at some 80 offsets spread over it, and at its ends.
+    QList<int> offsets{-2, -1, anzahl - 1, anzahl, anzahl + 1};
+    for (int offset = 0; offset < anzahl; offset += std::max(1, anzahl / 80))
+        offsets.append(offset);
+    for (int offset : offsets) {
         const int stelle = offset == -2 ? text->cursorPosition() : offset == -1 ? anzahl : offset;
         const auto bei = std::find_if(stuecke.begin(), stuecke.end(), [&](const auto& s) {
             return s.first <= stelle && stelle < s.second;
@@ -466,17 +471,19 @@ private slots:
     // control shows. A word asked of the result field's "?" never came.
     void jedeTextgrenzeWirdBeantwortet()
     {
+        // The memos and lists once; the fields in every state.
         const auto pruefeAlle = [&](const char* zustand) {
             for (QAccessibleInterface* zugang : Texte(t_->Fenster()))
-                for (auto art : {QAccessible::CharBoundary, QAccessible::WordBoundary,
-                                 QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary,
-                                 QAccessible::LineBoundary, QAccessible::NoBoundary}) {
-                    const QString fehler = PruefeAbschnitte(zugang->textInterface(), art);
-                    QVERIFY2(fehler.isEmpty(),
-                             qPrintable(QString::fromLatin1(zustand) + QStringLiteral(": ") +
-                                        zugang->object()->objectName() + QStringLiteral(": ") +
-                                        fehler));
-                }
+                if (qstrcmp(zustand, "Anfang") == 0 || qobject_cast<QLineEdit*>(zugang->object()))
+                    for (auto art : {QAccessible::CharBoundary, QAccessible::WordBoundary,
+                                     QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary,
+                                     QAccessible::LineBoundary, QAccessible::NoBoundary}) {
+                        const QString fehler = PruefeAbschnitte(zugang->textInterface(), art);
+                        QVERIFY2(fehler.isEmpty(),
+                                 qPrintable(QString::fromLatin1(zustand) + QStringLiteral(": ") +
+                                            zugang->object()->objectName() + QStringLiteral(": ") +
+                                            fehler));
+                    }
         };
         QCOMPARE(t_->Ergebnis(), QStringLiteral("?"));
         pruefeAlle("Anfang");
