@@ -399,7 +399,8 @@ private slots:
         qInfo("Memo: Kontrast mindestens %.2f : 1 gegen die Seitenfarbe", kleinster);
         QVERIFY(kleinster >= 3.0);
 
-        Taste(Qt::Key_Tab);
+        // Away to the converter page, which covers it: the frame goes.
+        Taste(Qt::Key_U, Qt::AltModifier);
         QVERIFY(!memo->hasFocus());
         QVERIFY(Kontrast(memo->viewport()->grab().toImage().pixelColor(1, 1), seite) < 1.5);
     }
