@@ -12,6 +12,7 @@ MORVALEN_PAKETE=(
     python3 python3-pil
     libcairo2-dev libpango1.0-dev librsvg2-dev libfontconfig-dev poppler-utils
     xvfb xauth xdotool dbus-daemon at-spi2-core python3-pyatspi
+    orca openbox locales
 )
 
 # The browser edition and its tests (large: Chromium); test.sh installs them.

@@ -164,6 +164,52 @@ void TFormular1::SetzeTabReihenfolge()
         QWidget::setTabOrder(kette[i - 1], kette[i]);
 }
 
+QWidget* TFormular1::VordereSeite() const
+{
+    // The page raised last is the last of them among the window's children.
+    const QObjectList& kinder = children();
+    for (auto i = kinder.size(); i-- > 0;)
+        for (QWidget* seite : {PanelUmwerten, PanelHilfe, PanelHV, PanelHB, PanelHR, PanelInfo})
+            if (kinder.at(i) == seite)
+                return seite;
+    return PanelUmwerten;
+}
+
+bool TFormular1::focusNextPrevChild(bool vor)
+{
+    // The stops of the chain that can be seen: on the page in front, not
+    // covered on it. The focus never goes where the user cannot see it,
+    // and never leaves the window.
+    QWidget* vorn = VordereSeite();
+    const auto istStopp = [vorn](QWidget* w) {
+        return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible() &&
+               vorn->isAncestorOf(w) && !morvalen::VerdecktImFenster(w);
+    };
+    QWidget* fokus = focusWidget();
+    QWidget* ziel = nullptr;
+    if (fokus && vorn->isAncestorOf(fokus)) {
+        // Along the chain from where the focus is, so that the order stays
+        // and a clicked scale list goes on to its neighbour.
+        for (QWidget* w = vor ? fokus->nextInFocusChain() : fokus->previousInFocusChain(); !ziel;
+             w = vor ? w->nextInFocusChain() : w->previousInFocusChain()) {
+            if (w == fokus || istStopp(w))
+                ziel = w;
+        }
+    } else {
+        // Left behind on a covered page: into the page in front, at its
+        // first stop or, backwards, its last.
+        for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+            if (istStopp(w)) {
+                ziel = w;
+                if (vor)
+                    break;
+            }
+    }
+    if (ziel && ziel != fokus)
+        ziel->setFocus(vor ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void TFormular1::Zentrieren()
 {
     const QScreen* bildschirm = screen();

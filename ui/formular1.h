@@ -69,12 +69,15 @@ public:
 protected:
     void changeEvent(QEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
+    // Tab and Shift+Tab go round the tab stops of the page in front only.
+    bool focusNextPrevChild(bool vor) override;
 
 private:
     void BauePageBar();
     void BaueSeiteUmwerten();
     void BaueTextseiten();
     void SetzeTabReihenfolge();
+    QWidget* VordereSeite() const;
     void RichteTastenEin();
     void OeffneSkalenliste(QComboBox* box, QWidget* feld);
     void MarkiereWerkstoffTabstopp();

@@ -40,10 +40,137 @@ public:
     }
 };
 
+// What a screen reader reads at, before or after an offset: the piece of
+// the text between two of its starts of that kind. Found here from the text
+// alone, in one pass; Qt's own search never returns for some texts (a word
+// asked of "?", a sentence in a long memo).
+enum class Lage { Davor, Dabei, Danach };
+
+bool Wortzeichen(const QString& text, qsizetype i)
+{
+    const QChar z = text.at(i);
+    if (z.isLetterOrNumber() || z.isMark())
+        return true;
+    // "45,3" and "B.2" are one word each.
+    return (z == u',' || z == u'.') && i > 0 && i + 1 < text.size() &&
+           text.at(i - 1).isLetterOrNumber() && text.at(i + 1).isDigit();
+}
+
+// The starts of the pieces of a kind, the first 0; lines and paragraphs of
+// single-line text are the whole text.
+QList<int> Anfaenge(const QString& text, QAccessible::TextBoundaryType art)
+{
+    QList<int> anfaenge{0};
+    const auto anzahl = text.size();
+    for (qsizetype i = 1; i < anzahl; ++i) {
+        bool anfang = false;
+        switch (art) {
+        case QAccessible::CharBoundary:
+            anfang = !text.at(i).isLowSurrogate() || !text.at(i - 1).isHighSurrogate();
+            break;
+        case QAccessible::WordBoundary:
+            anfang = Wortzeichen(text, i) && !Wortzeichen(text, i - 1);
+            break;
+        case QAccessible::SentenceBoundary: {
+            // After a line break, or after ".", "!" or "?" and a space.
+            if (text.at(i).isSpace())
+                break;
+            qsizetype j = i - 1;
+            bool umbruch = false;
+            while (j >= 0 && text.at(j).isSpace()) {
+                umbruch = umbruch || text.at(j) == u'\n';
+                --j;
+            }
+            const bool schluss =
+                j >= 0 && (text.at(j) == u'.' || text.at(j) == u'!' || text.at(j) == u'?');
+            anfang = j >= 0 && (umbruch || (schluss && j < i - 1));
+            break;
+        }
+        default:
+            break;
+        }
+        if (anfang)
+            anfaenge.append(static_cast<int>(i));
+    }
+    return anfaenge;
+}
+
+// The piece before, at or after `offset` (-2 the caret, -1 the end) between
+// the given starts; none is an empty text from -1 to -1. At the end of the
+// text the last piece is the one there, except for a character.
+QString Abschnitt(const QString& text, const QList<int>& anfaenge, int offset, int caret,
+                  QAccessible::TextBoundaryType art, Lage lage, int* anfang, int* ende)
+{
+    *anfang = *ende = -1;
+    const int anzahl = static_cast<int>(text.size());
+    if (offset == -2)
+        offset = caret;
+    else if (offset == -1)
+        offset = anzahl;
+    if (anzahl == 0 || offset < 0 || offset > anzahl || anfaenge.isEmpty())
+        return {};
+    if (art == QAccessible::NoBoundary) {
+        if (lage != Lage::Dabei)
+            return {};
+        *anfang = 0;
+        *ende = anzahl;
+        return text;
+    }
+    qsizetype stueck =
+        std::upper_bound(anfaenge.begin(), anfaenge.end(), offset) - anfaenge.begin() - 1;
+    if (offset == anzahl)
+        stueck = art == QAccessible::CharBoundary ? anfaenge.size() : anfaenge.size() - 1;
+    if (lage == Lage::Davor)
+        --stueck;
+    else if (lage == Lage::Danach)
+        ++stueck;
+    if (stueck < 0 || stueck >= anfaenge.size())
+        return {};
+    *anfang = anfaenge.at(stueck);
+    *ende = stueck + 1 < anfaenge.size() ? anfaenge.at(stueck + 1) : anzahl;
+    return text.mid(*anfang, *ende - *anfang);
+}
+
+// The three queries of a text interface, each answered by Abschnitt from
+// the starts the control gives.
+class Textabschnitte : public QAccessibleTextInterface {
+public:
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType art, int* anfang,
+                             int* ende) const override
+    {
+        return Frage(offset, art, Lage::Davor, anfang, ende);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType art, int* anfang,
+                         int* ende) const override
+    {
+        return Frage(offset, art, Lage::Dabei, anfang, ende);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType art, int* anfang,
+                            int* ende) const override
+    {
+        return Frage(offset, art, Lage::Danach, anfang, ende);
+    }
+
+protected:
+    virtual QList<int> Stuecke(const QString& text, QAccessible::TextBoundaryType art) const
+    {
+        return Anfaenge(text, art);
+    }
+
+private:
+    QString Frage(int offset, QAccessible::TextBoundaryType art, Lage lage, int* anfang,
+                  int* ende) const
+    {
+        const QString ganz = text(0, characterCount());
+        return Abschnitt(ganz, Stuecke(ganz, art), offset, cursorPosition(), art, lage, anfang,
+                         ende);
+    }
+};
+
 // A scale list: its name says which list it is, its value and its text the
 // scale chosen, and its one child is the list of all scales (a list item
 // each), shown while the list is open.
-class SkalenZugang : public QAccessibleWidget, public QAccessibleTextInterface {
+class SkalenZugang : public QAccessibleWidget, public Textabschnitte {
 public:
     explicit SkalenZugang(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
@@ -365,7 +492,7 @@ private:
 
 // An entry field: its text as value, and as text to read, select and edit.
 class FeldZugang : public Verdeckbar,
-                   public QAccessibleTextInterface,
+                   public Textabschnitte,
                    public QAccessibleEditableTextInterface {
 public:
     explicit FeldZugang(QLineEdit* feld) : Verdeckbar(feld, QAccessible::EditableText)
@@ -458,9 +585,13 @@ public:
         Feld()->setCursorPosition(ende);
         Feld()->setCursorPosition(anfang);
     }
-    QString attributes(int offset, int* anfang, int* ende) const override
+    // No attributes: the whole text is one run. A run of no characters would
+    // make Orca read the text only as far as the last offset it asked at,
+    // without its last character.
+    QString attributes(int, int* anfang, int* ende) const override
     {
-        *anfang = *ende = offset;
+        *anfang = 0;
+        *ende = characterCount();
         return {};
     }
 
@@ -481,7 +612,7 @@ private:
 // A memo: read-only text of several lines; offsets are those of the
 // document, a line break one character.
 class MemoZugang : public Verdeckbar,
-                   public QAccessibleTextInterface,
+                   public Textabschnitte,
                    public QAccessibleEditableTextInterface {
 public:
     explicit MemoZugang(QPlainTextEdit* memo) : Verdeckbar(memo, QAccessible::EditableText) {}
@@ -575,54 +706,11 @@ public:
         setSelection(0, anfang, ende);
         Memo()->ensureCursorVisible();
     }
-    QString attributes(int offset, int* anfang, int* ende) const override
+    QString attributes(int, int* anfang, int* ende) const override
     {
-        *anfang = *ende = offset;
+        *anfang = 0;
+        *ende = characterCount();
         return {};
-    }
-
-    // A line as it is laid out, a paragraph as far as its line break; each
-    // with the break after it. Characters, words and sentences as Qt's
-    // base reads them from the text.
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType art, int* anfang,
-                             int* ende) const override
-    {
-        if (!Zeilenweise(art))
-            return QAccessibleTextInterface::textBeforeOffset(offset, art, anfang, ende);
-        offset = Stelle(offset);
-        int von = 0, bis = 0;
-        if (offset < 0 || !Zeile(offset, art, &von, &bis) || von == 0) {
-            *anfang = *ende = -1;
-            return {};
-        }
-        Zeile(von - 1, art, anfang, ende);
-        return text(*anfang, *ende);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType art, int* anfang,
-                            int* ende) const override
-    {
-        if (!Zeilenweise(art))
-            return QAccessibleTextInterface::textAfterOffset(offset, art, anfang, ende);
-        offset = Stelle(offset);
-        int von = 0, bis = 0;
-        if (offset < 0 || !Zeile(offset, art, &von, &bis) || bis >= characterCount()) {
-            *anfang = *ende = -1;
-            return {};
-        }
-        Zeile(bis, art, anfang, ende);
-        return text(*anfang, *ende);
-    }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType art, int* anfang,
-                         int* ende) const override
-    {
-        if (!Zeilenweise(art))
-            return QAccessibleTextInterface::textAtOffset(offset, art, anfang, ende);
-        offset = Stelle(offset);
-        if (offset < 0 || !Zeile(offset, art, anfang, ende)) {
-            *anfang = *ende = -1;
-            return {};
-        }
-        return text(*anfang, *ende);
     }
 
     // Our memos are read-only, and so nothing is changed.
@@ -641,41 +729,25 @@ public:
 private:
     QPlainTextEdit* Memo() const { return static_cast<QPlainTextEdit*>(widget()); }
     int Begrenzt(int position) const { return std::clamp(position, 0, characterCount()); }
-    static bool Zeilenweise(QAccessible::TextBoundaryType art)
+    // A line as it is laid out, a paragraph as far as its line break; each
+    // with the break after it. Characters, words and sentences from the text.
+    QList<int> Stuecke(const QString& text, QAccessible::TextBoundaryType art) const override
     {
-        return art == QAccessible::LineBoundary || art == QAccessible::ParagraphBoundary;
-    }
-    // -2 stands for the caret, -1 for the end; outside the text -1.
-    int Stelle(int offset) const
-    {
-        if (offset == -2)
-            return cursorPosition();
-        if (offset == -1)
-            return characterCount();
-        return offset <= characterCount() ? offset : -1;
-    }
-    // The line or paragraph at an offset, with the break after it.
-    bool Zeile(int offset, QAccessible::TextBoundaryType art, int* anfang, int* ende) const
-    {
+        if (art != QAccessible::LineBoundary && art != QAccessible::ParagraphBoundary)
+            return Textabschnitte::Stuecke(text, art);
+        QList<int> anfaenge;
         const int anzahl = characterCount();
-        if (anzahl == 0 || offset >= anzahl)
-            return false;
-        QTextCursor zeiger(Memo()->document());
-        zeiger.setPosition(offset);
-        const QTextBlock block = zeiger.block();
-        *anfang = block.position();
-        *ende = block.position() + block.length();
-        const QTextLayout* satz = block.layout();
-        if (art == QAccessible::LineBoundary && satz && satz->lineCount() > 1) {
-            const QTextLine zeile = satz->lineForTextPosition(offset - block.position());
-            if (zeile.isValid()) {
-                *anfang = block.position() + zeile.textStart();
-                if (zeile.lineNumber() + 1 < satz->lineCount())
-                    *ende = *anfang + zeile.textLength();
-            }
+        for (QTextBlock block = Memo()->document()->begin(); block.isValid();
+             block = block.next()) {
+            if (block.position() >= anzahl && !anfaenge.isEmpty())
+                break;
+            anfaenge.append(block.position());
+            const QTextLayout* satz = block.layout();
+            if (art == QAccessible::LineBoundary && satz)
+                for (int z = 1; z < satz->lineCount(); ++z)
+                    anfaenge.append(block.position() + satz->lineAt(z).textStart());
         }
-        *ende = std::min(*ende, anzahl);
-        return true;
+        return anfaenge;
     }
 };
 

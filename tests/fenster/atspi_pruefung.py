@@ -6,6 +6,9 @@ Return; then the result line must reach an AT-SPI listener as a
 notification that shows while the focus stays in Nr. 1, the scale lists
 must give their scale as text and their items, and with the Vickers page in
 front the controls of the converter page must not be showing.
+Before and after that, every text of the window must answer a screen
+reader's questions for characters, words, sentences and lines at each
+offset within a few seconds (a word asked of "?" never returned).
 Arguments: the window program, the command line program.
 """
 
@@ -76,7 +79,51 @@ def fehler(meldung):
     sys.exit(1)
 
 
+GRENZEN = {"Zeichen": pyatspi.TEXT_BOUNDARY_CHAR,
+           "Wortanfang": pyatspi.TEXT_BOUNDARY_WORD_START,
+           "Wortende": pyatspi.TEXT_BOUNDARY_WORD_END,
+           "Satzanfang": pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+           "Satzende": pyatspi.TEXT_BOUNDARY_SENTENCE_END,
+           "Zeilenanfang": pyatspi.TEXT_BOUNDARY_LINE_START,
+           "Zeilenende": pyatspi.TEXT_BOUNDARY_LINE_END}
+
+
+def frage_alle_grenzen(wurzel, zustand):
+    """Every text, every boundary type, at, before and after each offset
+    (in a long memo at 40 places spread over it): each call must come back,
+    with the text between the offsets it gives."""
+    texte = []
+    for objekt in finde(wurzel, lambda o: True):
+        try:
+            texte.append((objekt.name, objekt.queryText()))
+        except NotImplementedError:
+            pass
+    if len(texte) < 4:
+        fehler("%s: nur %d Texte gefunden" % (zustand, len(texte)))
+    fragen = 0
+    for name, t in texte:
+        anzahl = t.characterCount
+        ganz = t.getText(0, -1)
+        schritt = max(1, anzahl // 40)
+        for offset in sorted(set(range(-1, anzahl + 2, schritt)) | {anzahl - 1, anzahl}):
+            for art, grenze in GRENZEN.items():
+                for frage in (t.getTextAtOffset, t.getTextBeforeOffset, t.getTextAfterOffset):
+                    try:
+                        stueck, anfang, ende = frage(offset, grenze)
+                    except Exception as e:  # no answer in time: the window hangs
+                        fehler("%s: %s %r, %s bei %d: %s" % (zustand, frage.__name__, name,
+                                                              art, offset, e))
+                    fragen += 1
+                    if anfang >= 0 and stueck != ganz[anfang:ende]:
+                        fehler("%s: %s %r, %s bei %d: %r statt %r" % (
+                            zustand, frage.__name__, name, art, offset, stueck,
+                            ganz[anfang:ende]))
+    print("%s: %d Texte, %d Fragen beantwortet" % (zustand, len(texte), fragen))
+
+
 pyatspi.Registry.registerEventListener(merke, "object:state-changed:showing")
+# A call that takes longer has hung: the window answers in milliseconds.
+pyatspi.setTimeout(8000, 15000)
 umgebung = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                 LC_ALL="de_DE.UTF-8")
 programm = subprocess.Popen([fenster], env=umgebung)
@@ -98,6 +145,8 @@ try:
                                 capture_output=True, text=True, check=True).stdout.split()[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", fenster_id], check=True)
     warte(0.5)
+
+    frage_alle_grenzen(app, "Anfang")
 
     feld = finde(app, lambda o: o.name == "Messwert Nr. 1")[0]
     ergebnis = finde(app, lambda o: o.name == "Ergebnis" and o.getRole() == pyatspi.ROLE_TEXT)[0]
@@ -129,6 +178,7 @@ try:
     if not feld.getState().contains(pyatspi.STATE_FOCUSED):
         fehler("der Fokus ist nicht mehr in Nr. 1")
     print("Angesagt:", erwartet)
+    frage_alle_grenzen(app, "Ergebnis")
 
     # The Vickers page in front: the converter page's controls are covered.
     tasten("alt+v")

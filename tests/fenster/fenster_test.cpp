@@ -13,6 +13,7 @@
 #include "anwendung.h"
 #include "dezimalquelle.h"
 #include "hilfen.h"
+#include "zugang.h"
 
 using namespace fenstertest;
 
@@ -181,24 +182,71 @@ private slots:
         QCOMPARE(t_->ObersteSeite(), t_->Teil("PanelUmwerten"));
     }
 
+    // Tab and Shift+Tab go round the stops of the page in front, a whole
+    // round each way, and every stop lies on that page where it can be seen;
+    // the covered pages' texts are no stops (they were, and Orca read them).
+    void tabReihenfolge_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<QStringList>("kette");
+        const auto seite = [](const char* name, const char* knopf, Qt::Key taste,
+                              QStringList kette) {
+            QTest::newRow(name) << QString::fromLatin1(knopf) << int(taste) << kette;
+        };
+        seite("Umwerten", "SpeedButtonUmwertung", Qt::Key_U,
+              {"Werkstoff", "Edit1", "Edit2", "Edit3", "EditResult"});
+        seite("Hilfe", "SpeedButtonHilfe", Qt::Key_H, {"MemoHilfe"});
+        seite("Vickers", "SpeedButtonInfo2", Qt::Key_V, {"MemoVickers"});
+        seite("Brinell", "SpeedButtonInfo3", Qt::Key_B, {"MemoBrinell"});
+        seite("Rockwell", "SpeedButtonInfo4", Qt::Key_R, {"MemoRockwell"});
+        seite("Info", "SpeedButtonInfo", Qt::Key_I, {"MemoInfo"});
+    }
     void tabReihenfolge()
     {
-        const QList<QWidget*> kette{ErsterWerkstoff(),        t_->Feld("Edit1"),
-                                    t_->Feld("Edit2"),        t_->Feld("Edit3"),
-                                    t_->Feld("EditResult"),   t_->Teil("MemoHilfe"),
-                                    t_->Teil("MemoVickers"),  t_->Teil("MemoBrinell"),
-                                    t_->Teil("MemoRockwell"), t_->Teil("MemoInfo")};
-        QCOMPARE(QApplication::focusWidget(), kette.first());
-        const int n = static_cast<int>(kette.size());
-        for (int i = 1; i <= n; ++i) {
+        QFETCH(QString, knopf);
+        QFETCH(int, taste);
+        QFETCH(QStringList, kette);
+        QList<QWidget*> stopps;
+        for (const QString& name : kette)
+            stopps << (name == QLatin1String("Werkstoff") ? ErsterWerkstoff()
+                                                          : t_->Teil(qPrintable(name)));
+        const auto gesehen = [this](QWidget* w) {
+            QWidget* seite = w;
+            while (seite->parentWidget() != &t_->Fenster())
+                seite = seite->parentWidget();
+            return seite == t_->ObersteSeite() && w->isVisible() && !morvalen::VerdecktImFenster(w);
+        };
+        Taste(Qt::Key(taste), Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), stopps.first());
+        const auto n = stopps.size();
+        for (qsizetype i = 1; i <= n; ++i) {
             Taste(Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), kette.at(i % n));
+            QCOMPARE(QApplication::focusWidget(), stopps.at(i % n));
+            QVERIFY(gesehen(QApplication::focusWidget()));
         }
-        for (int i = n - 1; i >= 0; --i) {
+        for (qsizetype i = n - 1; i >= 0; --i) {
             Taste(Qt::Key_Backtab, Qt::ShiftModifier);
-            QCOMPARE(QApplication::focusWidget(), kette.at(i));
+            QCOMPARE(QApplication::focusWidget(), stopps.at((i + n) % n));
+            QVERIFY(gesehen(QApplication::focusWidget()));
         }
-        QCOMPARE(t_->ObersteSeite(), t_->Teil("PanelUmwerten"));
+
+        // A click on another page's button leaves the focus where it was,
+        // now covered; Tab goes into the page in front, Shift+Tab to its end.
+        const QString anderer = knopf == QLatin1String("SpeedButtonInfo")
+                                    ? QStringLiteral("SpeedButtonUmwertung")
+                                    : QStringLiteral("SpeedButtonInfo");
+        for (bool rueckwaerts : {false, true}) {
+            t_->Klick(Knopf(qPrintable(anderer)));
+            QCOMPARE(QApplication::focusWidget(), stopps.first());
+            if (rueckwaerts)
+                Taste(Qt::Key_Backtab, Qt::ShiftModifier);
+            else
+                Taste(Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget());
+            QVERIFY(gesehen(QApplication::focusWidget()));
+            Taste(Qt::Key(taste), Qt::AltModifier);
+        }
     }
 
     // After another material is chosen, its item is the one tab stop of the group.
@@ -210,7 +258,7 @@ private slots:
         Taste(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), knoepfe.at(4));
         Taste(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), t_->Teil("MemoInfo"));
+        QCOMPARE(QApplication::focusWidget(), t_->Feld("EditResult"));
         Taste(Qt::Key_Tab);
         Taste(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), t_->Feld("Edit1"));

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -75,6 +76,78 @@ void MerkeId(QtMsgType art, const QMessageLogContext& kontext, const QString& te
         return;
     }
     frueher(art, kontext, text);
+}
+
+// Every text a screen reader can ask in the window: the fields, the memos
+// and the scale lists, each with its text interface.
+QList<QAccessibleInterface*> Texte(QWidget& fenster)
+{
+    QList<QAccessibleInterface*> texte;
+    for (QWidget* w : fenster.findChildren<QWidget*>())
+        if (QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(w);
+            zugang && !w->isWindow() && zugang->textInterface())
+            texte.append(zugang);
+    return texte;
+}
+
+// The pieces of one kind, asked at, before and after every offset, in the
+// way a screen reader walks a text: each answer is the text between its
+// offsets, the piece at an offset holds it, the pieces follow each other
+// without gap from 0 to the end, and before and after are the neighbours.
+QString PruefeAbschnitte(QAccessibleTextInterface* text, QAccessible::TextBoundaryType art)
+{
+    const int anzahl = text->characterCount();
+    const QString ganz = text->text(0, anzahl);
+    const auto fehler = [&](const char* was, int offset) {
+        return QStringLiteral("%1 bei %2 (Art %3) in \"%4\"")
+            .arg(QLatin1String(was))
+            .arg(offset)
+            .arg(int(art))
+            .arg(ganz.left(40));
+    };
+    int anfang = -1, ende = -1;
+    QList<QPair<int, int>> stuecke;
+    for (int offset = 0; offset < anzahl;) {
+        const QString stueck = text->textAtOffset(offset, art, &anfang, &ende);
+        if (anfang != offset || ende <= anfang || ende > anzahl ||
+            stueck != ganz.mid(anfang, ende - anfang))
+            return fehler("Lücke oder falsches Stück", offset);
+        stuecke.append({anfang, ende});
+        offset = ende;
+    }
+    // In a long memo at some 80 offsets spread over it, and at its ends.
+    QList<int> offsets{-2, -1, anzahl - 1, anzahl, anzahl + 1};
+    for (int offset = 0; offset < anzahl; offset += std::max(1, anzahl / 80))
+        offsets.append(offset);
+    for (int offset : offsets) {
+        const int stelle = offset == -2 ? text->cursorPosition() : offset == -1 ? anzahl : offset;
+        const auto bei = std::find_if(stuecke.begin(), stuecke.end(), [&](const auto& s) {
+            return s.first <= stelle && stelle < s.second;
+        });
+        const QString dabei = text->textAtOffset(offset, art, &anfang, &ende);
+        if (stelle > anzahl || anzahl == 0) {
+            if (!dabei.isEmpty() || anfang != -1 || ende != -1)
+                return fehler("Stück außerhalb des Textes", offset);
+            continue;
+        }
+        // At the end, the last piece; no character is there.
+        auto erwartet = bei;
+        if (stelle == anzahl)
+            erwartet = art == QAccessible::CharBoundary ? stuecke.end() : stuecke.end() - 1;
+        const QPair<int, int> keins{-1, -1};
+        if (QPair<int, int>{anfang, ende} != (erwartet == stuecke.end() ? keins : *erwartet))
+            return fehler("falsches Stück", offset);
+        text->textBeforeOffset(offset, art, &anfang, &ende);
+        if (QPair<int, int>{anfang, ende} !=
+            (erwartet == stuecke.begin() ? keins : *(erwartet - 1)))
+            return fehler("falsches Stück davor", offset);
+        const QString danach = text->textAfterOffset(offset, art, &anfang, &ende);
+        if (QPair<int, int>{anfang, ende} !=
+                (erwartet >= stuecke.end() - 1 ? keins : *(erwartet + 1)) ||
+            danach != (anfang < 0 ? QString() : ganz.mid(anfang, ende - anfang)))
+            return fehler("falsches Stück danach", offset);
+    }
+    return {};
 }
 
 }  // namespace
@@ -326,7 +399,8 @@ private slots:
         qInfo("Memo: Kontrast mindestens %.2f : 1 gegen die Seitenfarbe", kleinster);
         QVERIFY(kleinster >= 3.0);
 
-        Taste(Qt::Key_Tab);
+        // Away to the converter page, which covers it: the frame goes.
+        Taste(Qt::Key_U, Qt::AltModifier);
         QVERIFY(!memo->hasFocus());
         QVERIFY(Kontrast(memo->viewport()->grab().toImage().pixelColor(1, 1), seite) < 1.5);
     }
@@ -391,6 +465,120 @@ private slots:
         QVERIFY(
             text->textAfterOffset(zahl - 1, QAccessible::LineBoundary, &anfang, &ende).isEmpty());
         QCOMPARE(anfang, -1);
+    }
+
+    // A screen reader asks any text for its characters, words, sentences,
+    // lines and paragraphs at any offset; each answer comes, whatever the
+    // control shows. A word asked of the result field's "?" never came.
+    void jedeTextgrenzeWirdBeantwortet()
+    {
+        // The memos and lists once; the fields in every state.
+        const auto pruefeAlle = [&](const char* zustand) {
+            for (QAccessibleInterface* zugang : Texte(t_->Fenster()))
+                if (qstrcmp(zustand, "Anfang") == 0 || qobject_cast<QLineEdit*>(zugang->object()))
+                    for (auto art : {QAccessible::CharBoundary, QAccessible::WordBoundary,
+                                     QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary,
+                                     QAccessible::LineBoundary, QAccessible::NoBoundary}) {
+                        const QString fehler = PruefeAbschnitte(zugang->textInterface(), art);
+                        QVERIFY2(fehler.isEmpty(),
+                                 qPrintable(QString::fromLatin1(zustand) + QStringLiteral(": ") +
+                                            zugang->object()->objectName() + QStringLiteral(": ") +
+                                            fehler));
+                    }
+        };
+        QCOMPARE(t_->Ergebnis(), QStringLiteral("?"));
+        pruefeAlle("Anfang");
+        t_->Eintippen("Edit1", QStringLiteral("420"));
+        t_->Eintippen("Edit2", QStringLiteral("45,3"));
+        t_->Eintippen("Edit3", QString());
+        pruefeAlle("getippt");
+        t_->Start();
+        QVERIFY(t_->Ergebnis().startsWith(QStringLiteral("Umwertung")));
+        pruefeAlle("Ergebnis");
+        t_->WaehleWerkstoff(6);
+        pruefeAlle("anderer Werkstoff");
+    }
+
+    // What the pieces are, for the texts of this window.
+    void textgrenzen_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("art");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QString>("erwartet");
+        const auto fall = [](const char* name, const char* feld, const char* text,
+                             QAccessible::TextBoundaryType art, int offset, const char* erwartet) {
+            QTest::newRow(name) << QString::fromLatin1(feld) << QString::fromUtf8(text) << int(art)
+                                << offset << QString::fromUtf8(erwartet);
+        };
+        fall("Wort ?", "EditResult", "", QAccessible::WordBoundary, 0, "?");
+        fall("Satz ?", "EditResult", "", QAccessible::SentenceBoundary, 0, "?");
+        fall("Zeile ?", "EditResult", "", QAccessible::LineBoundary, 1, "?");
+        fall("Zahl mit Komma", "Edit1", "45,3", QAccessible::WordBoundary, 3, "45,3");
+        fall("Zeichen", "Edit1", "420", QAccessible::CharBoundary, 2, "0");
+        fall("Zeichen am Ende", "Edit1", "420", QAccessible::CharBoundary, 3, "");
+        fall("Zeile am Ende", "Edit1", "420", QAccessible::LineBoundary, 3, "420");
+        fall("Absatz im Feld", "Edit1", "420", QAccessible::ParagraphBoundary, 1, "420");
+        fall("Ergebniswort", "EditResult", "Ergebnis", QAccessible::WordBoundary, 26, "HV - ");
+        fall("Tabelle", "EditResult", "Ergebnis", QAccessible::WordBoundary, 31, "B.2 - ");
+    }
+    void textgrenzen()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QString, text);
+        QFETCH(int, art);
+        QFETCH(int, offset);
+        QFETCH(QString, erwartet);
+        if (!text.isEmpty() && feld != QLatin1String("EditResult"))
+            t_->Eintippen(qPrintable(feld), text);
+        if (text == QLatin1String("Ergebnis")) {
+            t_->WaehleWerkstoff(2);
+            t_->WaehleSkala(t_->EingabeVorn(), QStringLiteral("HRC"));
+            t_->WaehleSkala(t_->AusgabeVorn(), QStringLiteral("HV"));
+            t_->Eintippen("Edit1", QStringLiteral("45"));
+            t_->Start();
+            QCOMPARE(t_->Ergebnis(), QStringLiteral("Umwertung ISO 18265 - 440 HV - B.2 - HRC"));
+        }
+        int anfang = -1, ende = -1;
+        QCOMPARE(Zugang(qPrintable(feld))
+                     ->textInterface()
+                     ->textAtOffset(offset, QAccessible::TextBoundaryType(art), &anfang, &ende),
+                 erwartet);
+    }
+
+    // The sentences of a memo end after ". " or at a line break.
+    void memoSatzweise()
+    {
+        QAccessibleTextInterface* text = Zugang("MemoInfo")->textInterface();
+        const QString ganz = text->text(0, text->characterCount());
+        const qsizetype punkt = ganz.indexOf(QLatin1String(". "));
+        QVERIFY(punkt > 0);
+        int anfang = -1, ende = -1;
+        const QString satz =
+            text->textAtOffset(int(punkt), QAccessible::SentenceBoundary, &anfang, &ende);
+        QVERIFY2(satz.endsWith(QLatin1String(". ")), qPrintable(satz));
+        QVERIFY(anfang == 0 || ganz.at(anfang - 1).isSpace());
+        QVERIFY(!satz.trimmed().contains(u'\n'));
+    }
+
+    // A text without attributes is one run from its first character to its
+    // last. Orca reads a field run by run: with a run of no characters at each
+    // offset it spoke "420" as "42" and "0" as nothing.
+    void attributeUmfassenDenGanzenText()
+    {
+        t_->Eintippen("Edit1", QStringLiteral("420"));
+        t_->Start();
+        for (QAccessibleInterface* zugang : Texte(t_->Fenster())) {
+            QAccessibleTextInterface* text = zugang->textInterface();
+            const int anzahl = text->characterCount();
+            for (int offset = 0; offset < anzahl; offset += std::max(1, anzahl / 50)) {
+                int anfang = -1, ende = -1;
+                text->attributes(offset, &anfang, &ende);
+                QVERIFY2(anfang == 0 && ende == anzahl, qPrintable(zugang->object()->objectName() +
+                                                                   u' ' + QString::number(offset)));
+            }
+        }
     }
 
     // Each control of the window has one interface in Qt's cache, made by our
