@@ -232,12 +232,12 @@ TEST(Bericht, MesswerteWieGetipptOhneLeereFelder)
     };
     // clang-format off
     const std::vector<Fall> faelle{
-        {"ein Messwert", {"640", "0", "0"}, {"640"}, "640", "(fehlt)", "640 HV"},
-        {"zwei Messwerte", {"10", "28", "0"}, {"10", "28"}, "10; 28", "(fehlt)", "19 HV"},
+        {"ein Messwert", {"640", "0", "0"}, {"640"}, "640", "(fehlt)", "640,0 HV"},
+        {"zwei Messwerte", {"10", "28", "0"}, {"10", "28"}, "10; 28", "(fehlt)", "19,0 HV"},
         {"drei Messwerte", {"200", "210", "220"}, {"200", "210", "220"}, "200; 210; 220",
-         "(fehlt)", "210 HV"},
+         "(fehlt)", "210,0 HV"},
         {"ein negativer", {"200", "220", "-5"}, {"200", "220", "-5"}, "200; 220", "-5",
-         "210 HV (aus den Messwerten über 0)"},
+         "210,0 HV (aus den Messwerten über 0)"},
     };
     // clang-format on
     for (const Fall& f : faelle) {
