@@ -177,7 +177,7 @@ class Inhalt(Ordner):
         # that is not in the text.
         self.assertIn("2 E.2 HV50 HRA 860 860,0 5 und 6 (abgeleitet: ja)", flach)
         self.assertIn("1 B.4 HRC HR30N 60 60,0 14 und 15 Umwertung ISO 18265 - 77,4 HR30N", flach)
-        self.assertRegex(flach, r" 1000 A\.1 HV HRC \d+ \d+ ")
+        self.assertRegex(flach, r" 1000 A\.1 HV HRC \d+ \d+,\d ")
         # Lines break at blanks only; pango alone would break "B.3" after the point.
         self.assertIn("Zeile 3: Unbekannte Tabelle „X.9“ (bekannt sind A.1, B.2, B.3, B.4, C.2, "
                       "D.2 und E.2).", flach)
