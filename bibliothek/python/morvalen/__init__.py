@@ -38,14 +38,19 @@ tester types them, with the decimal separator given by ``dezimal``
 from __future__ import annotations
 
 import numbers
+import sys
 from dataclasses import dataclass, field
 from enum import IntEnum
-from typing import Any, NamedTuple, Optional, Sequence, Tuple, Union
-
-import numpy as np
+from typing import TYPE_CHECKING, Any, NamedTuple, Optional, Tuple, Union
 
 from ._fehler import MorvalenFehler
 from . import _morvalen as _kern
+
+if TYPE_CHECKING:
+    import numpy as np
+
+# numpy is imported by what needs it (umwerten_array, the tables): a single
+# conversion and the limits check work in a Python without it.
 
 __all__ = [
     "MAX_MESSWERTE",
@@ -233,6 +238,8 @@ def umwerten_array(tabelle: str, ein: str, aus: str, werte: Any, *,
     ``MorvalenFehler`` is raised for an unknown table or scale, a bad
     ``dezimal``, and an array of anything but numbers (code ``"reihe"``).
     """
+    import numpy as np
+
     feld = np.asarray(werte)
     if feld.dtype.kind not in "iuf":
         raise MorvalenFehler(_kern.REIHENMELDUNG, "reihe")
@@ -350,7 +357,8 @@ def grenzen_pruefen(tabelle: str, skala_grenzen: str, unten: Optional[Wert],
     sentence (unknown table or scale, no limit, a limit or reading that is
     no number, lower above upper, more than ``MAX_MESSWERTE`` readings).
     """
-    if isinstance(messwerte, np.ndarray):
+    np = sys.modules.get("numpy")
+    if np is not None and isinstance(messwerte, np.ndarray):
         messwerte = messwerte.reshape(-1).tolist()
     d = _kern.grenzen_pruefen(tabelle, skala_grenzen,
                               "-" if unten is None else _lesewert(unten),

@@ -5,6 +5,8 @@ import doctest
 import inspect
 import pathlib
 import pydoc
+import subprocess
+import sys
 
 import morvalen
 
@@ -53,3 +55,17 @@ def test_stubs_nennen_was_das_paket_hat():
 def test_version_wie_befehlszeile(umwerten_cli):
     assert umwerten_cli("--version").stdout.split()[-1] == morvalen.__version__
     assert morvalen.version() == morvalen.__version__
+
+
+def test_ohne_numpy():
+    # A Python without numpy still converts one reading and checks limits;
+    # only the arrays and the tables need it.
+    skript = (
+        "import sys; sys.modules['numpy'] = None\n"
+        "import morvalen\n"
+        "print(morvalen.umwerten('B.2', 'HRC', 'HV', 45).text)\n"
+        "print(morvalen.grenzen_pruefen('C.2', 'HRC', 58, 62, 'HV', [700]).urteil)\n"
+    )
+    lauf = subprocess.run([sys.executable, "-c", skript], capture_output=True, text=True,
+                          check=True)
+    assert lauf.stdout.splitlines() == ["Umwertung ISO 18265 - 440 HV - B.2 - HRC", "in Ordnung"]
