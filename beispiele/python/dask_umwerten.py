@@ -64,7 +64,12 @@ def messreihe(teil: int, zeilen: int) -> pd.DataFrame:
     unten = np.array([p[3] for p in PAARE])[wahl]
     oben = np.array([p[4] for p in PAARE])[wahl]
     werte = np.round(rng.uniform(unten, oben), 1)
-    spalte = lambda k: pd.Categorical(np.array([p[k] for p in PAARE], dtype=object)[wahl])
+
+    def spalte(k: int) -> pd.Categorical:
+        namen = sorted({p[k] for p in PAARE})
+        codes = np.array([namen.index(p[k]) for p in PAARE], dtype=np.int8)
+        return pd.Categorical.from_codes(codes[wahl], namen)
+
     return pd.DataFrame({
         "nr": np.arange(teil * zeilen, (teil + 1) * zeilen, dtype=np.int64),
         "tabelle": spalte(0), "ein": spalte(1), "aus": spalte(2), "wert": werte,
