@@ -18,7 +18,7 @@ MORVALEN_PAKETE=(
 
 # The browser edition and its tests (large: Chromium); test.sh installs them.
 MORVALEN_WEB_PAKETE=(
-    emscripten node-acorn node-typescript
+    emscripten node-acorn node-typescript esbuild
     chromium chromium-driver python3-selenium python3-pytest
 )
 

@@ -3,6 +3,7 @@ empty folder, the example under node --test, the types under tsc, and the
 answers against the native morvalen-umwerten."""
 
 import csv
+import re
 import io
 import json
 import os
@@ -16,31 +17,11 @@ QUELLEN = pathlib.Path(__file__).resolve().parents[3]
 BEISPIELE = QUELLEN / "beispiele" / "javascript"
 
 
-def _paket() -> pathlib.Path:
-    pfad = os.environ.get("MORVALEN_NPM_PAKET")
-    if pfad:
-        return pathlib.Path(pfad)
-    pakete = sorted((QUELLEN / "build-web" / "npm-paket").glob("morvalen-*.tgz"))
-    if not pakete:
-        pytest.fail("Kein Paket in build-web/npm-paket: erst scripts/npm_paket.sh")
-    return pakete[-1]
-
-
 def _umwerten(*argumente, eingabe=None):
     programm = os.environ.get("MORVALEN_UMWERTEN", str(QUELLEN / "build/cli/morvalen-umwerten"))
     umgebung = {k: v for k, v in os.environ.items() if k not in ("LC_ALL", "LC_NUMERIC", "LANG")}
     return subprocess.run([programm, *argumente], input=eingabe, capture_output=True, text=True,
                           env=umgebung, check=False)
-
-
-@pytest.fixture(scope="module")
-def ordner(tmp_path_factory):
-    """An empty folder with nothing but the package installed from its tarball."""
-    ziel = tmp_path_factory.mktemp("npm")
-    subprocess.run(["npm", "install", "--no-audit", "--no-fund", "--offline",
-                    "--loglevel=error", str(_paket())], cwd=ziel, check=True,
-                   capture_output=True)
-    return ziel
 
 
 def _node(ordner, skript, eingabe=None):
@@ -188,3 +169,12 @@ console.log(JSON.stringify({
                   "20,5", "35").stdout,
     ]
     assert ["\n".join(z) + "\n" for z in antworten["grenzen"]] == erwartet
+
+
+def test_beispiele_der_doku(ordner):
+    # Each js block of the README, run in the folder, prints the text block after it.
+    text = (QUELLEN / "bibliothek" / "npm" / "paket" / "README.md").read_text()
+    paare = re.findall(r"```js\n(.*?)```\s*\n\s*prints\s*\n\s*```text\n(.*?)```", text, re.S)
+    assert len(paare) == 2
+    for skript, ausgabe in paare:
+        assert _node(ordner, skript) == ausgabe
