@@ -73,9 +73,13 @@ double AngezeigterWert(std::string_view wertText, const Dezimalzeichen& dezimal)
     }
     if (stellen == 0)
         return std::numeric_limits<double>::quiet_NaN();
+    // 10^k is exact in a double up to 10^22; 18 digits at most come here.
+    static constexpr std::array<double, 19> Zehnerpotenz{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
+                                                         1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13,
+                                                         1e14, 1e15, 1e16, 1e17, 1e18};
     double wert = static_cast<double>(ziffern);
     if (dezimalen > 0)
-        wert /= std::pow(10.0, dezimalen);
+        wert /= Zehnerpotenz[static_cast<std::size_t>(dezimalen)];
     return negativ ? -wert : wert;
 }
 
