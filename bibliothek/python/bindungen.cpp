@@ -173,18 +173,32 @@ py::tuple UmwertenArray(const std::string& tabelle, const std::string& ein, cons
             UmwerteReihe(wahl, eingabe, dezimal, ziel);
         } else {
             std::vector<std::thread> laeufe;
+            const auto warte = [&laeufe] {
+                for (std::thread& lauf : laeufe)
+                    lauf.join();
+            };
             const std::size_t stueck = (n + faeden - 1) / faeden;
-            for (std::size_t anfang = 0; anfang < n; anfang += stueck) {
-                const std::size_t m = std::min(stueck, n - anfang);
-                const Reihenziel teil{
-                    ziel.Wert.subspan(anfang, m), ziel.Naeherungswert.subspan(anfang, m),
-                    ziel.Art.subspan(anfang, m), ziel.Zeilen.subspan(2 * anfang, 2 * m)};
-                laeufe.emplace_back([&wahl, &dezimal, teil, e = eingabe.subspan(anfang, m)] {
-                    UmwerteReihe(wahl, e, dezimal, teil);
-                });
+            try {
+                for (std::size_t anfang = 0; anfang < n; anfang += stueck) {
+                    const std::size_t m = std::min(stueck, n - anfang);
+                    const Reihenziel teil{
+                        ziel.Wert.subspan(anfang, m), ziel.Naeherungswert.subspan(anfang, m),
+                        ziel.Art.subspan(anfang, m), ziel.Zeilen.subspan(2 * anfang, 2 * m)};
+                    laeufe.emplace_back([&wahl, &dezimal, teil, e = eingabe.subspan(anfang, m)] {
+                        UmwerteReihe(wahl, e, dezimal, teil);
+                    });
+                }
+            } catch (...) {
+                // No thread to be had: those started finish, the rest runs here.
+                warte();
+                const std::size_t fertig = laeufe.size() * stueck;
+                const std::size_t m = n - fertig;
+                UmwerteReihe(wahl, eingabe.subspan(fertig, m), dezimal,
+                             {ziel.Wert.subspan(fertig, m), ziel.Naeherungswert.subspan(fertig, m),
+                              ziel.Art.subspan(fertig, m), ziel.Zeilen.subspan(2 * fertig, 2 * m)});
+                laeufe.clear();
             }
-            for (std::thread& lauf : laeufe)
-                lauf.join();
+            warte();
         }
     }
     return py::make_tuple(wert, naeherung, art, zeilen);
