@@ -102,7 +102,7 @@ void UmwerteReihe(const Skalenwahl& wahl, std::span<const double> werte,
         // What LiesZahl refuses as a text is refused as a number too.
         if (std::isfinite(x) && std::fabs(x) <= Groesste) {
             const Umwertungsergebnis e =
-                UmwertungDerWerte(anfrage, {static_cast<float>(x), 0.0f, 0.0f});
+                UmwertungDerWerte(anfrage, {static_cast<float>(x), 0.0f, 0.0f}, false);
             if (e.Art == Umwertungsart::Ergebniszeile) {
                 art = Reihenart::Ergebniszeile;
                 wert = AngezeigterWert(e.WertText, dezimal);
