@@ -46,17 +46,18 @@ def test_zehn_millionen_wie_die_befehlszeile(cluster, umwerten_csv):
     assert ddf.npartitions == 40
     ergebnis = dask_umwerten.umwerten_dask(ddf)
     probe = ergebnis[ergebnis.nr % 4999 == 0]
-    anzahl, probe, leer, umgewertet = dask.compute(
-        ergebnis.shape[0], probe, ergebnis.ergebniswert.isna().sum(),
-        ergebnis.ergebniswert.count())
+    with distributed.get_task_stream(client=cluster) as aufgaben:
+        anzahl, probe, leer, umgewertet = dask.compute(
+            ergebnis.shape[0], probe, ergebnis.ergebniswert.isna().sum(),
+            ergebnis.ergebniswert.count())
     dauer = time.monotonic() - anfang
     print(f"\n10 000 000 Messwerte auf 4 Workern: {dauer:.1f} s")
 
     assert anzahl == 10_000_000 and leer + umgewertet == anzahl
     assert 0 < leer < anzahl // 2   # readings beyond the scales give no value
     assert len(probe) == 2001 and sorted(probe.nr) == list(range(0, 10_000_000, 4999))
-    # Every worker took part.
-    assert len({w for w in cluster.run(lambda: os.getpid()).values()}) == 4
+    # Every worker process took part.
+    assert len({a["worker"] for a in aufgaben.data}) == 4
 
     zeilen = [f"{t};{e};{a};{w!r}" for t, e, a, w in
               zip(probe.tabelle, probe.ein, probe.aus, probe.wert)]
