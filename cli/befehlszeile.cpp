@@ -159,11 +159,7 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
             }
             const std::optional<Dezimalzeichen> dezimal = Dezimalzeichen::AusText(zeichen);
             if (!dezimal || dezimal->Text().size() != zeichen.size()) {
-                std::string meldung = "„";
-                meldung += zeichen;
-                meldung += "“ taugt nicht als Dezimalzeichen: genau ein Zeichen, "
-                           "keine Ziffer, kein Vorzeichen, kein Leerzeichen und kein E.";
-                return Fehler(std::move(meldung));
+                return Fehler(Dezimalmeldung(zeichen));
             }
             befehl.Dezimal = dezimal;
             break;

@@ -39,12 +39,16 @@ Gerade GeradeDurch(float x0, float y0, float x1, float y1)
 
 Suchergebnis BerechneWert(const Arbeitstabelle& tabelle, int a, int b, float x,
                           std::string_view einheitEin, std::string_view einheitAus,
-                          const Dezimalzeichen& dezimal)
+                          const Dezimalzeichen& dezimal, bool mitMeldung)
 {
+    const auto meldung = [mitMeldung](auto&& satz) { return mitMeldung ? satz() : std::string(); };
     // Beyond the loaded columns lie cells of an earlier, wider table.
     const int spalten = std::clamp(tabelle.Spalten, 0, MaxSpalten);
     if (a < 0 || a >= spalten || b < 0 || b >= spalten)
-        return {-30.0f, Suchcode::KeinErgebnis, KeinErgebnisMeldung(einheitAus), {}};
+        return {-30.0f,
+                Suchcode::KeinErgebnis,
+                meldung([&] { return KeinErgebnisMeldung(einheitAus); }),
+                {}};
     // Rows 0 to 2 always exist (row 0 stays 0), so even an empty working
     // table is read inside its bounds.
     const int zeilen = std::clamp(tabelle.Zeilen, 0, MaxZeilen);
@@ -54,13 +58,19 @@ Suchergebnis BerechneWert(const Arbeitstabelle& tabelle, int a, int b, float x,
     while (T(i, a) == 0.0f && i < zeilen)
         ++i;
     if (T(i, a) > x)
-        return {-10.0f, Suchcode::UnterGrenze, MeldungUnten(T(i, a), einheitEin, dezimal), {}};
+        return {-10.0f,
+                Suchcode::UnterGrenze,
+                meldung([&] { return MeldungUnten(T(i, a), einheitEin, dezimal); }),
+                {}};
 
     int j = zeilen;
     while (T(j, a) == 0.0f && j > 1)
         --j;
     if (T(j, a) < x)
-        return {-20.0f, Suchcode::UeberGrenze, MeldungOben(T(j, a), einheitEin, dezimal), {}};
+        return {-20.0f,
+                Suchcode::UeberGrenze,
+                meldung([&] { return MeldungOben(T(j, a), einheitEin, dezimal); }),
+                {}};
 
     // The first row at or above x, but never the last: the pair is k, k + 1.
     int k = 1;
@@ -79,7 +89,10 @@ Suchergebnis BerechneWert(const Arbeitstabelle& tabelle, int a, int b, float x,
     const float y0 = T(k, b);
     const float y1 = T(k + 1, b);
     if (x0 == 0.0f || x1 == 0.0f || y0 == 0.0f || y1 == 0.0f)
-        return {-30.0f, Suchcode::KeinErgebnis, KeinErgebnisMeldung(einheitAus), {}};
+        return {-30.0f,
+                Suchcode::KeinErgebnis,
+                meldung([&] { return KeinErgebnisMeldung(einheitAus); }),
+                {}};
 
     const float r = GeradeDurch(x0, y0, x1, y1).Wert(x);
     Suchergebnis ergebnis{r, Suchcode::Wert, {}, {}};

@@ -74,8 +74,10 @@ struct Suchergebnis {
 // "Kein Ergebnis für <einheitAus> gefunden !"
 std::string KeinErgebnisMeldung(std::string_view einheitAus);
 
+// mitMeldung false leaves Meldung empty, for callers that need the code
+// alone (a long series converted into numbers).
 Suchergebnis BerechneWert(const Arbeitstabelle& tabelle, int a, int b, float x,
                           std::string_view einheitEin, std::string_view einheitAus,
-                          const Dezimalzeichen& dezimal);
+                          const Dezimalzeichen& dezimal, bool mitMeldung = true);
 
 }  // namespace morvalen

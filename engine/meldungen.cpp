@@ -4,7 +4,9 @@
 #include <array>
 #include <span>
 
+#include "eingabefelder.h"
 #include "werkstoffkatalog.h"
+#include "zahltext.h"
 
 namespace morvalen {
 namespace {
@@ -71,6 +73,29 @@ std::string Wertmeldung(std::string_view wert, const Dezimalzeichen& dezimal)
     meldung += dezimal.Text();
     meldung += "“).";
     return meldung;
+}
+
+std::string Dezimalmeldung(std::string_view zeichen)
+{
+    std::string meldung = "„";
+    meldung += zeichen;
+    meldung += "“ taugt nicht als Dezimalzeichen: genau ein Zeichen, "
+               "keine Ziffer, kein Vorzeichen, kein Leerzeichen und kein E.";
+    return meldung;
+}
+
+std::string Anzahlmeldung(std::size_t anzahl)
+{
+    static_assert(AnzahlFelder == 3, "the sentence names three fields");
+    std::string meldung = "Eine Umwertung nimmt einen bis drei Messwerte, hier ";
+    meldung += anzahl == 0 ? std::string("keinen") : FormatiereGanz(anzahl);
+    meldung += ".";
+    return meldung;
+}
+
+std::string_view Reihenmeldung()
+{
+    return "Eine Reihe nimmt nur Zahlen; einen Messwert als Text nimmt die einzelne Umwertung.";
 }
 
 }  // namespace morvalen

@@ -1,6 +1,7 @@
 #pragma once
 // The sentences for names and readings the conversion cannot take.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,15 @@ std::string Wahlmeldung(Wahlfehler fehler, std::string_view tabelle, std::string
 
 // The sentence for a reading the change handling refuses.
 std::string Wertmeldung(std::string_view wert, const Dezimalzeichen& dezimal);
+
+// The sentence for a text that cannot be the decimal separator: exactly one
+// character that separates decimals (see Dezimalzeichen::AusText).
+std::string Dezimalmeldung(std::string_view zeichen);
+
+// The sentence for a conversion given no reading or more than the fields take.
+std::string Anzahlmeldung(std::size_t anzahl);
+
+// The sentence for a series of readings given as something other than numbers.
+std::string_view Reihenmeldung();
 
 }  // namespace morvalen

@@ -109,10 +109,13 @@ Umwertungsergebnis Umwertung(const Umwertungsanfrage& anfrage, Feldzugriff& feld
 }
 
 Umwertungsergebnis UmwertungDerWerte(const Umwertungsanfrage& anfrage,
-                                     std::array<float, AnzahlFelder> e)
+                                     std::array<float, AnzahlFelder> e, bool mitTexten)
 {
+    const auto nichts = [mitTexten] {
+        return AlsMeldung(mitTexten ? std::string(NichtsZuBerechnen) : std::string());
+    };
     if (anfrage.EinheitEin == anfrage.EinheitAus)
-        return AlsMeldung(std::string(NichtsZuBerechnen));
+        return nichts();
 
     int n = AnzahlFelder;
     for (float& wert : e) {
@@ -134,21 +137,22 @@ Umwertungsergebnis UmwertungDerWerte(const Umwertungsanfrage& anfrage,
         return fehler;
     }
     if (!(s > 0.0f))
-        return AlsMeldung(std::string(NichtsZuBerechnen));
+        return nichts();
 
     Umwertungsergebnis ergebnis;
     ergebnis.Mittelwert = static_cast<float>(static_cast<double>(s) / n);
 
     const Suchergebnis r =
         BerechneWert(anfrage.Tabelle, anfrage.SpalteEin, anfrage.SpalteAus, ergebnis.Mittelwert,
-                     anfrage.EinheitEin, anfrage.EinheitAus, anfrage.Dezimal);
+                     anfrage.EinheitEin, anfrage.EinheitAus, anfrage.Dezimal, mitTexten);
     ergebnis.Wert = r.Wert;
     if (!(r.Wert > 0.0f)) {
         // A line that runs below zero has found no value either; left
         // without a sentence, the field would go on asking for Start.
         ergebnis.Art = Umwertungsart::Meldung;
-        ergebnis.Text =
-            r.Code != Suchcode::Wert ? r.Meldung : KeinErgebnisMeldung(anfrage.EinheitAus);
+        if (mitTexten)
+            ergebnis.Text =
+                r.Code != Suchcode::Wert ? r.Meldung : KeinErgebnisMeldung(anfrage.EinheitAus);
         return ergebnis;
     }
 
@@ -158,6 +162,8 @@ Umwertungsergebnis UmwertungDerWerte(const Umwertungsanfrage& anfrage,
     HaengeFestAn(ergebnis.WertText, r.Wert, r.Wert < 100.0f ? 1 : 0, anfrage.Dezimal);
     ergebnis.Art = Umwertungsart::Ergebniszeile;
     ergebnis.Paar = r.Paar;
+    if (!mitTexten)
+        return ergebnis;
     std::string& text = ergebnis.Text;
     text.reserve(64);
     text += ergebnis.Naeherungswert ? "Näherungswert - " : "Umwertung ISO 18265 - ";

@@ -81,7 +81,9 @@ Umwertungsergebnis Umwertung(const Umwertungsanfrage& anfrage, Feldzugriff& feld
 // The same from the values the fields' texts were read as, for callers
 // that hold the readings as numbers (the batch form): a value not above 0
 // is no reading. Umwertung ends in this once it has read the fields.
+// mitTexten false composes neither the result line nor a sentence (Text
+// stays empty; WertText is set), for a long series converted into numbers.
 Umwertungsergebnis UmwertungDerWerte(const Umwertungsanfrage& anfrage,
-                                     std::array<float, AnzahlFelder> werte);
+                                     std::array<float, AnzahlFelder> werte, bool mitTexten = true);
 
 }  // namespace morvalen

@@ -101,6 +101,11 @@ env -u MORVALEN_PDF_MODUL "$ziel/bin/morvalen-umwerten" --dezimal , --bericht "$
 pdftotext "$bereit/bericht.pdf" - | grep -qxF "Umwertung ISO 18265 - 440 HV - B.2 - HRC" ||
     { echo "Der Bericht des installierten Programms zeigt die Ergebniszeile nicht." >&2; exit 1; }
 echo "   morvalen-umwerten --bericht: ${modul#"$ziel/"}"
+python=$(PYTHONPATH="$ziel/lib/python3/dist-packages" /usr/bin/python3 -c \
+    'import morvalen; print(morvalen.umwerten("B.2", "HRC", "HV", 45).text)')
+[ "$python" = "Umwertung ISO 18265 - 440 HV - B.2 - HRC" ] ||
+    { echo "import morvalen gab: $python" >&2; exit 1; }
+echo "   python3 -c 'import morvalen': $python"
 # The window has no option to quit at once; it must at least load its
 # libraries and stay up under the offscreen platform until stopped.
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$bereit" timeout 3 "$ziel/bin/morvalen" || status=$?

@@ -13,11 +13,13 @@ MORVALEN_PAKETE=(
     libcairo2-dev libpango1.0-dev librsvg2-dev libfontconfig-dev poppler-utils
     xvfb xauth xdotool dbus-daemon at-spi2-core python3-pyatspi
     orca openbox locales
+    pybind11-dev python3-dev python3-pytest python3-numpy python3-pandas
+    python3-dask python3-distributed
 )
 
 # The browser edition and its tests (large: Chromium); test.sh installs them.
 MORVALEN_WEB_PAKETE=(
-    emscripten node-acorn
+    emscripten node-acorn node-typescript esbuild
     chromium chromium-driver python3-selenium python3-pytest
 )
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds in build/ and runs every test, then
-# builds the browser edition in build-web/ and tests it in headless Chromium.
+# Installs what is missing, builds in build/ and runs every test (the Python
+# module's among them), then builds the browser edition and the npm package
+# in build-web/ and tests them in headless Chromium and in Node.
 # MORVALEN_OHNE_BROWSER=1 leaves the browser edition out (neither Emscripten
 # nor Chromium is installed); CI runs everything, whatever it says.
 set -euo pipefail
@@ -35,3 +36,9 @@ MORVALEN_WERROR="$werror" bash scripts/web_bauen.sh
 morvalen_axe_installieren
 MORVALEN_SEITE=build-web/morvalen.html MORVALEN_UMWERTEN=build/cli/morvalen-umwerten \
     /usr/bin/python3 -m pytest -q -p no:cacheprovider web/tests
+
+# The npm package from the same Emscripten build, installed from its
+# tarball into an empty folder and held against the command line.
+bash scripts/npm_paket.sh
+MORVALEN_UMWERTEN=build/cli/morvalen-umwerten \
+    /usr/bin/python3 -m pytest -q -p no:cacheprovider bibliothek/npm/tests
