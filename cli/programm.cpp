@@ -423,10 +423,7 @@ int KurveSchreiben(const Befehl& befehl, const Dezimalzeichen& dezimal)
         if (!einzel)
             return status;
         anfrage.Ergebnis = KurvenergebnisVon(einzel->Ergebnis);
-        for (const std::string_view wert : werte) {
-            if (const std::optional<float> zahl = Feldwert(wert, dezimal); zahl && *zahl > 0.0f)
-                anfrage.Messwerte.push_back(*zahl);
-        }
+        anfrage.Messwerte = Kurvenmesswerte(werte, dezimal);
     }
     const Kurve kurve = BerechneKurve(anfrage, dezimal);
     if (kurve.Gueltig()) {
