@@ -1,6 +1,7 @@
 // The Start request through the C interface: one set of readings, --alle,
 // and many single readings at once.
 
+#include <array>
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -28,12 +29,20 @@ void Leere(morvalen_ergebnis& e)
     e.einheit_aus = Leer;
 }
 
+// The texts a result owns: one allocation for the three.
+struct Ergebnistexte {
+    std::string Text;
+    std::string WertText;
+    std::string Herkunft;
+};
+
 // A result holding only the sentence of a fault.
 int AlsFehler(morvalen_ergebnis& e, const Fehler& fehler)
 {
-    auto halter = std::make_unique<Texthalter>();
-    e.text = halter->Halte(fehler.Satz);
-    e.intern_ = halter.release();
+    auto texte = std::make_unique<Ergebnistexte>();
+    texte->Text = fehler.Satz;
+    e.text = texte->Text.c_str();
+    e.intern_ = texte.release();
     return fehler.Status;
 }
 
@@ -41,14 +50,14 @@ int Fuelle(morvalen_ergebnis& e, const Skalenwahl& wahl, const Einzelergebnis& e
            const Dezimalzeichen& dezimal)
 {
     const Umwertungsergebnis& r = einzel.Ergebnis;
-    auto halter = std::make_unique<Texthalter>();
+    auto texte = std::make_unique<Ergebnistexte>();
     e.einheit_aus = SkalaText(wahl.Werkstoff, wahl.SpalteAus);
     int status = MORVALEN_SATZ;
     if (r.Art == Umwertungsart::Fehler) {
-        e.text = halter->Halte(Fehlertext(r));
+        texte->Text = Fehlertext(r);
         status = MORVALEN_FEHLER_UEBERLAUF;
     } else {
-        e.text = halter->Halte(std::string(einzel.Ergebnisfeld()));
+        texte->Text = einzel.Ergebnisfeld();
     }
     if (r.Art == Umwertungsart::Ergebniszeile) {
         status = MORVALEN_ERGEBNIS;
@@ -56,14 +65,17 @@ int Fuelle(morvalen_ergebnis& e, const Skalenwahl& wahl, const Einzelergebnis& e
         e.mittelwert = static_cast<double>(r.Mittelwert);
         e.naeherungswert = r.Naeherungswert ? 1 : 0;
         e.zeilen = AlsZeilenpaar(r.Paar);
-        e.wert_text = halter->Halte(r.WertText);
-        e.herkunft = halter->Halte(Herkunftszeile(
+        texte->WertText = r.WertText;
+        texte->Herkunft = Herkunftszeile(
             r.Paar, Werkstoffkatalog[static_cast<std::size_t>(wahl.Werkstoff)].TabellenName,
-            wahl.EinheitEin, wahl.EinheitAus, dezimal));
+            wahl.EinheitEin, wahl.EinheitAus, dezimal);
     } else if (r.Art == Umwertungsart::Meldung && r.Mittelwert > 0.0f) {
         e.mittelwert = static_cast<double>(r.Mittelwert);
     }
-    e.intern_ = halter.release();
+    e.text = texte->Text.c_str();
+    e.wert_text = texte->WertText.c_str();
+    e.herkunft = texte->Herkunft.c_str();
+    e.intern_ = texte.release();
     return status;
 }
 
@@ -80,14 +92,31 @@ int Umwerte(morvalen_ergebnis& e, const Skalenwahl& wahl, std::span<const std::s
     return Fuelle(e, wahl, einzel, dezimal);
 }
 
-std::optional<std::vector<std::string_view>> LiesWerte(const char* const* werte, std::size_t anzahl,
-                                                       std::optional<Fehler>& fehler)
+// The one to three readings, without an allocation: a single conversion
+// costs little more than the engine's own.
+struct Werte {
+    std::array<std::string_view, MaxWerte> Texte;
+    std::size_t Anzahl = 0;
+    std::span<const std::string_view> Alle() const { return {Texte.data(), Anzahl}; }
+};
+
+std::optional<Werte> LiesWerte(const char* const* werte, std::size_t anzahl,
+                               std::optional<Fehler>& fehler)
 {
     if (anzahl < 1 || anzahl > static_cast<std::size_t>(MaxWerte)) {
         fehler = Fehler{MORVALEN_FEHLER_ANZAHL, Anzahlmeldung(anzahl)};
         return std::nullopt;
     }
-    return LiesTexte(werte, anzahl, "werte", fehler);
+    if ((fehler = FehlenderZeiger(werte, "werte")))
+        return std::nullopt;
+    Werte gelesen;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        if ((fehler = FehlenderZeiger(werte[i], "werte")))
+            return std::nullopt;
+        gelesen.Texte[i] = werte[i];
+    }
+    gelesen.Anzahl = anzahl;
+    return gelesen;
 }
 
 void MeldeStatisch(morvalen_ergebnis* e, std::string_view satz)
@@ -125,7 +154,7 @@ int morvalen_umwerten(const char* tabelle, const char* ein, const char* aus,
             const auto texte = LiesWerte(werte, anzahl, fehler);
             if (!texte)
                 return AlsFehler(*ergebnis, *fehler);
-            return Umwerte(*ergebnis, *wahl, *texte, *zeichen);
+            return Umwerte(*ergebnis, *wahl, texte->Alle(), *zeichen);
         },
         [&](std::string_view satz) { MeldeStatisch(ergebnis, satz); });
 }
@@ -134,7 +163,7 @@ void morvalen_ergebnis_freigeben(morvalen_ergebnis* ergebnis)
 {
     if (ergebnis == nullptr)
         return;
-    delete static_cast<Texthalter*>(ergebnis->intern_);
+    delete static_cast<Ergebnistexte*>(ergebnis->intern_);
     Leere(*ergebnis);
 }
 
@@ -181,7 +210,7 @@ int morvalen_umwerten_alle(const char* tabelle, const char* ein, const char* con
                 wahl.SpalteAus = static_cast<int>(spalte);
                 wahl.EinheitAus = eintrag.Skalen[spalte];
                 morvalen_ergebnis& e = ergebnisse[*anzahl_aus];
-                const int status = Umwerte(e, wahl, *texte, *zeichen);
+                const int status = Umwerte(e, wahl, texte->Alle(), *zeichen);
                 ++*anzahl_aus;
                 if (status == MORVALEN_ERGEBNIS) {
                     einErgebnis = true;
