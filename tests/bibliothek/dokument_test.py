@@ -67,18 +67,33 @@ class Dokument(unittest.TestCase):
                        check=True, stdout=subprocess.DEVNULL)
         cls.beispiele = cls.arbeit / "beispiele"
         shutil.copytree(QUELLEN / "beispiele", cls.beispiele)
+        umgebung = dict(os.environ)
+        # With a sanitized library, every program built against it carries
+        # the sanitizers' runtime too: CMake reads the flags from the
+        # environment, and cc and c++ get them from a wrapper before them.
+        saniert = os.environ.get("MORVALEN_SANITIZE", "")
+        hilfen = cls.arbeit / "hilfen"
+        hilfen.mkdir()
+        if saniert:
+            zusatz = f"-fsanitize={saniert}"
+            for name in ("cc", "c++"):
+                huelle = hilfen / name
+                huelle.write_text(f'#!/bin/sh\nexec /usr/bin/{name} {zusatz} "$@"\n')
+                huelle.chmod(0o755)
+            for name in ("CFLAGS", "CXXFLAGS", "LDFLAGS"):
+                umgebung[name] = zusatz
         cls.bau = cls.arbeit / "bau"
         subprocess.run(["cmake", "-S", str(cls.beispiele), "-B", str(cls.bau),
                         f"-DCMAKE_PREFIX_PATH={cls.praefix}",
                         "-DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF"],
-                       check=True, stdout=subprocess.DEVNULL)
-        subprocess.run(["cmake", "--build", str(cls.bau)], check=True, stdout=subprocess.DEVNULL)
-        umgebung = dict(os.environ)
+                       check=True, stdout=subprocess.DEVNULL, env=umgebung)
+        subprocess.run(["cmake", "--build", str(cls.bau)], check=True, stdout=subprocess.DEVNULL,
+                       env=umgebung)
         pc = next(cls.praefix.rglob("morvalen.pc")).parent
         bibliothek = next(cls.praefix.rglob("libmorvalen.so.1")).parent
         python = cls.praefix / "lib" / "python3" / "dist-packages"
         umgebung.update({
-            "PATH": f"{cls.praefix / 'bin'}:{umgebung.get('PATH', '/usr/bin:/bin')}",
+            "PATH": f"{hilfen}:{cls.praefix / 'bin'}:{umgebung.get('PATH', '/usr/bin:/bin')}",
             "PKG_CONFIG_PATH": str(pc),
             "CMAKE_PREFIX_PATH": str(cls.praefix),
             "LD_LIBRARY_PATH": str(bibliothek),

@@ -26,6 +26,10 @@ for datei in include/morvalen/morvalen.h; do
     [ -e "$praefix/$datei" ] || { echo "FEHLT: $datei" >&2; exit 1; }
 done
 
+# With a sanitized library, the examples carry the sanitizers' runtime too.
+zusatz=""
+[ -n "${MORVALEN_SANITIZE:-}" ] && zusatz="-fsanitize=$MORVALEN_SANITIZE"
+
 pruefe() {  # PROGRAMM: it must print the result line and end with 0
     local aus
     aus=$("$1")
@@ -35,8 +39,9 @@ pruefe() {  # PROGRAMM: it must print the result line and end with 0
 
 echo "== CMake: find_package(Morvalen)"
 cmake -S "$quellen/beispiele" -B "$arbeit/cmake" -DCMAKE_PREFIX_PATH="$praefix" \
-    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_C_FLAGS="-Wall -Wextra -pedantic -Werror" \
-    -DCMAKE_CXX_FLAGS="-Wall -Wextra -pedantic -Werror" >/dev/null
+    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_C_FLAGS="-Wall -Wextra -pedantic -Werror $zusatz" \
+    -DCMAKE_CXX_FLAGS="-Wall -Wextra -pedantic -Werror $zusatz" -DCMAKE_EXE_LINKER_FLAGS="$zusatz" \
+    >/dev/null
 cmake --build "$arbeit/cmake" >/dev/null
 pruefe "$arbeit/cmake/beispiel_c"
 pruefe "$arbeit/cmake/beispiel_cpp"
@@ -49,11 +54,11 @@ libdir=$(pkg-config --variable=libdir morvalen)
 [ "$(cd "$libdir" && pwd -P)" = "$(cd "$(dirname "$bibliothek")" && pwd -P)" ] ||
     { echo "morvalen.pc zeigt auf $libdir" >&2; exit 1; }
 # shellcheck disable=SC2086
-cc -std=c99 -Wall -Wextra -pedantic -Werror "$quellen/beispiele/beispiel.c" -o "$arbeit/pc_c" \
+cc -std=c99 -Wall -Wextra -pedantic -Werror $zusatz "$quellen/beispiele/beispiel.c" -o "$arbeit/pc_c" \
     $flags -Wl,-rpath,"$libdir"
 # shellcheck disable=SC2086
-c++ -std=c++17 -Wall -Wextra -pedantic -Werror "$quellen/beispiele/beispiel.cpp" -o "$arbeit/pc_cpp" \
-    $flags -Wl,-rpath,"$libdir"
+c++ -std=c++17 -Wall -Wextra -pedantic -Werror $zusatz "$quellen/beispiele/beispiel.cpp" \
+    -o "$arbeit/pc_cpp" $flags -Wl,-rpath,"$libdir"
 pruefe "$arbeit/pc_c"
 pruefe "$arbeit/pc_cpp"
 echo "== in Ordnung"
