@@ -1,7 +1,8 @@
 // A loop of single morvalen_umwerten calls in C against the same requests
 // through the engine's C++ functions, each giving the same: the result
-// field's text, the number and the rows behind it. Rounds alternate, the
-// median of each side counts; prints the ratio C / C++.
+// field's text, the number and the rows behind it. Short passes alternate,
+// and the fastest of each side counts, which other load on the machine
+// disturbs least; prints the ratio C / C++.
 
 #include <algorithm>
 #include <chrono>
@@ -49,18 +50,17 @@ template <class F> double Sekunden(F f, std::size_t runden, std::size_t& pruef)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double Median(std::vector<double> werte)
+double Kleinste(const std::vector<double>& werte)
 {
-    std::sort(werte.begin(), werte.end());
-    return werte[werte.size() / 2];
+    return *std::min_element(werte.begin(), werte.end());
 }
 
 }  // namespace
 
 int main()
 {
-    constexpr std::size_t Runden = 20000;
-    constexpr int Durchgaenge = 15;
+    constexpr std::size_t Runden = 2000;
+    constexpr int Durchgaenge = 101;
     std::size_t pruef = 0;
     Sekunden(CSchleife, Runden / 10, pruef);  // warm up both
     Sekunden(CppSchleife, Runden / 10, pruef);
@@ -71,8 +71,8 @@ int main()
         cpp.push_back(Sekunden(CppSchleife, Runden, pruef));
     }
     const double aufrufe = static_cast<double>(Runden * AnzahlAnfragen);
-    const double proC = Median(c) / aufrufe * 1e9;
-    const double proCpp = Median(cpp) / aufrufe * 1e9;
+    const double proC = Kleinste(c) / aufrufe * 1e9;
+    const double proCpp = Kleinste(cpp) / aufrufe * 1e9;
     std::printf("C-Schnittstelle: %.0f ns je Aufruf, C++-Engine: %.0f ns je Aufruf\n", proC,
                 proCpp);
     std::printf("Verhältnis C / C++: %.3f (Ziel höchstens 1,2; Prüfsumme %zu)\n", proC / proCpp,
