@@ -3,9 +3,14 @@
 
 #include "intern.h"
 #include "morvalen/version.h"
+#include "umwerter.h"
 #include "werkstoffkatalog.h"
 
 namespace morvalen::bibliothek {
+
+// The limits the header promises its callers.
+static_assert(MaxSpalten <= MORVALEN_MAX_SKALEN, "a table has more scales than the header says");
+static_assert(MaxWerte == MORVALEN_MAX_WERTE, "the header counts the fields otherwise");
 
 const std::vector<Katalogeintrag>& Katalog()
 {
