@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,32 @@
 #include "morvalen/morvalen.h"
 #include "morvalen/version.h"
 #include "umwertfaelle.h"
-#include "zahltext.h"
 
 namespace {
+
+// A number text with the decimal comma, read back.
+double Zahl(std::string text)
+{
+    for (char& c : text)
+        c = c == ',' ? '.' : c;
+    return std::strtod(text.c_str(), nullptr);
+}
+
+// A table cell as the standard prints it: whole or with its one decimal,
+// nothing for an empty cell. Written here on its own, so that the library's
+// cells are held against the program's texts, not against the same code.
+std::string Zelle(float wert)
+{
+    if (wert == 0.0f)
+        return "";
+    char text[32];
+    const auto w = static_cast<double>(wert);
+    std::snprintf(text, sizeof text, w == std::round(w) ? "%.0f" : "%.1f", w);
+    std::string zelle = text;
+    for (char& c : zelle)
+        c = c == '.' ? ',' : c;
+    return zelle;
+}
 
 std::vector<const char*> Zeiger(const std::vector<std::string>& texte, std::size_t ab = 0)
 {
@@ -56,11 +80,9 @@ TEST_P(Umwertung, GibtWasDieBefehlszeileGibt)
     EXPECT_EQ(r.E.wert_text, fall.Ergebniswert);
     EXPECT_EQ(r.E.naeherungswert != 0, fall.Naeherungswert == "ja");
     if (r.Status == MORVALEN_ERGEBNIS) {
-        EXPECT_EQ(morvalen::FormatiereFest(static_cast<float>(r.E.wert), r.E.wert < 100 ? 1 : 0,
-                                           morvalen::Komma),
-                  fall.Ergebniswert);
-        EXPECT_EQ(morvalen::FormatiereKurz(static_cast<float>(r.E.mittelwert), morvalen::Komma),
-                  fall.Mittelwert);
+        // The number is the one the line shows, before its rounding.
+        EXPECT_LE(std::abs(r.E.wert - Zahl(fall.Ergebniswert)), r.E.wert < 100 ? 0.05 : 0.5);
+        EXPECT_EQ(static_cast<float>(r.E.mittelwert), static_cast<float>(Zahl(fall.Mittelwert)));
         EXPECT_STREQ(r.E.einheit_aus, fall.Argumente[2].c_str());
     } else {
         EXPECT_TRUE(std::isnan(r.E.wert));
@@ -103,9 +125,7 @@ TEST_P(Herkunft, IstDieZeileVonHerkunft)
     const std::vector<std::string> csv =
         CsvSpalten(Zeilen(Starte({"--dezimal", ",", "--csv"}, art).Aus)[1]);
     const morvalen_zeilenpaar& p = r.E.zeilen;
-    auto zelle = [](double wert) {
-        return morvalen::FormatiereZelle(static_cast<float>(wert), morvalen::Komma);
-    };
+    auto zelle = [](double wert) { return Zelle(static_cast<float>(wert)); };
     EXPECT_EQ(std::to_string(p.zeile[0]), csv[9]);
     EXPECT_EQ(zelle(p.ein[0]), csv[10]);
     EXPECT_EQ(zelle(p.aus[0]), csv[11]);
@@ -464,8 +484,7 @@ TEST(Katalog, JedeTabelleWieTabelle)
             text += std::to_string(z + 1);
             std::string abgeleitet;
             for (std::size_t c = 0; c < s->anzahl_skalen; ++c) {
-                text += ";" + morvalen::FormatiereZelle(s->zellen[z * s->anzahl_skalen + c],
-                                                        morvalen::Komma);
+                text += ";" + Zelle(s->zellen[z * s->anzahl_skalen + c]);
                 if ((s->abgeleitet[z] >> c & 1u) != 0)
                     abgeleitet += (abgeleitet.empty() ? "" : " ") + std::string(s->skalen[c]);
             }
