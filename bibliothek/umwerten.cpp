@@ -197,18 +197,11 @@ int morvalen_umwerten_alle(const char* tabelle, const char* ein, const char* con
             const auto texte = LiesWerte(werte, anzahl, fehler);
             if (!texte)
                 return melde(*fehler);
-            const Werkstoffeintrag& eintrag =
-                Werkstoffkatalog[static_cast<std::size_t>(basis->Werkstoff)];
-            const std::size_t noetig = eintrag.Skalen.size() - 1;
-            if (platz < noetig)
-                return melde({MORVALEN_FEHLER_PLATZ, Platzmeldung(noetig, platz)});
+            const std::vector<Skalenwahl> wahlen = AlleAusgaben(*basis);
+            if (platz < wahlen.size())
+                return melde({MORVALEN_FEHLER_PLATZ, Platzmeldung(wahlen.size(), platz)});
             bool einErgebnis = false;
-            for (std::size_t spalte = 0; spalte < eintrag.Skalen.size(); ++spalte) {
-                if (static_cast<int>(spalte) == basis->SpalteEin)
-                    continue;
-                Skalenwahl wahl = *basis;
-                wahl.SpalteAus = static_cast<int>(spalte);
-                wahl.EinheitAus = eintrag.Skalen[spalte];
+            for (const Skalenwahl& wahl : wahlen) {
                 morvalen_ergebnis& e = ergebnisse[*anzahl_aus];
                 const int status = Umwerte(e, wahl, texte->Alle(), *zeichen);
                 ++*anzahl_aus;

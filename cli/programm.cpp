@@ -222,16 +222,10 @@ int Alle(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& um
     if (!basis)
         return status;
     const std::span<const std::string_view> werte = std::span(op).subspan(2);
-    const Werkstoffeintrag& eintrag = Werkstoffkatalog[static_cast<std::size_t>(basis->Werkstoff)];
     Ausgabe ausgabe(STDOUT_FILENO);
     bool einErgebnis = false;
     std::string fehlertext;
-    for (std::size_t spalte = 0; spalte < eintrag.Skalen.size(); ++spalte) {
-        if (static_cast<int>(spalte) == basis->SpalteEin)
-            continue;
-        Skalenwahl wahl = *basis;
-        wahl.SpalteAus = static_cast<int>(spalte);
-        wahl.EinheitAus = eintrag.Skalen[spalte];
+    for (const Skalenwahl& wahl : AlleAusgaben(*basis)) {
         const std::optional<Einzelergebnis> einzel = Rechne(wahl, werte, dezimal, status);
         if (!einzel)
             return status;
