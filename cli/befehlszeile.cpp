@@ -1,5 +1,6 @@
 #include "befehlszeile.h"
 
+#include "meldungen.h"
 #include "optionen.h"
 #include "stapelzeile.h"
 
@@ -157,10 +158,9 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
                     return Fehler("--dezimal braucht ein ZEICHEN.");
                 zeichen = argumente[++i];
             }
-            const std::optional<Dezimalzeichen> dezimal = Dezimalzeichen::AusText(zeichen);
-            if (!dezimal || dezimal->Text().size() != zeichen.size()) {
+            const std::optional<Dezimalzeichen> dezimal = GenauEinDezimalzeichen(zeichen);
+            if (!dezimal)
                 return Fehler(Dezimalmeldung(zeichen));
-            }
             befehl.Dezimal = dezimal;
             break;
         }

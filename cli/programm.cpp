@@ -233,16 +233,10 @@ int Alle(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& um
     if (!basis)
         return status;
     const std::span<const std::string_view> werte = std::span(op).subspan(2);
-    const Werkstoffeintrag& eintrag = Werkstoffkatalog[static_cast<std::size_t>(basis->Werkstoff)];
     Ausgabe ausgabe(Antwortkanal(befehl));
     bool einErgebnis = false;
     std::string fehlertext;
-    for (std::size_t spalte = 0; spalte < eintrag.Skalen.size(); ++spalte) {
-        if (static_cast<int>(spalte) == basis->SpalteEin)
-            continue;
-        Skalenwahl wahl = *basis;
-        wahl.SpalteAus = static_cast<int>(spalte);
-        wahl.EinheitAus = eintrag.Skalen[spalte];
+    for (const Skalenwahl& wahl : AlleAusgaben(*basis)) {
         const std::optional<Einzelergebnis> einzel = Rechne(wahl, werte, dezimal, status);
         if (!einzel)
             return status;
@@ -434,10 +428,7 @@ int KurveSchreiben(const Befehl& befehl, const Dezimalzeichen& dezimal)
         if (!einzel)
             return status;
         anfrage.Ergebnis = KurvenergebnisVon(einzel->Ergebnis);
-        for (const std::string_view wert : werte) {
-            if (const std::optional<float> zahl = Feldwert(wert, dezimal); zahl && *zahl > 0.0f)
-                anfrage.Messwerte.push_back(*zahl);
-        }
+        anfrage.Messwerte = Kurvenmesswerte(werte, dezimal);
     }
     const Kurve kurve = BerechneKurve(anfrage, dezimal);
     if (kurve.Gueltig()) {

@@ -410,12 +410,7 @@ Bericht Allebericht(const Berichtskopf& kopf, const Skalenwahl& wahl,
     Werkstoffangaben(bericht, e);
     Umwerter umwerter(dezimal);
     bool messwerte = false;
-    for (std::size_t spalte = 0; spalte < e.Skalen.size(); ++spalte) {
-        if (static_cast<int>(spalte) == wahl.SpalteEin)
-            continue;
-        Skalenwahl aus = wahl;
-        aus.SpalteAus = static_cast<int>(spalte);
-        aus.EinheitAus = e.Skalen[spalte];
+    for (const Skalenwahl& aus : AlleAusgaben(wahl)) {
         const Einzelergebnis& einzel = umwerter.Umwerte(aus, werte);
         if (!messwerte) {
             Messwertangaben(bericht, werte, wahl.EinheitEin, einzel.Ergebnis, dezimal);

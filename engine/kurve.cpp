@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "eingabefelder.h"
 #include "meldungen.h"
 #include "skalenwahl.h"
 #include "tabellenspeicher.h"
@@ -93,6 +94,17 @@ std::optional<Kurvenergebnis> KurvenergebnisVon(const Umwertungsergebnis& ergebn
         return std::nullopt;
     return Kurvenergebnis{ergebnis.Mittelwert, ergebnis.Wert, ergebnis.WertText,
                           ergebnis.Naeherungswert};
+}
+
+std::vector<float> Kurvenmesswerte(std::span<const std::string_view> werte,
+                                   const Dezimalzeichen& dezimal)
+{
+    std::vector<float> zahlen;
+    for (const std::string_view wert : werte) {
+        if (const std::optional<float> zahl = Feldwert(wert, dezimal); zahl && *zahl > 0.0f)
+            zahlen.push_back(*zahl);
+    }
+    return zahlen;
 }
 
 Kurvenanfrage KurvenanfrageVon(const Grenzpruefung& pruefung)

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,6 +119,11 @@ std::string KurvenSvg(const Kurve& kurve, const Dezimalzeichen& dezimal);
 // What the plot shows in a few sentences, for a screen reader and the
 // SVG's description; the Fehlersatz for a curve with one.
 std::string Kurvenbeschreibung(const Kurve& kurve, const Dezimalzeichen& dezimal);
+
+// The readings of a series as the curve marks them: those the fields keep
+// and that count for the mean (above 0).
+std::vector<float> Kurvenmesswerte(std::span<const std::string_view> werte,
+                                   const Dezimalzeichen& dezimal);
 
 // The marks of Start's result; none unless it gave a result line.
 std::optional<Kurvenergebnis> KurvenergebnisVon(const Umwertungsergebnis& ergebnis);

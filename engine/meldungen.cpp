@@ -75,6 +75,14 @@ std::string Wertmeldung(std::string_view wert, const Dezimalzeichen& dezimal)
     return meldung;
 }
 
+std::optional<Dezimalzeichen> GenauEinDezimalzeichen(std::string_view zeichen)
+{
+    const std::optional<Dezimalzeichen> dezimal = Dezimalzeichen::AusText(zeichen);
+    if (!dezimal || dezimal->Text().size() != zeichen.size())
+        return std::nullopt;
+    return dezimal;
+}
+
 std::string Dezimalmeldung(std::string_view zeichen)
 {
     std::string meldung = "„";
@@ -96,6 +104,29 @@ std::string Anzahlmeldung(std::size_t anzahl)
 std::string_view Reihenmeldung()
 {
     return "Eine Reihe nimmt nur Zahlen; einen Messwert als Text nimmt die einzelne Umwertung.";
+}
+
+std::string Zeigermeldung(std::string_view name)
+{
+    std::string meldung = "Die Angabe „";
+    meldung += name;
+    meldung += "“ fehlt (NULL).";
+    return meldung;
+}
+
+std::string Platzmeldung(std::size_t noetig, std::size_t platz)
+{
+    std::string meldung = "Zu wenig Platz für die Ergebnisse: nötig sind ";
+    meldung += std::to_string(noetig);
+    meldung += ", Platz ist für ";
+    meldung += std::to_string(platz);
+    meldung += '.';
+    return meldung;
+}
+
+std::string_view Speichermeldung()
+{
+    return "Der Speicher reicht nicht für diese Umwertung.";
 }
 
 }  // namespace morvalen

@@ -28,4 +28,19 @@ Wahl WaehleSkalen(std::string_view tabelle, std::string_view ein, std::string_vi
     return wahl;
 }
 
+std::vector<Skalenwahl> AlleAusgaben(const Skalenwahl& basis)
+{
+    const Werkstoffeintrag& eintrag = Werkstoffkatalog[static_cast<std::size_t>(basis.Werkstoff)];
+    std::vector<Skalenwahl> wahlen;
+    for (std::size_t spalte = 0; spalte < eintrag.Skalen.size(); ++spalte) {
+        if (static_cast<int>(spalte) == basis.SpalteEin)
+            continue;
+        Skalenwahl wahl = basis;
+        wahl.SpalteAus = static_cast<int>(spalte);
+        wahl.EinheitAus = eintrag.Skalen[spalte];
+        wahlen.push_back(wahl);
+    }
+    return wahlen;
+}
+
 }  // namespace morvalen

@@ -3,6 +3,7 @@
 // names to their columns.
 
 #include <string_view>
+#include <vector>
 
 namespace morvalen {
 
@@ -23,5 +24,9 @@ struct Wahl {
 };
 
 Wahl WaehleSkalen(std::string_view tabelle, std::string_view ein, std::string_view aus);
+
+// What --alle converts into: the choice `basis` with every other scale of
+// its table as the output, in the table's order.
+std::vector<Skalenwahl> AlleAusgaben(const Skalenwahl& basis);
 
 }  // namespace morvalen

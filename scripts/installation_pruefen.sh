@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the installation of a configured and built tree: installs it into a
 # staging folder, validates the desktop entry, the AppStream data and the
-# manual page, runs both staged programs, then builds the Debian package and
-# shows its contents and control fields. Needs no display.
+# manual page, runs both staged programs, then builds the Debian packages,
+# shows their contents and control fields, runs lintian on each, installs
+# them all and removes them again. Needs no display.
 #   scripts/installation_pruefen.sh BUILD-VERZEICHNIS
 set -euo pipefail
 
@@ -22,7 +23,8 @@ for datei in \
     share/metainfo/io.github.morvalen.Morvalen.metainfo.xml \
     share/man/man1/morvalen-umwerten.1.gz \
     share/man/man1/morvalen.1.gz \
-    share/doc/morvalen/copyright; do
+    share/doc/morvalen/copyright \
+    include/morvalen/morvalen.h; do
     if [ -e "$ziel/$datei" ]; then
         echo "   $datei"
     else
@@ -112,16 +114,74 @@ QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$bereit" timeout 3 "$ziel/bin/morvale
 [ "${status:-0}" -eq 124 ] || { echo "morvalen endete mit ${status:-0}" >&2; exit 1; }
 echo "   morvalen: startet"
 
-echo "== cpack -G DEB"
-(cd "$build" && cpack -G DEB >/dev/null)
-paket=$(ls -t "$build"/morvalen_*.deb | head -1)
-echo "   $paket"
-echo "== dpkg-deb -I"
-dpkg-deb -I "$paket"
-echo "== dpkg-deb -c"
-dpkg-deb -c "$paket"
-abhaengig=$(dpkg-deb -f "$paket" Depends)
+echo "== Debian-Pakete (scripts/debian_pakete.sh)"
+pakete="$bereit/pakete"
+bash "$(dirname "$0")/debian_pakete.sh" "$build" "$pakete"
+erwartet=(libmorvalen1 libmorvalen-dev morvalen)
+ls "$pakete"/python3-morvalen_*.deb >/dev/null 2>&1 && erwartet+=(python3-morvalen)
+for name in "${erwartet[@]}"; do
+    paket=$(ls "$pakete/${name}"_*.deb)
+    echo "== $name: dpkg-deb -I"
+    dpkg-deb -I "$paket" | sed -n '/^ Package:/,$p'
+    echo "== $name: dpkg-deb -c"
+    dpkg-deb -c "$paket"
+    # Every file dated SOURCE_DATE_EPOCH: the release day unless set.
+    daten=$(dpkg-deb --fsys-tarfile "$paket" | tar -tv --full-time | awk '{print $4" "$5}' | sort -u)
+    [ "$(wc -l <<<"$daten")" -eq 1 ] || { echo "$name: Dateien verschieden datiert: $daten" >&2; exit 1; }
+    echo "== $name: lintian"
+    lintian --fail-on error,warning "$paket"
+    echo "   lintian: keine Fehler, keine Warnungen"
+done
+abhaengig=$(dpkg-deb -f "$pakete"/morvalen_*.deb Depends)
 for p in libqt6widgets6 libqt6core6 libstdc++6 fonts-liberation libcairo2 libpango-1.0-0 librsvg2-2; do
     grep -q "$p" <<<"$abhaengig" || { echo "Depends ohne $p: $abhaengig" >&2; exit 1; }
 done
+grep -qx "libmorvalen1 (= [^)]*)" <<<"$(dpkg-deb -f "$pakete"/libmorvalen-dev_*.deb Depends)" ||
+    { echo "libmorvalen-dev hängt nicht genau von libmorvalen1 ab" >&2; exit 1; }
+# The private PDF module is no shared library for ldconfig; the library is.
+dpkg-deb --ctrl-tarfile "$pakete"/morvalen_*.deb | tar -t | grep -qE 'postinst|postrm|triggers' &&
+    { echo "morvalen hat Betreuerskripte oder Trigger" >&2; exit 1; }
+[ "$(dpkg-deb --ctrl-tarfile "$pakete"/libmorvalen1_*.deb | tar -xO ./triggers)" = \
+    "activate-noawait ldconfig" ] || { echo "libmorvalen1 ohne ldconfig-Trigger" >&2; exit 1; }
+
+echo "== installieren: ${erwartet[*]}"
+sudo=()
+[ "$(id -u)" -ne 0 ] && sudo=(sudo)
+dateien=()
+for name in "${erwartet[@]}"; do dateien+=("$(ls "$pakete/${name}"_*.deb)"); done
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q \
+    --no-install-recommends "${dateien[@]}" >/dev/null
+entfernen() {
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 purge -y -q \
+        "${erwartet[@]}" >/dev/null
+}
+trap 'entfernen || true; rm -rf "$bereit"' EXIT
+ergebnis=$(/usr/bin/morvalen-umwerten --dezimal , B.2 HRC HV 45)
+[ "$ergebnis" = "Umwertung ISO 18265 - 440 HV - B.2 - HRC" ] ||
+    { echo "morvalen-umwerten gab: $ergebnis" >&2; exit 1; }
+echo "   morvalen-umwerten: $ergebnis"
+ldconfig -p | grep -q 'libmorvalen.so.1 ' || { echo "ldconfig kennt libmorvalen.so.1 nicht" >&2; exit 1; }
+# shellcheck disable=SC2046
+cc -o "$bereit/beispiel" "$(dirname "$0")/../beispiele/beispiel.c" $(pkg-config --cflags --libs morvalen)
+ergebnis=$("$bereit/beispiel")
+[ "$ergebnis" = "Umwertung ISO 18265 - 440 HV - B.2 - HRC" ] ||
+    { echo "beispiel.c gab: $ergebnis" >&2; exit 1; }
+echo "   beispiel.c mit pkg-config: $ergebnis"
+if [[ " ${erwartet[*]} " == *" python3-morvalen "* ]]; then
+    ergebnis=$(cd / && python3 -c 'import morvalen; print(morvalen.umwerten("B.2","HRC","HV",45).text)')
+    [ "$ergebnis" = "Umwertung ISO 18265 - 440 HV - B.2 - HRC" ] ||
+        { echo "import morvalen gab: $ergebnis" >&2; exit 1; }
+    echo "   python3 import morvalen: $ergebnis"
+fi
+echo "== entfernen: ${erwartet[*]}"
+entfernen
+trap 'rm -rf "$bereit"' EXIT
+for name in "${erwartet[@]}"; do
+    if dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'installed'; then
+        echo "$name ist noch installiert" >&2
+        exit 1
+    fi
+done
+[ ! -e /usr/bin/morvalen-umwerten ] && ! ldconfig -p | grep -q 'libmorvalen.so.1 ' ||
+    { echo "Nach dem Entfernen ist noch etwas da" >&2; exit 1; }
 echo "== Installation in Ordnung"

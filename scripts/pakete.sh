@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
-# Sourced by run.sh, test.sh and format_pruefen.sh.
+# Sourced by run.sh (MORVALEN_LAUF_PAKETE only), test.sh and format_pruefen.sh.
 set -euo pipefail
 
-MORVALEN_PAKETE=(
+# What building the program and starting the window needs (run.sh): the
+# compiler, Qt, the table generator's Python, the PDF module's libraries.
+MORVALEN_LAUF_PAKETE=(
     cmake make g++ pkg-config
-    qt6-base-dev qt6-base-private-dev libgl-dev qt6-translations-l10n fonts-liberation
+    qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation
+    python3
+    libcairo2-dev libpango1.0-dev librsvg2-dev libfontconfig-dev
+)
+
+# Everything else the tests, the checks and the packages need (test.sh).
+MORVALEN_PAKETE=(
+    "${MORVALEN_LAUF_PAKETE[@]}"
+    qt6-base-private-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
-    desktop-file-utils appstream dpkg-dev file groff-base libxml2-utils
-    python3 python3-pil
-    libcairo2-dev libpango1.0-dev librsvg2-dev libfontconfig-dev poppler-utils
+    desktop-file-utils appstream dpkg-dev file groff-base libxml2-utils lintian
+    python3-pil poppler-utils
     xvfb xauth xdotool dbus-daemon at-spi2-core python3-pyatspi
     orca openbox locales
     pybind11-dev python3-dev python3-pytest python3-numpy python3-pandas

@@ -3,8 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/pakete.sh
-morvalen_pakete_installieren
+# Only what the window needs: no test toolchain (test.sh installs that).
+morvalen_nur_installieren "${MORVALEN_LAUF_PAKETE[@]}"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Without the tests, which need GoogleTest and Qt Test; test.sh turns them on again.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
 cmake --build build -j"$(nproc)" --target morvalen
 exec build/ui/morvalen "$@"

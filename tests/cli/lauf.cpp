@@ -15,24 +15,27 @@
 
 namespace {
 
-std::filesystem::path& Ordner()
+// The folder and its removal in one object: a separate cleaner built at
+// start would outlive the path made on first use and read it after its end.
+struct Tempordner {
+    std::filesystem::path Pfad;
+    ~Tempordner()
+    {
+        std::error_code fehler;
+        std::filesystem::remove_all(Pfad, fehler);
+    }
+};
+
+const std::filesystem::path& Ordner()
 {
-    static std::filesystem::path ordner = [] {
+    static const Tempordner ordner{[] {
         std::string muster = (std::filesystem::temp_directory_path() / "umwerten-XXXXXX").string();
         if (::mkdtemp(muster.data()) == nullptr)
             throw std::runtime_error("mkdtemp");
         return std::filesystem::path(muster);
-    }();
-    return ordner;
+    }()};
+    return ordner.Pfad;
 }
-
-struct Aufraeumer {
-    ~Aufraeumer()
-    {
-        std::error_code fehler;
-        std::filesystem::remove_all(Ordner(), fehler);
-    }
-} aufraeumer;
 
 }  // namespace
 
