@@ -120,6 +120,7 @@ Grenze Umwerte(const Grenztext& gegeben, const Skalenwahl& wahl, bool gleicheSka
     const std::array<std::string_view, 1> werte{gegeben.Text};
     const Einzelergebnis& einzel = umwerter.Umwerte(wahl, werte);
     const Umwertungsergebnis& e = einzel.Ergebnis;
+    grenze.Umwertung = e;
     if (einzel.AbgelehntesFeld >= 0 || e.Art == Umwertungsart::Fehler) {
         grenze.Art = Grenzart::Meldung;
         grenze.Ergebnis =

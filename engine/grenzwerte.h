@@ -22,6 +22,7 @@
 
 #include "berechnewert.h"
 #include "dezimalzeichen.h"
+#include "umwertung.h"
 
 namespace morvalen {
 
@@ -56,9 +57,10 @@ struct Grenze {
     float Wert = 0.0f;        // the limit judged by: WertText read back
     std::string WertText;     // the converted limit as shown ("648", "101,0")
     bool Naeherungswert = false;
-    std::string Ergebnis;  // "Umwertung ISO 18265 - 648 HV - C.2 - HRC" or the sentence
-    Zeilenpaar Paar;       // the rows behind a converted limit
-    std::string Herkunft;  // "Herkunft: Tabelle C.2, Zeile 45 ..." for a converted limit
+    std::string Ergebnis;          // "Umwertung ISO 18265 - 648 HV - C.2 - HRC" or the sentence
+    Zeilenpaar Paar;               // the rows behind a converted limit
+    std::string Herkunft;          // "Herkunft: Tabelle C.2, Zeile 45 ..." for a converted limit
+    Umwertungsergebnis Umwertung;  // Start's answer behind Umgewertet and Meldung
 
     bool Gilt() const { return Art == Grenzart::Umgewertet || Art == Grenzart::Uebernommen; }
 };
