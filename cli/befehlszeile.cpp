@@ -70,6 +70,7 @@ std::optional<std::string> PruefeOperanden(const Befehl& befehl)
 Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
 {
     Befehl befehl;
+    befehl.Argumente.assign(argumente.begin(), argumente.end());
     bool hilfe = false;
     bool version = false;
     bool nurOperanden = false;
@@ -100,6 +101,9 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
             break;
         case Optionsart::Herkunft:
             befehl.Herkunft = true;
+            break;
+        case Optionsart::Json:
+            befehl.JsonAusgabe = true;
             break;
         case Optionsart::Grenzen:
             grenzen = true;
@@ -171,6 +175,9 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
         if (befehl.Art != Modus::Einzeln && befehl.Art != Modus::Csv)
             return Fehler("--grenzen verträgt sich nicht mit --alle, --tabelle und --kurve.");
         befehl.CsvAusgabe = befehl.Art == Modus::Csv;
+        if (befehl.CsvAusgabe && befehl.JsonAusgabe)
+            return Fehler("--grenzen antwortet mit --csv als Tabelle oder mit --json als "
+                          "Datensatz, nicht mit beidem.");
         befehl.Art = Modus::Grenzen;
     }
     // Help and version answer whatever else was given.
@@ -181,6 +188,8 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
     if (befehl.Herkunft && (befehl.Art == Modus::Csv || befehl.Art == Modus::Tabelle))
         return Fehler("--herkunft gilt nur für die einzelne Umwertung, --alle und --kurve; "
                       "--csv nennt die Zeilen immer.");
+    if (befehl.JsonAusgabe && (befehl.Art == Modus::Tabelle || befehl.Art == Modus::Kurve))
+        return Fehler("--json gilt für die einzelne Umwertung, --alle, --grenzen und --csv.");
     if (befehl.Bezeichnung && !befehl.Bericht)
         return Fehler("--bezeichnung gilt nur mit --bericht.");
     if (befehl.Bericht && (befehl.Art == Modus::Tabelle || befehl.Art == Modus::Kurve))
@@ -194,6 +203,18 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
             return Fehler(std::string(fehler));
     }
     return {std::move(befehl), {}};
+}
+
+bool WillJson(std::span<const char* const> argumente)
+{
+    for (const char* argument : argumente) {
+        const std::string_view arg = argument;
+        if (arg == "--")
+            return false;
+        if (arg == "--json")
+            return true;
+    }
+    return false;
 }
 
 }  // namespace morvalen::umwerten

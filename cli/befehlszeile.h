@@ -19,10 +19,12 @@ struct Befehl {
     std::optional<Dezimalzeichen> Dezimal;        // from --dezimal
     bool Herkunft = false;                        // --herkunft: the rows behind each result
     bool CsvAusgabe = false;                      // --grenzen with --csv: the answer as CSV
+    bool JsonAusgabe = false;                     // --json: the answer as a record
     std::string_view Kurvendatei;                 // --kurve: where the SVG goes
     std::optional<std::string_view> Bericht;      // --bericht: the report's file
     std::optional<std::string_view> Bezeichnung;  // --bezeichnung: its free line
     std::vector<std::string_view> Operanden;
+    std::vector<std::string_view> Argumente;  // all of them, for the record of a refusal
 };
 
 struct Befehlsergebnis {
@@ -32,5 +34,9 @@ struct Befehlsergebnis {
 
 // argumente: argv without the program name; the views point into it.
 Befehlsergebnis LiesBefehl(std::span<const char* const> argumente);
+
+// Whether the arguments ask for --json, for the record of a command line
+// that LiesBefehl refuses.
+bool WillJson(std::span<const char* const> argumente);
 
 }  // namespace morvalen::umwerten

@@ -15,6 +15,7 @@ enum class Optionsart {
     Tabelle,
     Grenzen,
     Herkunft,
+    Json,
     Kurve,        // takes a file: --kurve DATEI or --kurve=DATEI
     Bericht,      // takes a file: --bericht DATEI or --bericht=DATEI
     Bezeichnung,  // takes a text, the same way
@@ -32,7 +33,7 @@ struct Option {
     std::string_view Beschreibung;
 };
 
-inline constexpr std::array<Option, 11> Optionen{{
+inline constexpr std::array<Option, 12> Optionen{{
     {Optionsart::Alle, "--alle", "", "",
      "in jede andere Skala der Tabelle umwerten, eine Zeile je Skala"},
     {Optionsart::Csv, "--csv", "", "[DATEI]",
@@ -54,6 +55,11 @@ inline constexpr std::array<Option, 11> Optionen{{
      "nach jeder Ergebniszeile die zwei Tabellenzeilen, durch\n"
      "die die Gerade läuft, ob sie über sie hinaus verlängert\n"
      "ist, und welche Zellen nach welcher Regel abgeleitet sind"},
+    {Optionsart::Json, "--json", "", "",
+     "die Antwort als JSON-Datensatz für Programme: Anfrage,\n"
+     "Werte als Zahl und wie angezeigt, Tabellenzeilen, Urteile,\n"
+     "Fehler mit Code und Satz; mit --csv eine JSON-Zeile je\n"
+     "Eingabezeile (JSON Lines)"},
     {Optionsart::Kurve, "--kurve", "", "DATEI",
      "die Umwertungskurve der Tabelle von EIN nach AUS als SVG\n"
      "in DATEI schreiben, die Tabellenzeilen als Punkte, die\n"

@@ -15,9 +15,11 @@
 #include "befehlszeile.h"
 #include "bericht.h"
 #include "berichtschreiben.h"
+#include "datensaetze.h"
 #include "eingabefelder.h"
 #include "grenzwerte.h"
 #include "herkunft.h"
+#include "jsonschreiber.h"
 #include "kurve.h"
 #include "meldungen.h"
 #include "morvalen/version.h"
@@ -44,7 +46,7 @@ constexpr std::string_view Aufruf =
     "        morvalen-umwerten [--dezimal ZEICHEN] [--herkunft] --kurve DATEI TABELLE EIN AUS\n"
     "                          [WERT...]\n"
     "        morvalen-umwerten --hilfe | --version\n"
-    "Außer bei --tabelle und --kurve auch: [--bericht DATEI [--bezeichnung TEXT]]\n";
+    "Außer bei --tabelle und --kurve auch: [--json] [--bericht DATEI [--bezeichnung TEXT]]\n";
 
 // "  --csv [DATEI]      Zeilen ..." with the description's further lines
 // under its first.
@@ -153,27 +155,60 @@ int MitBericht(const Befehl& befehl, const Umgebung& umgebung, int status, Baue 
     return status;
 }
 
-// Table and scales of the single form and of --alle; "" for aus means none.
-std::optional<Skalenwahl> Waehle(std::string_view tabelle, std::string_view ein,
-                                 std::string_view aus, int& status)
+// The answer as one JSON document on standard output.
+int SchreibeDatensatz(const Datenwert& datensatz, int status)
 {
+    Ausgabe ausgabe(STDOUT_FILENO);
+    ausgabe.Schreibe(JsonDokument(datensatz));
+    return Beende(ausgabe, status);
+}
+
+// What a refused request needs for its record with --json: the form and
+// the request as given.
+struct Anfrage {
+    const Befehl& Auftrag;
+    Kennwert Art;  // Umwertung or UmwertungAlle
+    Umwertungstexte Texte;
+    Dezimalzeichen Dezimal;
+};
+
+// A request refused before Start: its sentence with the usage on standard
+// error, with --json its record on standard output; bad usage either way.
+int Abgelehnt(const Anfrage& anfrage, Kennwert code, const std::string& satz)
+{
+    if (anfrage.Auftrag.JsonAusgabe) {
+        const int status = SchreibeDatensatz(
+            Umwertungsfehlerdatensatz(anfrage.Art, anfrage.Texte, code, satz, anfrage.Dezimal),
+            ExitAufruf);
+        if (status != ExitAufruf)
+            return status;
+    }
+    return Aufruffehler(satz);
+}
+
+// Table and scales of the single form and of --alle; "" for aus means none.
+std::optional<Skalenwahl> Waehle(const Anfrage& anfrage, std::string_view aus, int& status)
+{
+    const std::string_view tabelle = anfrage.Texte.Tabelle;
+    const std::string_view ein = anfrage.Texte.Ein;
     const Wahl wahl = WaehleSkalen(tabelle, ein, aus);
     if (wahl.Fehler != Wahlfehler::Keiner) {
-        status = Aufruffehler(Wahlmeldung(wahl.Fehler, tabelle, ein, aus));
+        status = Abgelehnt(anfrage, Wahlfehlercode(wahl.Fehler),
+                           Wahlmeldung(wahl.Fehler, tabelle, ein, aus));
         return std::nullopt;
     }
     return wahl.Skalen;
 }
 
-std::optional<Einzelergebnis> Rechne(const Skalenwahl& wahl,
-                                     std::span<const std::string_view> werte,
-                                     const Dezimalzeichen& dezimal, int& status)
+std::optional<Einzelergebnis> Rechne(const Anfrage& anfrage, const Skalenwahl& wahl, int& status)
 {
-    Umwerter umwerter(dezimal);
+    const std::span<const std::string_view> werte = anfrage.Texte.Werte;
+    Umwerter umwerter(anfrage.Dezimal);
     Einzelergebnis einzel = umwerter.Umwerte(wahl, werte);
     if (einzel.AbgelehntesFeld >= 0) {
-        status = Aufruffehler(
-            Wertmeldung(werte[static_cast<std::size_t>(einzel.AbgelehntesFeld)], dezimal));
+        status = Abgelehnt(
+            anfrage, Kennwert::MesswertAbgelehnt,
+            Wertmeldung(werte[static_cast<std::size_t>(einzel.AbgelehntesFeld)], anfrage.Dezimal));
         return std::nullopt;
     }
     return einzel;
@@ -211,39 +246,57 @@ int SchreibeEinzelergebnis(const Befehl& befehl, const Skalenwahl& wahl,
 int Einzeln(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& umgebung)
 {
     const auto& op = befehl.Operanden;
+    const Anfrage anfrage{
+        befehl, Kennwert::Umwertung, {op[0], op[1], op[2], std::span(op).subspan(3)}, dezimal};
     int status = ExitAufruf;
-    const std::optional<Skalenwahl> wahl = Waehle(op[0], op[1], op[2], status);
+    const std::optional<Skalenwahl> wahl = Waehle(anfrage, op[2], status);
     if (!wahl)
         return status;
-    const std::optional<Einzelergebnis> einzel =
-        Rechne(*wahl, std::span(op).subspan(3), dezimal, status);
+    const std::optional<Einzelergebnis> einzel = Rechne(anfrage, *wahl, status);
     if (!einzel)
         return status;
-    const int fertig = SchreibeEinzelergebnis(befehl, *wahl, *einzel, dezimal);
+    int fertig = ExitAufruf;
+    if (befehl.JsonAusgabe) {
+        const Umwertungsergebnis& ergebnis = einzel->Ergebnis;
+        fertig = SchreibeDatensatz(Einzeldatensatz(anfrage.Texte, *wahl, ergebnis, dezimal),
+                                   ergebnis.Art == Umwertungsart::Ergebniszeile ? ExitErgebnis
+                                                                                : ExitSatz);
+        if (ergebnis.Art == Umwertungsart::Fehler)
+            Fehlermeldung(Fehlertext(ergebnis));
+    } else {
+        fertig = SchreibeEinzelergebnis(befehl, *wahl, *einzel, dezimal);
+    }
     return MitBericht(befehl, umgebung, fertig, [&](const Berichtskopf& kopf) {
-        return Einzelbericht(kopf, *wahl, std::span(op).subspan(3), dezimal);
+        return Einzelbericht(kopf, *wahl, anfrage.Texte.Werte, dezimal);
     });
 }
 
 int Alle(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& umgebung)
 {
     const auto& op = befehl.Operanden;
+    const Anfrage anfrage{
+        befehl, Kennwert::UmwertungAlle, {op[0], op[1], {}, std::span(op).subspan(2)}, dezimal};
     int status = ExitAufruf;
-    const std::optional<Skalenwahl> basis = Waehle(op[0], op[1], op[1], status);
+    const std::optional<Skalenwahl> basis = Waehle(anfrage, op[1], status);
     if (!basis)
         return status;
-    const std::span<const std::string_view> werte = std::span(op).subspan(2);
+    const std::span<const std::string_view> werte = anfrage.Texte.Werte;
     Ausgabe ausgabe(Antwortkanal(befehl));
     bool einErgebnis = false;
     std::string fehlertext;
+    std::vector<Skalenergebnis> ergebnisse;
     for (const Skalenwahl& wahl : AlleAusgaben(*basis)) {
-        const std::optional<Einzelergebnis> einzel = Rechne(wahl, werte, dezimal, status);
+        const std::optional<Einzelergebnis> einzel = Rechne(anfrage, wahl, status);
         if (!einzel)
             return status;
         const Umwertungsergebnis& ergebnis = einzel->Ergebnis;
         einErgebnis = einErgebnis || ergebnis.Art == Umwertungsart::Ergebniszeile;
         if (ergebnis.Art == Umwertungsart::Fehler)
             fehlertext = Fehlertext(ergebnis);
+        if (befehl.JsonAusgabe) {
+            ergebnisse.push_back({wahl, ergebnis});
+            continue;
+        }
         ausgabe.Feld(wahl.EinheitAus);
         ausgabe.Schreibe(';');
         ausgabe.Feld(einzel->Ergebnisfeld());
@@ -251,6 +304,8 @@ int Alle(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& um
         if (befehl.Herkunft)
             SchreibeHerkunft(ausgabe, wahl, ergebnis, dezimal);
     }
+    if (befehl.JsonAusgabe)
+        ausgabe.Schreibe(JsonDokument(Alledatensatz(anfrage.Texte, ergebnisse, dezimal)));
     if (!fehlertext.empty())
         Fehlermeldung(fehlertext);
     return MitBericht(
@@ -297,16 +352,21 @@ int TabelleAusgeben(const Befehl& befehl, const Dezimalzeichen& dezimal)
 
 // The batch run for a report: its output is held whole, so that the
 // report can list it; more lines than a report holds end the reading early.
+// With --json the records go beside it, for standard output.
 struct Berichtslauf {
     std::string Text;
+    std::string Datensaetze;
     Stapelbilanz Bilanz;
     int Lesefehler = 0;
 };
 
-Berichtslauf StapelFuerBericht(int eingabe, const Dezimalzeichen& dezimal)
+Berichtslauf StapelFuerBericht(int eingabe, const Dezimalzeichen& dezimal, bool json)
 {
     Berichtslauf lauf;
     Stapelstrom strom(dezimal);
+    std::optional<Stapelstrom> datensaetze;
+    if (json)
+        datensaetze.emplace(dezimal, HaengeJsonZeileAn);
     std::vector<char> puffer(1 << 16);
     for (;;) {
         const ssize_t n = ::read(eingabe, puffer.data(), puffer.size());
@@ -318,14 +378,49 @@ Berichtslauf StapelFuerBericht(int eingabe, const Dezimalzeichen& dezimal)
         }
         if (n == 0) {
             strom.Ende(lauf.Text);
+            if (datensaetze)
+                datensaetze->Ende(lauf.Datensaetze);
             break;
         }
-        strom.Weiter(std::string_view(puffer.data(), static_cast<std::size_t>(n)), lauf.Text);
+        const std::string_view stueck(puffer.data(), static_cast<std::size_t>(n));
+        strom.Weiter(stueck, lauf.Text);
+        if (datensaetze)
+            datensaetze->Weiter(stueck, lauf.Datensaetze);
         if (strom.Bilanz().Eingabezeilen > MaxBerichtszeilen)
             break;
     }
     lauf.Bilanz = strom.Bilanz();
     return lauf;
+}
+
+// A batch refused as a whole: its sentence on standard error (with the
+// usage for bad usage), with --json its record as the one line on
+// standard output.
+int StapelAbgelehnt(const Befehl& befehl, int status, Kennwert code, const std::string& satz)
+{
+    if (befehl.JsonAusgabe) {
+        Ausgabe ausgabe(STDOUT_FILENO);
+        const Datenwert datensatz = status == ExitAufruf
+                                        ? Befehlszeilendatensatz(befehl.Argumente, code, satz)
+                                        : Stapelfehlerdatensatz(code, satz);
+        std::string zeile;
+        HaengeJsonZeileAn(zeile, datensatz);
+        ausgabe.Schreibe(zeile);
+        if (!ausgabe.Leere()) {
+            Fehlermeldung("Die Ausgabe lässt sich nicht schreiben.");
+            return ExitEinAusgabe;
+        }
+    }
+    if (status == ExitAufruf)
+        return Aufruffehler(satz);
+    Fehlermeldung(satz);
+    return status;
+}
+
+std::string Lesesatz(const std::string& datei, int fehler)
+{
+    return (datei.empty() ? std::string("Die Standardeingabe") : "Die Datei „" + datei + "“") +
+           " lässt sich nicht lesen. " + Fehlergrund(fehler);
 }
 
 int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& umgebung)
@@ -335,11 +430,9 @@ int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& umg
     if (!befehl.Operanden.empty() && befehl.Operanden[0] != "-") {
         datei = befehl.Operanden[0];
         eingabe = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
-        if (eingabe < 0) {
-            Fehlermeldung("Die Datei „" + datei + "“ lässt sich nicht lesen. " +
-                          Fehlergrund(errno));
-            return ExitEinAusgabe;
-        }
+        if (eingabe < 0)
+            return StapelAbgelehnt(befehl, ExitEinAusgabe, Kennwert::EingabeUnlesbar,
+                                   Lesesatz(datei, errno));
         // The report would replace the series it was made of.
         struct stat ein {};
         struct stat bericht {};
@@ -347,36 +440,43 @@ int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& umg
             ::stat(std::string(*befehl.Bericht).c_str(), &bericht) == 0 &&
             ein.st_dev == bericht.st_dev && ein.st_ino == bericht.st_ino) {
             ::close(eingabe);
-            return Aufruffehler("Der Bericht würde die Eingabedatei „" + datei +
-                                "“ überschreiben; bitte einen anderen Namen wählen.");
+            return StapelAbgelehnt(befehl, ExitAufruf, Kennwert::Aufruf,
+                                   "Der Bericht würde die Eingabedatei „" + datei +
+                                       "“ überschreiben; bitte einen anderen Namen wählen.");
         }
     }
     Ausgabe ausgabe(Antwortkanal(befehl));
     Stapellauf lauf;
     Berichtslauf berichtslauf;
     if (befehl.Bericht) {
-        berichtslauf = StapelFuerBericht(eingabe, dezimal);
+        berichtslauf = StapelFuerBericht(eingabe, dezimal, befehl.JsonAusgabe);
         if (berichtslauf.Lesefehler == 0 && berichtslauf.Bilanz.Eingabezeilen > MaxBerichtszeilen) {
             if (eingabe != STDIN_FILENO)
                 ::close(eingabe);
-            Fehlermeldung(Berichtsgroessensatz("Zeilen"));
-            return ExitAufruf;
+            return StapelAbgelehnt(befehl, ExitAufruf, Kennwert::Aufruf,
+                                   Berichtsgroessensatz("Zeilen"));
         }
-        ausgabe.Schreibe(berichtslauf.Text);
+        ausgabe.Schreibe(befehl.JsonAusgabe ? berichtslauf.Datensaetze : berichtslauf.Text);
         lauf.Bilanz = berichtslauf.Bilanz;
         lauf.Lesefehler = berichtslauf.Lesefehler;
     } else {
-        lauf = Stapelumwertung(eingabe, ausgabe, dezimal, PassendeArbeiterzahl());
+        lauf = Stapelumwertung(eingabe, ausgabe, dezimal, PassendeArbeiterzahl(),
+                               befehl.JsonAusgabe ? HaengeJsonZeileAn : nullptr);
     }
     if (eingabe != STDIN_FILENO)
         ::close(eingabe);
+    // A read that failed ends the records with one that says so.
+    const std::string lesesatz = lauf.Lesefehler != 0 ? Lesesatz(datei, lauf.Lesefehler) : "";
+    if (!lesesatz.empty() && befehl.JsonAusgabe) {
+        std::string zeile;
+        HaengeJsonZeileAn(zeile, Stapelfehlerdatensatz(Kennwert::EingabeUnlesbar, lesesatz));
+        ausgabe.Schreibe(zeile);
+    }
     const int status = Beende(ausgabe, lauf.Bilanz.Fehlerhaft > 0 ? ExitSatz : ExitErgebnis);
     if (status == ExitEinAusgabe)
         return status;
-    if (lauf.Lesefehler != 0) {
-        Fehlermeldung(
-            (datei.empty() ? std::string("Die Standardeingabe") : "Die Datei „" + datei + "“") +
-            " lässt sich nicht lesen. " + Fehlergrund(lauf.Lesefehler));
+    if (!lesesatz.empty()) {
+        Fehlermeldung(lesesatz);
         return ExitEinAusgabe;
     }
     if (const std::string satz = Bilanzsatz(lauf.Bilanz); !satz.empty())
@@ -391,10 +491,16 @@ int Grenzen(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung&
     const auto& op = befehl.Operanden;
     const Grenzanfrage anfrage{op[0], op[1], op[2], op[3], op[4], std::span(op).subspan(5)};
     const Grenzpruefung pruefung = PruefeGrenzen(anfrage, dezimal);
-    if (pruefung.Fehler != Grenzfehler::Keiner)
+    if (pruefung.Fehler != Grenzfehler::Keiner) {
+        if (befehl.JsonAusgabe && SchreibeDatensatz(Grenzdatensatz(anfrage, pruefung, dezimal),
+                                                    ExitAufruf) == ExitEinAusgabe)
+            return ExitEinAusgabe;
         return Aufruffehler(pruefung.Fehlersatz);
+    }
     Ausgabe ausgabe(Antwortkanal(befehl));
-    if (befehl.CsvAusgabe) {
+    if (befehl.JsonAusgabe) {
+        ausgabe.Schreibe(JsonDokument(Grenzdatensatz(anfrage, pruefung, dezimal)));
+    } else if (befehl.CsvAusgabe) {
         ausgabe.Schreibe(Grenzcsv(pruefung));
     } else {
         for (const std::string& zeile : Grenzzeilen(pruefung)) {
@@ -413,8 +519,10 @@ int Grenzen(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung&
 int KurveSchreiben(const Befehl& befehl, const Dezimalzeichen& dezimal)
 {
     const auto& op = befehl.Operanden;
+    const Anfrage umwertung{
+        befehl, Kennwert::Umwertung, {op[0], op[1], op[2], std::span(op).subspan(3)}, dezimal};
     int status = ExitAufruf;
-    const std::optional<Skalenwahl> wahl = Waehle(op[0], op[1], op[2], status);
+    const std::optional<Skalenwahl> wahl = Waehle(umwertung, op[2], status);
     if (!wahl)
         return status;
     Kurvenanfrage anfrage;
@@ -424,7 +532,7 @@ int KurveSchreiben(const Befehl& befehl, const Dezimalzeichen& dezimal)
     const std::span<const std::string_view> werte = std::span(op).subspan(3);
     std::optional<Einzelergebnis> einzel;
     if (!werte.empty()) {
-        einzel = Rechne(*wahl, werte, dezimal, status);
+        einzel = Rechne(umwertung, *wahl, status);
         if (!einzel)
             return status;
         anfrage.Ergebnis = KurvenergebnisVon(einzel->Ergebnis);
@@ -450,8 +558,15 @@ int KurveSchreiben(const Befehl& befehl, const Dezimalzeichen& dezimal)
 int Hauptprogramm(std::span<const char* const> argumente, const Umgebung& umgebung)
 {
     const Befehlsergebnis gelesen = LiesBefehl(argumente);
-    if (!gelesen.Auftrag)
+    if (!gelesen.Auftrag) {
+        if (WillJson(argumente)) {
+            const std::vector<std::string_view> alle(argumente.begin(), argumente.end());
+            if (SchreibeDatensatz(Befehlszeilendatensatz(alle, Kennwert::Aufruf, gelesen.Fehler),
+                                  ExitAufruf) == ExitEinAusgabe)
+                return ExitEinAusgabe;
+        }
         return Aufruffehler(gelesen.Fehler);
+    }
     const Befehl& befehl = *gelesen.Auftrag;
     const Dezimalzeichen dezimal =
         befehl.Dezimal ? *befehl.Dezimal : DezimalzeichenAusUmgebung(umgebung);

@@ -80,13 +80,17 @@ private:
     std::uint64_t nummer_ = 0;
 };
 
-void Rechne(Eingabeumwertung& umwertung, Block& block)
+void Rechne(Eingabeumwertung& umwertung, Block& block, Datensatzschreiber schreiber)
 {
     block.Ausgabe.reserve(block.Text.size() + block.Eingabezeilen.size() * 160);
     const std::string_view text = block.Text;
-    for (const Eingabeverweis& z : block.Eingabezeilen)
-        umwertung.Umwerte(block.Ausgabe, text.substr(z.Anfang, z.Laenge), z.UeberlangZeichen,
-                          z.Nummer);
+    for (const Eingabeverweis& z : block.Eingabezeilen) {
+        const std::string_view zeile = text.substr(z.Anfang, z.Laenge);
+        if (schreiber)
+            schreiber(block.Ausgabe, umwertung.Datensatz(zeile, z.UeberlangZeichen, z.Nummer));
+        else
+            umwertung.Umwerte(block.Ausgabe, zeile, z.UeberlangZeichen, z.Nummer);
+    }
 }
 
 void Addiere(Stapelbilanz& summe, const Stapelbilanz& teil)
@@ -95,13 +99,14 @@ void Addiere(Stapelbilanz& summe, const Stapelbilanz& teil)
     summe.Fehlerhaft += teil.Fehlerhaft;
 }
 
-Stapelbilanz AufDiesemFaden(Blockfueller& fueller, Ausgabe& ausgabe, const Dezimalzeichen& dezimal)
+Stapelbilanz AufDiesemFaden(Blockfueller& fueller, Ausgabe& ausgabe, const Dezimalzeichen& dezimal,
+                            Datensatzschreiber schreiber)
 {
     Eingabeumwertung umwertung(dezimal);
     Block block;
     // Bad output (a full disk, a closed pipe) ends the run early.
     while (ausgabe.Fehlerfrei() && fueller.Fuelle(block)) {
-        Rechne(umwertung, block);
+        Rechne(umwertung, block, schreiber);
         ausgabe.Schreibe(block.Ausgabe);
     }
     return umwertung.Bilanz();
@@ -111,8 +116,8 @@ Stapelbilanz AufDiesemFaden(Blockfueller& fueller, Ausgabe& ausgabe, const Dezim
 // order, and the reading thread writes them out in the order of the input.
 class Fliessband {
 public:
-    Fliessband(unsigned arbeiter, const Dezimalzeichen& dezimal)
-        : bloecke_(2 * arbeiter + 2), fertig_(bloecke_.size(), false)
+    Fliessband(unsigned arbeiter, const Dezimalzeichen& dezimal, Datensatzschreiber schreiber)
+        : bloecke_(2 * arbeiter + 2), schreiber_(schreiber), fertig_(bloecke_.size(), false)
     {
         for (unsigned i = 0; i < arbeiter; ++i)
             faeden_.emplace_back([this, dezimal] { Arbeite(dezimal); });
@@ -169,7 +174,7 @@ private:
                     break;
                 platz = genommen_++ % bloecke_.size();
             }
-            Rechne(umwertung, bloecke_[platz]);
+            Rechne(umwertung, bloecke_[platz], schreiber_);
             {
                 const std::lock_guard sperre(mutex_);
                 fertig_[platz] = true;
@@ -194,6 +199,7 @@ private:
     }
 
     std::vector<Block> bloecke_;
+    const Datensatzschreiber schreiber_;  // records instead of CSV lines, when set
     std::mutex mutex_;
     std::condition_variable arbeit_;
     std::condition_variable erledigt_;
@@ -217,15 +223,17 @@ unsigned PassendeArbeiterzahl()
 }
 
 Stapellauf Stapelumwertung(int eingabe, Ausgabe& ausgabe, const Dezimalzeichen& dezimal,
-                           unsigned arbeiter)
+                           unsigned arbeiter, Datensatzschreiber schreiber)
 {
-    ausgabe.Schreibe(Kopfzeile);
+    // Records stand each on its own: no header line.
+    if (!schreiber)
+        ausgabe.Schreibe(Kopfzeile);
     Blockfueller fueller(eingabe);
     Stapellauf lauf;
     if (arbeiter == 0) {
-        lauf.Bilanz = AufDiesemFaden(fueller, ausgabe, dezimal);
+        lauf.Bilanz = AufDiesemFaden(fueller, ausgabe, dezimal, schreiber);
     } else {
-        Fliessband band(arbeiter, dezimal);
+        Fliessband band(arbeiter, dezimal, schreiber);
         lauf.Bilanz = band.Laufe(fueller, ausgabe);
     }
     lauf.Lesefehler = fueller.Lesefehler();

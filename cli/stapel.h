@@ -6,6 +6,7 @@
 
 #include "ausgabe.h"
 #include "dezimalzeichen.h"
+#include "stapelstrom.h"
 #include "stapelzeile.h"
 
 namespace morvalen::umwerten {
@@ -17,8 +18,9 @@ struct Stapellauf {
 
 // arbeiter: threads that convert; 0 converts on the calling thread. The
 // output is the same either way, line for line in the order of the input.
+// schreiber: records instead of CSV lines, as Stapelstrom writes them.
 Stapellauf Stapelumwertung(int eingabe, Ausgabe& ausgabe, const Dezimalzeichen& dezimal,
-                           unsigned arbeiter);
+                           unsigned arbeiter, Datensatzschreiber schreiber = nullptr);
 
 // As many converting threads as pay off on this machine.
 unsigned PassendeArbeiterzahl();

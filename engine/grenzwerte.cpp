@@ -118,6 +118,7 @@ Grenze Umwerte(const Grenztext& gegeben, const Skalenwahl& wahl, bool gleicheSka
     const std::array<std::string_view, 1> werte{gegeben.Text};
     const Einzelergebnis& einzel = umwerter.Umwerte(wahl, werte);
     const Umwertungsergebnis& e = einzel.Ergebnis;
+    grenze.Umwertung = e;
     if (einzel.AbgelehntesFeld >= 0 || e.Art == Umwertungsart::Fehler) {
         grenze.Art = Grenzart::Meldung;
         grenze.Ergebnis =
@@ -539,41 +540,100 @@ Grenzbeschriftung Grenzbeschriftungen()
     };
 }
 
+namespace {
+
+// One row of the limits table: every row has every column, so that a
+// spreadsheet can filter by Art and still sees the limits each was judged by.
+class Grenztabelle {
+public:
+    explicit Grenztabelle(const Grenzpruefung& p) : p_(p)
+    {
+        for (const Grenzseite seite : {Grenzseite::Unten, Grenzseite::Oben}) {
+            const Grenze& g = p.Seite(seite);
+            if (g.Art != Grenzart::Meldung)
+                continue;
+            if (!hinweis_.empty())
+                hinweis_ += ' ';
+            hinweis_ += Gross(SeitenName(seite)) + ": " + g.Ergebnis;
+        }
+    }
+
+    void Zeile(std::string& csv, std::string_view art, std::string_view nummer,
+               std::string_view groesse, std::string_view wert, std::string_view skala,
+               std::string_view urteil, std::string_view verletzt, std::string_view naeherung,
+               bool mitHinweis) const
+    {
+        for (const std::string_view feld :
+             {art, std::string_view(), nummer, groesse, wert, skala, urteil, verletzt, naeherung}) {
+            HaengeCsvFeldAn(csv, feld);
+            csv += ';';
+        }
+        const Grenze& u = p_.Unten;
+        const Grenze& o = p_.Oben;
+        for (const Grenze* g : {&u, &o}) {
+            if (g->Art != Grenzart::Offen)
+                HaengeCsvFeldAn(csv, g->EingabeText);
+            csv += ';';
+        }
+        HaengeCsvFeldAn(csv, p_.SkalaGrenzen);
+        csv += ';';
+        for (const Grenze* g : {&u, &o}) {
+            if (g->Gilt())
+                HaengeCsvFeldAn(csv, g->WertText);
+            csv += ';';
+            for (std::size_t i = 0; i < 2; ++i) {
+                if (g->Art == Grenzart::Umgewertet)
+                    HaengeGanzAn(csv, static_cast<std::uint64_t>(g->Paar.Zeile[i]));
+                csv += ';';
+            }
+        }
+        if (mitHinweis)
+            HaengeCsvFeldAn(csv, hinweis_);
+        csv += '\n';
+    }
+
+private:
+    const Grenzpruefung& p_;
+    std::string hinweis_;  // the sentences of the limits that could not be converted
+};
+
+std::string_view JaNein(bool ja)
+{
+    return ja ? "ja" : "nein";
+}
+
+}  // namespace
+
 std::string Grenzcsv(const Grenzpruefung& p)
 {
     if (p.Fehler != Grenzfehler::Keiner)
         return {};
-    std::string csv = "Grenzen;";
-    std::string hinweis;
-    for (const Grenzseite seite : {Grenzseite::Unten, Grenzseite::Oben}) {
-        const Grenze& g = p.Seite(seite);
-        if (g.Gilt())
-            HaengeCsvFeldAn(csv, g.WertText);
-        csv += ';';
-        if (g.Art == Grenzart::Meldung) {
-            if (!hinweis.empty())
-                hinweis += ' ';
-            hinweis += Gross(SeitenName(seite)) + ": " + g.Ergebnis;
-        }
+    std::string csv(Grenzcsvkopf);
+    const Grenztabelle tabelle(p);
+    tabelle.Zeile(csv, "Grenzen", {}, {}, {}, {}, {}, {},
+                  JaNein(p.Unten.Naeherungswert || p.Oben.Naeherungswert), true);
+    for (std::size_t i = 0; i < p.Messungen.size(); ++i) {
+        const Messurteil& m = p.Messungen[i];
+        tabelle.Zeile(csv, "Messwert", FormatiereGanz(i + 1), "Messwert", m.WertText,
+                      p.SkalaMessung, Urteilstext(m.Ergebnis),
+                      m.Verletzt ? SeitenName(*m.Verletzt) : std::string_view(),
+                      JaNein(m.Naeherungswert), false);
     }
-    if (p.Unten.Naeherungswert || p.Oben.Naeherungswert)
-        hinweis = hinweis.empty() ? "Näherungswert" : "Näherungswert " + hinweis;
-    HaengeCsvFeldAn(csv, p.SkalaMessung);
-    csv += ';';
-    HaengeCsvFeldAn(csv, hinweis);
-    csv += '\n';
-    for (const Messurteil& m : p.Messungen) {
-        HaengeCsvFeldAn(csv, m.WertText);
-        csv += ';';
-        csv += Urteilstext(m.Ergebnis);
-        csv += ';';
-        if (m.Verletzt)
-            HaengeCsvFeldAn(csv, p.Seite(*m.Verletzt).WertText);
-        csv += ';';
-        if (m.Naeherungswert)
-            csv += "Näherungswert";
-        csv += '\n';
-    }
+    if (!p.Statistik)
+        return csv;
+    const Reihenstatistik& s = *p.Statistik;
+    const std::array<std::pair<std::string_view, std::string_view>, 5> kennzahlen{{
+        {"Mittelwert", s.MittelwertText},
+        {"s", s.StandardabweichungText},
+        {"kleinster Wert", s.KleinsterText},
+        {"größter Wert", s.GroessterText},
+        {"Spannweite", s.SpannweiteText},
+    }};
+    tabelle.Zeile(csv, "Statistik", {}, "n", FormatiereGanz(s.Anzahl), {}, {}, {}, {}, false);
+    for (const auto& [name, wert] : kennzahlen)
+        tabelle.Zeile(csv, "Statistik", {}, name, wert, p.SkalaMessung, {}, {}, {}, false);
+    tabelle.Zeile(csv, "Reihe", {}, "außerhalb der Grenzen", FormatiereGanz(p.NichtInOrdnung), {},
+                  Urteilstext(p.Reihe), {}, JaNein(p.ReiheNaeherungswert), false);
     return csv;
 }
 

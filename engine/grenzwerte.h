@@ -23,6 +23,7 @@
 #include "berechnewert.h"
 #include "dezimalzeichen.h"
 #include "zahltext.h"
+#include "umwertung.h"
 
 namespace morvalen {
 
@@ -64,9 +65,10 @@ struct Grenze {
     std::string WertText;     // the converted limit as shown ("648", "101,0")
     Dezimalwert WertGenau;    // WertText exactly: what a reading is compared with
     bool Naeherungswert = false;
-    std::string Ergebnis;  // "Umwertung ISO 18265 - 648 HV - C.2 - HRC" or the sentence
-    Zeilenpaar Paar;       // the rows behind a converted limit
-    std::string Herkunft;  // "Herkunft: Tabelle C.2, Zeile 45 ..." for a converted limit
+    std::string Ergebnis;          // "Umwertung ISO 18265 - 648 HV - C.2 - HRC" or the sentence
+    Zeilenpaar Paar;               // the rows behind a converted limit
+    std::string Herkunft;          // "Herkunft: Tabelle C.2, Zeile 45 ..." for a converted limit
+    Umwertungsergebnis Umwertung;  // Start's answer behind Umgewertet and Meldung
 
     bool Gilt() const { return Art == Grenzart::Umgewertet || Art == Grenzart::Uebernommen; }
 };
@@ -199,11 +201,21 @@ struct Grenzbeschriftung {
 };
 Grenzbeschriftung Grenzbeschriftungen();
 
-// The same as CSV through the CSV writer, each line ended by "\n": first
-// "Grenzen;UNTEN;OBEN;SKALA;HINWEIS" (an open or failed side empty; HINWEIS
-// "Näherungswert" and the sentences of failed limits, or empty), then per
-// reading "WERT;URTEIL;GEBROCHENE GRENZE;MARKE" (the broken limit as shown,
-// MARKE "Näherungswert" when the judgment rests on one). Empty after a Fehler.
+// The same as a table for a spreadsheet (RFC 4180 through the CSV writer,
+// ";" between fields, each line ended by "\n"): the header Grenzcsvkopf,
+// then rows of the same columns, told apart by Art: one "Grenzen" row, one
+// "Messwert" row per reading, six "Statistik" rows (Größe n, Mittelwert,
+// s, kleinster Wert, größter Wert, Spannweite; s empty for one reading)
+// and one "Reihe" row with the series' judgment, the last two only with
+// readings. Every row repeats the limits: as drawn, as converted and judged
+// by, and the two table rows behind each converted one. Hinweis, in the
+// Grenzen row, holds the sentences of limits that could not be converted.
+// Teil stays empty until a series is told apart by parts. Empty after a
+// Fehler.
+inline constexpr std::string_view Grenzcsvkopf =
+    "Art;Teil;Nr.;Größe;Wert;Skala;Urteil;Verletzte Grenze;Näherungswert;Zeichnung unten;"
+    "Zeichnung oben;Skala Zeichnung;Untere Grenze;Untere Grenze Zeile 1;Untere Grenze Zeile 2;"
+    "Obere Grenze;Obere Grenze Zeile 1;Obere Grenze Zeile 2;Hinweis\n";
 std::string Grenzcsv(const Grenzpruefung& pruefung);
 
 // 0 when the series is in order (without readings: every given limit holds),

@@ -18,6 +18,14 @@ Stapelstrom::Stapelstrom(const Dezimalzeichen& dezimal, std::uint64_t ersteZeile
     }
 }
 
+Stapelstrom::Stapelstrom(const Dezimalzeichen& dezimal, Datensatzschreiber schreiber,
+                         std::uint64_t ersteZeile)
+    : Stapelstrom(dezimal, ersteZeile)
+{
+    schreiber_ = schreiber;
+    kopfGeschrieben_ = true;
+}
+
 void Stapelstrom::Kopf(std::string& ausgabe)
 {
     if (!kopfGeschrieben_) {
@@ -32,10 +40,15 @@ void Stapelstrom::Kopf(std::string& ausgabe)
 void Stapelstrom::Zeile(std::string_view zeile, std::uint64_t ueberlangZeichen,
                         std::string& ausgabe)
 {
-    if (const std::optional<std::string_view> daten =
-            Datenzeile(zeile, ++nummer_, ueberlangZeichen > 0))
-        umwertung_.Umwerte(ausgabe, *daten, UeberlangeZeichen(zeile, nummer_, ueberlangZeichen),
-                           nummer_);
+    const std::optional<std::string_view> daten =
+        Datenzeile(zeile, ++nummer_, ueberlangZeichen > 0);
+    if (!daten)
+        return;
+    const std::uint64_t ueberlang = UeberlangeZeichen(zeile, nummer_, ueberlangZeichen);
+    if (schreiber_)
+        schreiber_(ausgabe, umwertung_.Datensatz(*daten, ueberlang, nummer_));
+    else
+        umwertung_.Umwerte(ausgabe, *daten, ueberlang, nummer_);
 }
 
 void Stapelstrom::Weiter(std::string_view stueck, std::string& ausgabe)

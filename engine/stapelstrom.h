@@ -16,6 +16,10 @@
 
 namespace morvalen {
 
+// Writes a record to the end of `ziel` as one line, line end included (the
+// JSON writer in json/ does).
+using Datensatzschreiber = void (*)(std::string& ziel, const Datenwert& datensatz);
+
 class Stapelstrom {
 public:
     explicit Stapelstrom(const Dezimalzeichen& dezimal);
@@ -25,6 +29,10 @@ public:
     // line is no header and has no byte order mark. The parts' outputs, in
     // order, are the whole text's.
     Stapelstrom(const Dezimalzeichen& dezimal, std::uint64_t ersteZeile);
+    // Records instead of CSV lines: no header line, and for each data line
+    // its record (Eingabeumwertung::Datensatz) through `schreiber`.
+    Stapelstrom(const Dezimalzeichen& dezimal, Datensatzschreiber schreiber,
+                std::uint64_t ersteZeile = 1);
 
     // Appends to `ausgabe` the output of every line that `stueck` ends, the
     // header line before the first output.
@@ -44,6 +52,7 @@ private:
     void ZeileAusRest(std::string& ausgabe);
 
     Eingabeumwertung umwertung_;
+    Datensatzschreiber schreiber_ = nullptr;
     std::string rest_;               // the start of the partial line
     std::uint64_t restBytes_ = 0;    // its whole length so far
     std::uint64_t restZeichen_ = 0;  // and its characters

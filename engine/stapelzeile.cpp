@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "csvfeld.h"
+#include "datensaetze.h"
 #include "zahltext.h"
 
 namespace morvalen {
@@ -248,10 +249,51 @@ void Eingabeumwertung::Umgewertet(std::string_view zeile, const Felder& felder, 
     aus_->push_back('\n');
 }
 
-void Eingabeumwertung::Umwerte(std::string& ausgabe, std::string_view zeile,
-                               std::uint64_t ueberlangZeichen, std::uint64_t nummer)
+// The outcome as a CSV line.
+struct Eingabeumwertung::CsvZiel {
+    Eingabeumwertung& Umwertung;
+    void Fehlerhaft(std::string_view zeile, const Felder& felder, std::size_t n,
+                    std::uint64_t nummer, Kennwert, std::string_view satz)
+    {
+        Umwertung.Fehlerhaft(zeile, felder, n, nummer, satz);
+    }
+    void Umgewertet(std::string_view zeile, const Felder& felder, std::size_t n, const Wahl&,
+                    const Einzelergebnis& einzel)
+    {
+        Umwertung.Umgewertet(zeile, felder, n, einzel);
+    }
+};
+
+// The outcome as a record.
+struct Eingabeumwertung::Datensatzziel {
+    Eingabeumwertung& Umwertung;
+    Datenwert Satz;
+    void Anfrage(const Felder& felder, std::size_t n)
+    {
+        Satz.Setze(Schluessel::Anfrage,
+                   n == 0 ? Datenwert()
+                          : Stapelanfragedaten(std::span(felder.data(), n), Umwertung.dezimal_));
+    }
+    void Fehlerhaft(std::string_view, const Felder& felder, std::size_t n, std::uint64_t,
+                    Kennwert code, std::string_view satz)
+    {
+        ++Umwertung.bilanz_.Fehlerhaft;
+        Anfrage(felder, n);
+        Satz.Setze(Schluessel::Fehler, Fehlerdaten(code, satz));
+    }
+    void Umgewertet(std::string_view, const Felder& felder, std::size_t n, const Wahl& wahl,
+                    const Einzelergebnis& einzel)
+    {
+        Anfrage(felder, n);
+        HaengeUmwertungAn(Satz, wahl.Skalen, std::span(felder.data() + 3, n - 3), einzel.Ergebnis,
+                          Umwertung.dezimal_);
+    }
+};
+
+template <class Ziel>
+void Eingabeumwertung::Verarbeite(Ziel& ziel, std::string_view zeile,
+                                  std::uint64_t ueberlangZeichen, std::uint64_t nummer)
 {
-    aus_ = &ausgabe;
     gequotet_ = false;
     Felder felder;
     ++bilanz_.Eingabezeilen;
@@ -260,9 +302,10 @@ void Eingabeumwertung::Umwerte(std::string& ausgabe, std::string_view zeile,
                                   : zeile.size() > MaxEingabezeichen ? Zeichenzahl(zeile)
                                                                      : 0;
     if (zeichen > MaxEingabezeichen) {
-        Fehlerhaft({}, felder, 0, nummer,
-                   "Die Zeile ist " + FormatiereGanz(zeichen) + " Zeichen lang, erlaubt sind " +
-                       FormatiereGanz(MaxEingabezeichen) + ".");
+        ziel.Fehlerhaft({}, felder, 0, nummer, Kennwert::ZeileZuLang,
+                        "Die Zeile ist " + FormatiereGanz(zeichen) +
+                            " Zeichen lang, erlaubt sind " + FormatiereGanz(MaxEingabezeichen) +
+                            ".");
         return;
     }
     // Only a line with a '"' can hold a quoted field.
@@ -279,13 +322,13 @@ void Eingabeumwertung::Umwerte(std::string& ausgabe, std::string_view zeile,
         n = Zerlege(zeile, felder);
     }
     if (n > MaxFelder) {
-        Fehlerhaft(zeile, felder, n, nummer,
-                   "Zu viele Felder: höchstens Tabelle, Ein, Aus und drei Werte.");
+        ziel.Fehlerhaft(zeile, felder, n, nummer, Kennwert::ZuVieleFelder,
+                        "Zu viele Felder: höchstens Tabelle, Ein, Aus und drei Werte.");
         return;
     }
     if (n < 4) {
-        Fehlerhaft(zeile, felder, n, nummer,
-                   "Zu wenige Felder: mindestens Tabelle, Ein, Aus und ein Wert.");
+        ziel.Fehlerhaft(zeile, felder, n, nummer, Kennwert::ZuWenigeFelder,
+                        "Zu wenige Felder: mindestens Tabelle, Ein, Aus und ein Wert.");
         return;
     }
     // A quoted field may hold ";": its line's text is no key of the choice.
@@ -298,22 +341,41 @@ void Eingabeumwertung::Umwerte(std::string& ausgabe, std::string_view zeile,
                         zeile.substr(0, static_cast<std::size_t>(felder[3].data() - zeile.data())),
                         felder[0], felder[1], felder[2]);
     if (wahl.Fehler != Wahlfehler::Keiner) {
-        Fehlerhaft(zeile, felder, n, nummer,
-                   Wahlmeldung(wahl.Fehler, felder[0], felder[1], felder[2]));
+        ziel.Fehlerhaft(zeile, felder, n, nummer, Wahlfehlercode(wahl.Fehler),
+                        Wahlmeldung(wahl.Fehler, felder[0], felder[1], felder[2]));
         return;
     }
     const std::span<const std::string_view> werte(felder.data() + 3, n - 3);
     const Einzelergebnis& einzel = umwerter_.Umwerte(wahl.Skalen, werte);
     if (einzel.AbgelehntesFeld >= 0) {
-        Fehlerhaft(zeile, felder, n, nummer,
-                   Wertmeldung(werte[static_cast<std::size_t>(einzel.AbgelehntesFeld)], dezimal_));
+        ziel.Fehlerhaft(
+            zeile, felder, n, nummer, Kennwert::MesswertAbgelehnt,
+            Wertmeldung(werte[static_cast<std::size_t>(einzel.AbgelehntesFeld)], dezimal_));
         return;
     }
     if (einzel.Ergebnis.Art == Umwertungsart::Fehler) {
-        Fehlerhaft(zeile, felder, n, nummer, Fehlertext(einzel.Ergebnis));
+        ziel.Fehlerhaft(zeile, felder, n, nummer, Kennwert::SummeUeberlauf,
+                        Fehlertext(einzel.Ergebnis));
         return;
     }
-    Umgewertet(zeile, felder, n, einzel);
+    ziel.Umgewertet(zeile, felder, n, wahl, einzel);
+}
+
+void Eingabeumwertung::Umwerte(std::string& ausgabe, std::string_view zeile,
+                               std::uint64_t ueberlangZeichen, std::uint64_t nummer)
+{
+    aus_ = &ausgabe;
+    CsvZiel ziel{*this};
+    Verarbeite(ziel, zeile, ueberlangZeichen, nummer);
+}
+
+Datenwert Eingabeumwertung::Datensatz(std::string_view zeile, std::uint64_t ueberlangZeichen,
+                                      std::uint64_t nummer)
+{
+    Datensatzziel ziel{*this, Datensatzkopf(Kennwert::Stapelzeile)};
+    ziel.Satz.Setze(Schluessel::Zeile, Datenwert::Ganz(static_cast<std::int64_t>(nummer)));
+    Verarbeite(ziel, zeile, ueberlangZeichen, nummer);
+    return std::move(ziel.Satz);
 }
 
 }  // namespace morvalen

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "datensatz.h"
 #include "meldungen.h"
 #include "umwerter.h"
 
@@ -92,9 +93,21 @@ public:
     // a whole line longer than MaxEingabezeichen is found here.
     void Umwerte(std::string& ausgabe, std::string_view eingabezeile,
                  std::uint64_t ueberlangZeichen, std::uint64_t nummer);
+    // The same line as a record (datensaetze.h): its number, its fields,
+    // and what the conversion answered or why the line is bad, with the
+    // sentence the CSV line shows after "Zeile N: ". Counted as Umwerte counts.
+    Datenwert Datensatz(std::string_view eingabezeile, std::uint64_t ueberlangZeichen,
+                        std::uint64_t nummer);
     const Stapelbilanz& Bilanz() const { return bilanz_; }
 
 private:
+    struct CsvZiel;
+    struct Datensatzziel;
+    // Splits, checks and converts the line, and hands the outcome to
+    // ziel.Fehlerhaft or ziel.Umgewertet.
+    template <class Ziel>
+    void Verarbeite(Ziel& ziel, std::string_view zeile, std::uint64_t ueberlangZeichen,
+                    std::uint64_t nummer);
     void Echo(std::string_view zeile, const Felder& felder, std::size_t n);
     void Umgewertet(std::string_view zeile, const Felder& felder, std::size_t n,
                     const Einzelergebnis& einzel);

@@ -146,6 +146,7 @@ Umwertungsergebnis UmwertungDerWerte(const Umwertungsanfrage& anfrage,
         BerechneWert(anfrage.Tabelle, anfrage.SpalteEin, anfrage.SpalteAus, ergebnis.Mittelwert,
                      anfrage.EinheitEin, anfrage.EinheitAus, anfrage.Dezimal, mitTexten);
     ergebnis.Wert = r.Wert;
+    ergebnis.Code = r.Code;
     if (!(r.Wert > 0.0f)) {
         // A line that runs below zero has found no value either; left
         // without a sentence, the field would go on asking for Start.

@@ -50,7 +50,8 @@ struct Umwertungsergebnis {
     float Wert = 0.0f;     // the lookup's result
     std::string WertText;  // Wert as shown in the result line
     bool Naeherungswert = false;
-    Zeilenpaar Paar;  // the rows behind a result line; Zeile 0 otherwise
+    Zeilenpaar Paar;                 // the rows behind a result line; Zeile 0 otherwise
+    Suchcode Code = Suchcode::Wert;  // the lookup's code behind its sentence
 };
 
 // What Start writes into the result field: the result line or the sentence;

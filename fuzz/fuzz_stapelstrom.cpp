@@ -1,11 +1,14 @@
 // The batch form fed in random pieces against the whole text at once: the
-// same output and the same count of lines, wherever the pieces are cut.
+// same output and the same count of lines, wherever the pieces are cut;
+// and its records, one valid JSON document per data line whatever the bytes.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "jsonschreiber.h"
 #include "stapelstrom.h"
 #include "stapeltext.h"
 
@@ -32,6 +35,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     strom.Ende(ausgabe);
     if (ausgabe != ganz.Ausgabe || strom.Bilanz().Eingabezeilen != ganz.Bilanz.Eingabezeilen ||
         strom.Bilanz().Fehlerhaft != ganz.Bilanz.Fehlerhaft)
+        std::abort();
+
+    Stapelstrom datensaetze(dezimal, HaengeJsonZeileAn);
+    std::string zeilen;
+    datensaetze.Weiter(text, zeilen);
+    datensaetze.Ende(zeilen);
+    std::uint64_t anzahl = 0;
+    for (std::size_t anfang = 0; anfang < zeilen.size(); ++anzahl) {
+        const std::size_t ende = zeilen.find('\n', anfang);
+        if (ende == std::string::npos ||
+            !nlohmann::json::accept(std::string_view(zeilen).substr(anfang, ende - anfang)))
+            std::abort();
+        anfang = ende + 1;
+    }
+    if (anzahl != ganz.Bilanz.Eingabezeilen ||
+        datensaetze.Bilanz().Fehlerhaft != ganz.Bilanz.Fehlerhaft)
         std::abort();
     return 0;
 }

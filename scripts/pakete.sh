@@ -10,6 +10,7 @@ MORVALEN_LAUF_PAKETE=(
     qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation
     python3
     libcairo2-dev libpango1.0-dev librsvg2-dev libfontconfig-dev
+    nlohmann-json3-dev
 )
 
 # Everything else the tests, the checks and the packages need (test.sh).

@@ -93,24 +93,27 @@ TEST(Grenzen, GrenzeMitSatzEndetMitEins)
     EXPECT_EQ(lauf.Status, 1);
 }
 
-// What a spreadsheet reads: the limits, then one row per reading.
+// What a spreadsheet reads: the same columns in every row; the CSV writer
+// reads back whole with either separator.
 TEST(Grenzen, CsvFuerDieTabellenkalkulation)
 {
     for (const char* dezimal : {",", "."}) {
-        const Lauf lauf =
-            Starte({"--dezimal", dezimal, "--csv", "--grenzen", "A.1", "HB", "-", "250", "HRB",
-                    std::string("98") + dezimal + "5", std::string("101") + dezimal + "5"});
+        const std::string d = dezimal;
+        const Lauf lauf = Starte({"--dezimal", dezimal, "--csv", "--grenzen", "A.1", "HB", "-",
+                                  "250", "HRB", "98" + d + "5", "101" + d + "5"});
         EXPECT_EQ(lauf.Status, 1);
         const std::vector<std::string> zeilen = Zeilen(lauf.Aus);
-        ASSERT_EQ(zeilen.size(), 3u) << lauf.Aus;
-        const std::string d = dezimal;
-        EXPECT_EQ(CsvSpalten(zeilen[0]),
-                  (std::vector<std::string>{"Grenzen", "", "101", "HRB", "Näherungswert"}));
-        EXPECT_EQ(CsvSpalten(zeilen[1]),
-                  (std::vector<std::string>{"98" + d + "5", "in Ordnung", "", "Näherungswert"}));
-        EXPECT_EQ(CsvSpalten(zeilen[2]),
-                  (std::vector<std::string>{"101" + d + "5", "nicht in Ordnung", "101",
-                                            "Näherungswert"}));
+        ASSERT_EQ(zeilen.size(), 11u) << lauf.Aus;
+        const std::vector<std::string> kopf = CsvSpalten(zeilen[0]);
+        EXPECT_EQ(kopf.front(), "Art");
+        EXPECT_EQ(kopf.size(), 19u);
+        for (const std::string& zeile : zeilen)
+            EXPECT_EQ(CsvSpalten(zeile).size(), kopf.size()) << zeile;
+        const std::vector<std::string> zweiter = CsvSpalten(zeilen[3]);
+        EXPECT_EQ(std::vector<std::string>(zweiter.begin(), zweiter.begin() + 9),
+                  (std::vector<std::string>{"Messwert", "", "2", "Messwert", "101" + d + "5", "HRB",
+                                            "nicht in Ordnung", "obere Grenze", "ja"}));
+        EXPECT_EQ(CsvSpalten(zeilen[6])[4], "2" + d + "1");  // s
     }
 }
 

@@ -363,16 +363,42 @@ TEST(Grenzantwort, JedeUmgewerteteGrenzeMitHerkunftUndDerSchlusssatz)
     EXPECT_EQ(Hinweissatz(Pruefe("C.2", "HRC", "58", "62", "HRC", Reihe({"60"}))), "");
 }
 
-TEST(Grenzantwort, CsvMitGrenzenUndEinerZeileJeMesswert)
+// Every row has every column, the limits repeated, so that a spreadsheet
+// filtering by Art still sees what each reading was judged by.
+TEST(Grenzantwort, CsvAlsTabelleMitArtJeZeile)
 {
-    EXPECT_EQ(Grenzcsv(Pruefe("A.1", "HB", "-", "250", "HRB", Reihe({"98,5", "101,5"}))),
-              "Grenzen;;101;HRB;Näherungswert\n"
-              "98,5;in Ordnung;;Näherungswert\n"
-              "101,5;nicht in Ordnung;101;Näherungswert\n");
-    EXPECT_EQ(Grenzcsv(Pruefe("B.2", "HRC", "50", "58", "HV", Reihe({"400", "600"}))),
-              "Grenzen;513;;HV;Obere Grenze: Eingabe darf maximal 57,5 HRC betragen !\n"
-              "400;nicht in Ordnung;513;\n"
-              "600;nicht beurteilbar;;\n");
+    const std::string kopf(Grenzcsvkopf);
+    // clang-format off
+    const std::string a1 = ";;250;HB;;;;101;38;39;\n";
+    EXPECT_EQ(Grenzcsv(Pruefe("A.1", "HB", "-", "250", "HRB", Reihe({"98,5", "101,5"}))), kopf +
+              "Grenzen;;;;;;;;ja" + a1 +
+              "Messwert;;1;Messwert;98,5;HRB;in Ordnung;;ja" + a1 +
+              "Messwert;;2;Messwert;101,5;HRB;nicht in Ordnung;obere Grenze;ja" + a1 +
+              "Statistik;;;n;2;;;;" + a1 +
+              "Statistik;;;Mittelwert;100,0;HRB;;;" + a1 +
+              "Statistik;;;s;2,1;HRB;;;" + a1 +
+              "Statistik;;;kleinster Wert;98,5;HRB;;;" + a1 +
+              "Statistik;;;größter Wert;101,5;HRB;;;" + a1 +
+              "Statistik;;;Spannweite;3,0;HRB;;;" + a1 +
+              "Reihe;;;außerhalb der Grenzen;1;;nicht in Ordnung;;ja" + a1);
+    // A limit that cannot be converted: its columns empty, its sentence in
+    // the Grenzen row; one reading has no s.
+    const std::string b2 = ";50;58;HRC;513;32;33;;;;";
+    EXPECT_EQ(Grenzcsv(Pruefe("B.2", "HRC", "50", "58", "HV", Reihe({"600"}))), kopf +
+              "Grenzen;;;;;;;;nein" + b2 + "Obere Grenze: Eingabe darf maximal 57,5 HRC betragen !\n" +
+              "Messwert;;1;Messwert;600;HV;nicht beurteilbar;;nein" + b2 + "\n" +
+              "Statistik;;;n;1;;;;" + b2 + "\n" +
+              "Statistik;;;Mittelwert;600,0;HV;;;" + b2 + "\n" +
+              "Statistik;;;s;;HV;;;" + b2 + "\n" +
+              "Statistik;;;kleinster Wert;600;HV;;;" + b2 + "\n" +
+              "Statistik;;;größter Wert;600;HV;;;" + b2 + "\n" +
+              "Statistik;;;Spannweite;0;HV;;;" + b2 + "\n" +
+              "Reihe;;;außerhalb der Grenzen;0;;nicht beurteilbar;;nein" + b2 + "\n");
+    // clang-format on
+    // Without readings only the limits; given in the measured scale they
+    // have no rows.
+    EXPECT_EQ(Grenzcsv(Pruefe("C.2", "HV", "650", "-", "HV", Reihe({}))),
+              kopf + "Grenzen;;;;;;;;nein;650;;HV;650;;;;;;\n");
 }
 
 TEST(Grenzantwort, TeiltEineEingefuegteSpalte)

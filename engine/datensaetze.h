@@ -1,0 +1,79 @@
+#pragma once
+// The records of the command line's forms (datensatz.h): the same answer
+// as the German text, each value as a number and as shown, each result
+// with the rows behind it, each failure with a code beside its sentence.
+// A front-end builds one record per answer (one per data line in a batch)
+// and writes it out; which fields a record has is said in the manual page.
+
+#include <span>
+#include <string_view>
+
+#include "datensatz.h"
+#include "dezimalzeichen.h"
+#include "grenzwerte.h"
+#include "skalenwahl.h"
+#include "umwertung.h"
+
+namespace morvalen {
+
+// A conversion request as the user gave it; Aus is empty for --alle.
+struct Umwertungstexte {
+    std::string_view Tabelle;
+    std::string_view Ein;
+    std::string_view Aus;
+    std::span<const std::string_view> Werte;
+};
+
+// One conversion into one scale, for --alle.
+struct Skalenergebnis {
+    Skalenwahl Wahl;
+    Umwertungsergebnis Ergebnis;
+};
+
+// The head of every record: its kind, the layout's number, the program.
+Datenwert Datensatzkopf(Kennwert art);
+
+// The request of a conversion record: table, scales, readings as given.
+Datenwert Umwertungsanfragedaten(const Umwertungstexte& texte, const Dezimalzeichen& dezimal);
+
+// The request of a batch line: its fields as split, missing ones null.
+Datenwert Stapelanfragedaten(std::span<const std::string_view> felder,
+                             const Dezimalzeichen& dezimal);
+
+// {"code": ..., "sentence": ...}
+Datenwert Fehlerdaten(Kennwert code, std::string_view satz);
+
+// The code of a failed choice of table and scales.
+Kennwert Wahlfehlercode(Wahlfehler fehler);
+
+// Appends to a conversion record what Start answered: the table, the
+// readings as the fields keep them, their mean and the result.
+void HaengeUmwertungAn(Datenwert& datensatz, const Skalenwahl& wahl,
+                       std::span<const std::string_view> werte, const Umwertungsergebnis& ergebnis,
+                       const Dezimalzeichen& dezimal);
+
+// The single form.
+Datenwert Einzeldatensatz(const Umwertungstexte& texte, const Skalenwahl& wahl,
+                          const Umwertungsergebnis& ergebnis, const Dezimalzeichen& dezimal);
+
+// --alle: the results in the order of the table's scales.
+Datenwert Alledatensatz(const Umwertungstexte& texte, std::span<const Skalenergebnis> ergebnisse,
+                        const Dezimalzeichen& dezimal);
+
+// A conversion request that failed before Start: an unknown table or scale,
+// a reading the fields refuse. art: Umwertung or UmwertungAlle.
+Datenwert Umwertungsfehlerdatensatz(Kennwert art, const Umwertungstexte& texte, Kennwert code,
+                                    std::string_view satz, const Dezimalzeichen& dezimal);
+
+// A limit check, with or without Fehler.
+Datenwert Grenzdatensatz(const Grenzanfrage& anfrage, const Grenzpruefung& pruefung,
+                         const Dezimalzeichen& dezimal);
+
+// A batch that cannot be read: a batch line's record without line or request.
+Datenwert Stapelfehlerdatensatz(Kennwert code, std::string_view satz);
+
+// A command line that names no request the program can take.
+Datenwert Befehlszeilendatensatz(std::span<const std::string_view> argumente, Kennwert code,
+                                 std::string_view satz);
+
+}  // namespace morvalen
