@@ -211,6 +211,8 @@ Kennwert Grenzfehlercode(Grenzfehler fehler)
         return K::UntenUeberOben;
     case Grenzfehler::MesswertKeineZahl:
         return K::MesswertKeineZahl;
+    case Grenzfehler::MesswertKeineHaerte:
+        return K::MesswertKeineHaerte;
     case Grenzfehler::ZuVieleMesswerte:
         return K::ZuVieleMesswerte;
     case Grenzfehler::StatistikUeberlauf:
@@ -472,7 +474,8 @@ Datenwert Grenzdatensatz(const Grenzanfrage& anfrage, const Grenzpruefung& p,
     datensatz.Setze(S::Anfrage, Grenzanfragedaten(anfrage, dezimal));
     if (p.Fehler != Grenzfehler::Keiner) {
         Datenwert fehler = Fehlerdaten(Grenzfehlercode(p.Fehler), p.Fehlersatz);
-        fehler.Setze(S::MesswertNummer, p.Fehler == Grenzfehler::MesswertKeineZahl
+        fehler.Setze(S::MesswertNummer, p.Fehler == Grenzfehler::MesswertKeineZahl ||
+                                                p.Fehler == Grenzfehler::MesswertKeineHaerte
                                             ? Datenwert::Ganz(static_cast<std::int64_t>(p.Position))
                                             : Datenwert());
         datensatz.Setze(S::Fehler, std::move(fehler));

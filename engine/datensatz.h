@@ -112,7 +112,8 @@ enum class Kennwert : std::uint8_t {
     FeldKeineZahl, FeldUeberlauf, Aufruf, UnbekannteTabelle, UnbekannteSkalaVon,
     UnbekannteSkalaNach, MesswertAbgelehnt, ZeileZuLang, ZuVieleFelder, ZuWenigeFelder,
     EingabeUnlesbar, UnbekannteSkalaGrenzen, UnbekannteSkalaMessung, KeineGrenze,
-    GrenzeKeineZahl, UntenUeberOben, MesswertKeineZahl, ZuVieleMesswerte, StatistikUeberlauf,
+    GrenzeKeineZahl, UntenUeberOben, MesswertKeineZahl, MesswertKeineHaerte, ZuVieleMesswerte,
+    StatistikUeberlauf,
     // straight_line
     ZwischenZeilen, VorErsterZeile, EingabespalteEndet, AusgabespalteEndet,
     // rule
@@ -163,6 +164,7 @@ inline constexpr std::array<Kennwertname, 47> Kennwerttabelle{{
     {Kennwert::GrenzeKeineZahl, "limit_not_a_number"},
     {Kennwert::UntenUeberOben, "lower_above_upper"},
     {Kennwert::MesswertKeineZahl, "reading_not_a_number"},
+    {Kennwert::MesswertKeineHaerte, "reading_not_a_hardness"},
     {Kennwert::ZuVieleMesswerte, "too_many_readings"},
     {Kennwert::StatistikUeberlauf, "statistics_overflow"},
     {Kennwert::ZwischenZeilen, "between_rows"},

@@ -22,8 +22,8 @@
 
 #include "berechnewert.h"
 #include "dezimalzeichen.h"
-#include "zahltext.h"
 #include "umwertung.h"
+#include "zahltext.h"
 
 namespace morvalen {
 
