@@ -135,9 +135,8 @@ void Messwertangaben(Bericht& bericht, std::span<const std::string_view> werte,
         angaben.Angaben.push_back({"Nicht gewertet", m.NichtGezaehlt});
     if (ergebnis.Mittelwert > 0.0f)
         angaben.Angaben.push_back(
-            {"Mittelwert",
-             MitSkala(FormatiereMittelwert(positive, dezimal), skala) +
-                 (m.NichtGezaehlt.empty() ? "" : " (aus den Messwerten über 0)")});
+            {"Mittelwert", MitSkala(FormatiereMittelwert(positive, dezimal), skala) +
+                               (m.NichtGezaehlt.empty() ? "" : " (aus den Messwerten über 0)")});
     if (positive.size() > 1) {
         if (const std::optional<Reihenstatistik> s = BerechneReihenstatistik(positive, dezimal)) {
             angaben.Angaben.push_back({"Anzahl n", FormatiereGanz(s->Anzahl)});
