@@ -133,7 +133,7 @@ struct Kennwertname {
 };
 
 // clang-format off
-inline constexpr std::array<Kennwertname, 47> Kennwerttabelle{{
+inline constexpr std::array<Kennwertname, 48> Kennwerttabelle{{
     {Kennwert::Umwertung, "conversion"},
     {Kennwert::UmwertungAlle, "conversion_all"},
     {Kennwert::Grenzpruefung, "limit_check"},

@@ -223,6 +223,8 @@ std::string_view Grenzcode(Grenzfehler fehler)
         return "unten_ueber_oben";
     case Grenzfehler::MesswertKeineZahl:
         return "messwert";
+    case Grenzfehler::MesswertKeineHaerte:
+        return "messwert_keine_haerte";
     case Grenzfehler::ZuVieleMesswerte:
         return "anzahl";
     case Grenzfehler::StatistikUeberlauf:

@@ -13,6 +13,9 @@ class MorvalenFehler(ValueError):
     ``"messwert"``
         a reading the entry fields refuse (not a number by their rules,
         or beyond the single-precision range);
+    ``"messwert_keine_haerte"``
+        a reading of a series (``grenzen_pruefen``) of 0 or below, or too
+        large to be a hardness;
     ``"anzahl"``
         no reading or more than three (``grenzen_pruefen``: more than
         ``MAX_MESSWERTE``);
