@@ -133,7 +133,8 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
             break;
         }
         case Optionsart::Bericht:
-        case Optionsart::Bezeichnung: {
+        case Optionsart::Bezeichnung:
+        case Optionsart::Feld: {
             std::string_view angabe;
             if (const std::size_t gleich = arg.find('='); gleich != std::string_view::npos) {
                 angabe = arg.substr(gleich + 1);
@@ -148,6 +149,8 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
                 if (angabe.empty())
                     return Fehler("--bericht braucht eine DATEI.");
                 befehl.Bericht = angabe;
+            } else if (option->Art == Optionsart::Feld) {
+                befehl.Felder[static_cast<std::size_t>(option->Feld)] = angabe;
             } else {
                 befehl.Bezeichnung = angabe;
             }
@@ -192,6 +195,11 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
         return Fehler("--json gilt für die einzelne Umwertung, --alle, --grenzen und --csv.");
     if (befehl.Bezeichnung && !befehl.Bericht)
         return Fehler("--bezeichnung gilt nur mit --bericht.");
+    for (const Option& option : Optionen) {
+        if (option.Art == Optionsart::Feld &&
+            befehl.Felder[static_cast<std::size_t>(option.Feld)] && !befehl.Bericht)
+            return Fehler(std::string(option.Name) + " gilt nur mit --bericht.");
+    }
     if (befehl.Bericht && (befehl.Art == Modus::Tabelle || befehl.Art == Modus::Kurve))
         return Fehler("--bericht gilt für die einzelne Umwertung, --alle, --grenzen und --csv.");
     if (std::optional<std::string> fehler = PruefeOperanden(befehl))

@@ -2,12 +2,14 @@
 // The command line: options start with "--"; everything else, "-5" and "-"
 // included, is an operand, so a negative reading is never taken for an option.
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bericht.h"
 #include "dezimalzeichen.h"
 
 namespace morvalen::umwerten {
@@ -23,6 +25,8 @@ struct Befehl {
     std::string_view Kurvendatei;                 // --kurve: where the SVG goes
     std::optional<std::string_view> Bericht;      // --bericht: the report's file
     std::optional<std::string_view> Bezeichnung;  // --bezeichnung: its free line
+    // --probe, --auftrag ...: its labelled fields, by Berichtsfeld
+    std::array<std::optional<std::string_view>, AnzahlBerichtsfelder> Felder;
     std::vector<std::string_view> Operanden;
     std::vector<std::string_view> Argumente;  // all of them, for the record of a refusal
 };

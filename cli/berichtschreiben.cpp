@@ -96,7 +96,7 @@ std::optional<std::string> SchreibeBericht(const Bericht& bericht, const std::st
         return fehler;
     std::string pdf;
     std::string grund;
-    if (const Pdffehler f = schreibe(bericht, &Seitenzahltext, pdf, grund); f != Pdffehler::Keiner)
+    if (const Pdffehler f = schreibe(bericht, &Seitenfusstext, pdf, grund); f != Pdffehler::Keiner)
         return Pdffehlersatz(f, grund);
     // Last, when nothing else can fail: a file on disk is a report filed.
     return SchreibeDateiSicher(pfad, pdf);

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "bericht.h"
+
 namespace morvalen::umwerten {
 
 enum class Optionsart {
@@ -19,6 +21,7 @@ enum class Optionsart {
     Kurve,        // takes a file: --kurve DATEI or --kurve=DATEI
     Bericht,      // takes a file: --bericht DATEI or --bericht=DATEI
     Bezeichnung,  // takes a text, the same way
+    Feld,         // a labelled field of the report, Option::Feld; takes a text too
     Dezimal,      // takes a character: --dezimal ZEICHEN or --dezimal=ZEICHEN
     Hilfe,
     Version,
@@ -31,9 +34,10 @@ struct Option {
     std::string_view Angabe;     // what follows it in the usage, "[DATEI]", or empty
     // The help's lines, at most 58 characters each, joined by "\n".
     std::string_view Beschreibung;
+    Berichtsfeld Feld = Berichtsfeld::Probe;  // Optionsart::Feld: which one
 };
 
-inline constexpr std::array<Option, 12> Optionen{{
+inline constexpr std::array<Option, 19> Optionen{{
     {Optionsart::Alle, "--alle", "", "",
      "in jede andere Skala der Tabelle umwerten, eine Zeile je Skala"},
     {Optionsart::Csv, "--csv", "", "[DATEI]",
@@ -72,8 +76,19 @@ inline constexpr std::array<Option, 12> Optionen{{
      "Messwerte, Ergebnis, Herkunft, mit --grenzen die Urteile,\n"
      "mit --csv alle Zeilen (höchstens 10000); mit - als DATEI\n"
      "auf die Standardausgabe (die Antwort dann auf stderr)"},
-    {Optionsart::Bezeichnung, "--bezeichnung", "", "TEXT",
-     "eine freie Zeile für den Bericht (Probe, Auftrag, Prüfer)"},
+    {Optionsart::Bezeichnung, "--bezeichnung", "", "TEXT", "eine freie Zeile für den Bericht"},
+    {Optionsart::Feld, "--probe", "", "TEXT", "für den Bericht: die Probe", Berichtsfeld::Probe},
+    {Optionsart::Feld, "--auftrag", "", "TEXT", "für den Bericht: der Auftrag",
+     Berichtsfeld::Auftrag},
+    {Optionsart::Feld, "--kunde", "", "TEXT", "für den Bericht: der Kunde", Berichtsfeld::Kunde},
+    {Optionsart::Feld, "--pruefer", "", "TEXT",
+     "für den Bericht: wer geprüft hat (unter der Unterschrift)", Berichtsfeld::Pruefer},
+    {Optionsart::Feld, "--freigabe", "", "TEXT",
+     "für den Bericht: wer freigibt (unter der Unterschrift)", Berichtsfeld::Freigabe},
+    {Optionsart::Feld, "--geraet", "", "TEXT",
+     "für den Bericht: das Prüfgerät und seine letzte\nKalibrierung", Berichtsfeld::Geraet},
+    {Optionsart::Feld, "--pruefdatum", "", "TEXT", "für den Bericht: der Tag der Prüfung",
+     Berichtsfeld::Pruefdatum},
     {Optionsart::Dezimal, "--dezimal", "", "ZEICHEN",
      "Dezimalzeichen (sonst aus LC_ALL, LC_NUMERIC, LANG)"},
     {Optionsart::Hilfe, "--hilfe", "--help", "", "diese Hilfe"},

@@ -364,9 +364,41 @@ public:
         }
     }
 
+    // Side by side, each a line to sign on with the name above it and the
+    // caption below, all on one page.
+    static constexpr double Schreibraum = 24.0;
+    void Unterschriften(const Berichtsblock& b)
+    {
+        if (b.Angaben.empty())
+            return;
+        constexpr double Abstand = 24.0;
+        const double breite = (Satzbreite - Abstand * static_cast<double>(b.Angaben.size() - 1)) /
+                              static_cast<double>(b.Angaben.size());
+        std::vector<Layout> namen;
+        std::vector<Layout> unter;
+        double hName = 0.0;
+        double hUnter = 0.0;
+        for (const Angabe& a : b.Angaben) {
+            namen.push_back(Text(a.Wert, 9.5, false, breite));
+            unter.push_back(Text(a.Name, 8.0, false, breite));
+            hName = std::max(hName, Hoehe(namen.back()));
+            hUnter = std::max(hUnter, Hoehe(unter.back()));
+        }
+        y_ += 18.0;
+        Platz(hName + Schreibraum + 3.0 + hUnter);
+        for (std::size_t i = 0; i < b.Angaben.size(); ++i) {
+            const double x = Rand + static_cast<double>(i) * (breite + Abstand);
+            Setze(namen[i], x, y_);
+            Flaeche(x, y_ + hName + Schreibraum, breite, 0.0, Schwarz, true);
+            Setze(unter[i], x, y_ + hName + Schreibraum + 3.0, Grau);
+        }
+        y_ += hName + Schreibraum + 3.0 + hUnter;
+    }
+
     // The curve at most this wide, its proportions kept: large enough to
     // read its ticks, small enough to leave a limit check on one page.
     static constexpr double Kurvenbreite = 0.72 * Satzbreite;
+    static constexpr double Kurvenminimum = 0.45;
 
     // The SVG's size on the page, or nothing when it does not parse.
     static Svg LiesSvg(const Berichtsblock& b, double& breite, double& hoehe, std::string& fehler)
@@ -393,7 +425,8 @@ public:
         return bild;
     }
 
-    // What the curve block takes: picture, caption and the space between.
+    // What the curve block takes at the least: picture, caption and the
+    // space between.
     double KurvenHoehe(const Berichtsblock& b)
     {
         double w = 0.0;
@@ -401,11 +434,29 @@ public:
         std::string fehler;
         if (!LiesSvg(b, w, h, fehler))
             return 0.0;
-        return 8.0 + h + (b.Text.empty() ? 0.0 : 3.0 + Hoehe(Text(b.Text, 8.0, false, Satzbreite)));
+        return 8.0 + h * Kurvenminimum +
+               (b.Text.empty() ? 0.0 : 3.0 + Hoehe(Text(b.Text, 8.0, false, Satzbreite)));
+    }
+
+    // What the closing blocks from `ab` on take, when only they follow.
+    double Resthoehe(const std::vector<Berichtsblock>& bloecke, std::size_t ab)
+    {
+        double h = 0.0;
+        for (std::size_t i = ab; i < bloecke.size(); ++i) {
+            const Berichtsblock& b = bloecke[i];
+            if (b.Art == Blockart::Schluss) {
+                h += 16.0 + Hoehe(Text(b.Text, 9.5, false, Satzbreite));
+            } else if (b.Art == Blockart::Unterschriften) {
+                h += 18.0 + Schreibraum + 3.0 + 2 * 12.0;
+            } else {
+                return 0.0;
+            }
+        }
+        return h;
     }
 
     // The SVG centred, its caption below it on the same page.
-    bool Kurve(const Berichtsblock& b, std::string& fehler)
+    bool Kurve(const Berichtsblock& b, double rest, std::string& fehler)
     {
         Element e;
         e.Was = Element::Art::Bild;
@@ -415,6 +466,13 @@ public:
         const Layout unterschrift = Text(b.Text, 8.0, false, Satzbreite);
         const double unten = b.Text.empty() ? 0.0 : Hoehe(unterschrift) + 3.0;
         y_ += 8.0;
+        // Smaller, down to Kurvenminimum, when that keeps what ends the
+        // report on this page: a single conversion stays one sheet.
+        if (const double frei = Unten - y_ - unten - rest;
+            frei < e.H && frei >= e.H * Kurvenminimum) {
+            e.B *= frei / e.H;
+            e.H = frei;
+        }
         Platz(e.H + unten);
         e.X = Rand + (Satzbreite - e.B) / 2;
         e.Y = y_;
@@ -428,7 +486,8 @@ public:
     }
 
     // naechster: the block after b, or null.
-    bool Block(const Berichtsblock& b, const Berichtsblock* naechster, std::string& fehler)
+    bool Block(const Berichtsblock& b, const Berichtsblock* naechster, double rest,
+               std::string& fehler)
     {
         const Farbe f = b.Auffaellig ? Rot : Schwarz;
         switch (b.Art) {
@@ -462,9 +521,12 @@ public:
             Tabelle(b);
             break;
         case Blockart::Kurve:
-            return Kurve(b, fehler);
+            return Kurve(b, rest, fehler);
         case Blockart::Schluss:
             Absatz(b.Text, 9.5, false, 16.0);
+            break;
+        case Blockart::Unterschriften:
+            Unterschriften(b);
             break;
         }
         return true;
@@ -521,7 +583,7 @@ Pdffehler Gescheitert(cairo_status_t status, std::string& grund)
     return Pdffehler::Zeichnen;
 }
 
-Pdffehler Schreibe(const Bericht& bericht, std::string (*seitentext)(int, int), std::string& pdf,
+Pdffehler Schreibe(const Bericht& bericht, Seitentext seitentext, std::string& pdf,
                    std::string& grund)
 {
     cairo_surface_t* flaeche = cairo_pdf_surface_create_for_stream(Anhaengen, &pdf, Breite, Hoehe);
@@ -536,7 +598,9 @@ Pdffehler Schreibe(const Bericht& bericht, std::string (*seitentext)(int, int), 
         Setzer setzer(cr);
         const std::vector<Berichtsblock>& bloecke = bericht.Bloecke;
         for (std::size_t i = 0; i < bloecke.size(); ++i) {
-            if (!setzer.Block(bloecke[i], i + 1 < bloecke.size() ? &bloecke[i + 1] : nullptr,
+            const double rest =
+                bloecke[i].Art == Blockart::Kurve ? setzer.Resthoehe(bloecke, i + 1) : 0.0;
+            if (!setzer.Block(bloecke[i], i + 1 < bloecke.size() ? &bloecke[i + 1] : nullptr, rest,
                               grund)) {
                 fehler = Pdffehler::Kurve;
                 break;
@@ -547,7 +611,8 @@ Pdffehler Schreibe(const Bericht& bericht, std::string (*seitentext)(int, int), 
         for (int n = 0; fehler == Pdffehler::Keiner && n < anzahl; ++n) {
             for (const Element& e : seiten[static_cast<std::size_t>(n)])
                 Zeichne(cr, e);
-            const Layout fuss = setzer.Text(seitentext(n + 1, anzahl), 8.0, false, Satzbreite);
+            const Layout fuss =
+                setzer.Text(seitentext(bericht, n + 1, anzahl), 8.0, false, Satzbreite);
             pango_layout_set_alignment(fuss.get(), PANGO_ALIGN_RIGHT);
             cairo_set_source_rgb(cr, Grau.R, Grau.G, Grau.B);
             cairo_move_to(cr, Rand, Hoehe - 40.0);
@@ -575,7 +640,7 @@ Pdffehler Schreibe(const Bericht& bericht, std::string (*seitentext)(int, int), 
 }  // namespace morvalen::umwerten
 
 extern "C" __attribute__((visibility("default"))) morvalen::Pdffehler
-morvalen_bericht_pdf(const morvalen::Bericht& bericht, std::string (*seitentext)(int, int),
+morvalen_bericht_pdf(const morvalen::Bericht& bericht, morvalen::umwerten::Seitentext seitentext,
                      std::string& pdf, std::string& grund)
 {
     // The caches of pango, cairo and fontconfig stay to the end of the

@@ -11,11 +11,13 @@
 namespace morvalen::umwerten {
 
 // The function the module exports, by the name PdfFunktionsname.
-// seitentext: the engine's "Seite n von m". Writes the document into
+// seitentext: the engine's foot of a page, with the report's number and
+// "Seite n von m". Writes the document into
 // `pdf` and answers Pdffehler::Keiner, or answers what failed with the
 // library's own words in `grund`.
-using PdfFunktion = Pdffehler (*)(const Bericht& bericht, std::string (*seitentext)(int, int),
-                                  std::string& pdf, std::string& grund);
+using Seitentext = std::string (*)(const Bericht& bericht, int seite, int seiten);
+using PdfFunktion = Pdffehler (*)(const Bericht& bericht, Seitentext seitentext, std::string& pdf,
+                                  std::string& grund);
 
 inline constexpr const char* PdfFunktionsname = "morvalen_bericht_pdf";
 

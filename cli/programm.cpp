@@ -46,7 +46,9 @@ constexpr std::string_view Aufruf =
     "        morvalen-umwerten [--dezimal ZEICHEN] [--herkunft] --kurve DATEI TABELLE EIN AUS\n"
     "                          [WERT...]\n"
     "        morvalen-umwerten --hilfe | --version\n"
-    "Außer bei --tabelle und --kurve auch: [--json] [--bericht DATEI [--bezeichnung TEXT]]\n";
+    "Außer bei --tabelle und --kurve auch: [--json] [--bericht DATEI [--bezeichnung TEXT]\n"
+    "  [--probe TEXT] [--auftrag TEXT] [--kunde TEXT] [--pruefer TEXT] [--freigabe TEXT]\n"
+    "  [--geraet TEXT] [--pruefdatum TEXT]]\n";
 
 // "  --csv [DATEI]      Zeilen ..." with the description's further lines
 // under its first.
@@ -141,7 +143,14 @@ int MitBericht(const Befehl& befehl, const Umgebung& umgebung, int status, Baue 
 {
     if (!befehl.Bericht || status == ExitEinAusgabe)
         return status;
-    const Berichtskopf kopf{Jetzt(umgebung), befehl.Bezeichnung.value_or(std::string_view())};
+    Berichtskopf kopf;
+    kopf.Erstellt = Jetzt(umgebung);
+    kopf.Bezeichnung = befehl.Bezeichnung.value_or(std::string_view());
+    for (std::size_t i = 0; i < kopf.Felder.size(); ++i)
+        kopf.Felder[i] = befehl.Felder[i].value_or(std::string_view());
+    // Until the limit check knows other rules, it judges by simple acceptance.
+    if (befehl.Art == Modus::Grenzen)
+        kopf.Entscheidungsregel = EinfacheAkzeptanzsatz();
     const Bericht bericht = baue(kopf);
     if (!bericht.Fehlersatz.empty()) {
         Fehlermeldung(bericht.Fehlersatz);

@@ -276,6 +276,27 @@ std::span<const std::string_view> InfoZeilen()
     return InfoZeilenText;
 }
 
+std::string_view Tabellenquelle(std::string_view tabelle)
+{
+    if (tabelle == "A.1")
+        return "Öffentlich zugängliche Abschriften der Norm. HB und MPa: in drei Abschriften "
+               "gleich, Sicherheit hoch; HRC: in zwei bis vier Abschriften gleich, hoch, bis auf "
+               "340 HV (34,4 HRC, in einer Abschrift 34,3 HRC); HRA, HRD, HR15N, HR30N, HR45N ab "
+               "640 HV: von der ASTM/SAE-Tabelle bestätigt, die die Norm wiedergibt, hoch; HRA, "
+               "HRB, HRD, HRF, HR15N, HR30N, HR45N unter 640 HV: nur eine Abschrift, mittel. Drei "
+               "Werte folgen der früheren Ausgabe der Norm: 255 HV = 62,1 HRA und 100,2 HRB; "
+               "295 HV = 64,9 HRA. Im Zweifel gilt der Abdruck der Norm."sv;
+    if (tabelle == "B.2" || tabelle == "B.3" || tabelle == "B.4" || tabelle == "C.2" ||
+        tabelle == "D.2")
+        return "Öffentlich zugängliche Abschriften der Norm: eine Abschrift, Sicherheit mittel. "
+               "Im Zweifel gilt der Abdruck der Norm."sv;
+    if (tabelle == "E.2")
+        return "Öffentlich zugängliche Abschriften der Norm: nur drei Zeilen veröffentlicht (780, "
+               "1380 und 1760 HV50), die übrigen 47 der 50 Zeilen sind abgeleitet, Sicherheit "
+               "gering. Im Zweifel gilt der Abdruck der Norm."sv;
+    return {};
+}
+
 std::string_view HilfeUeberschrift()
 {
     return " Hilfehinweise "sv;

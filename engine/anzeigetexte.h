@@ -15,6 +15,10 @@ std::span<const std::string_view> VickersZeilen();
 std::span<const std::string_view> BrinellZeilen();
 std::span<const std::string_view> RockwellZeilen();
 std::span<const std::string_view> InfoZeilen();
+// Where the values of a table come from and how sure they are, in one
+// paragraph, as the information page says it for that table; empty for an
+// unknown table.
+std::string_view Tabellenquelle(std::string_view tabelle);
 // Captions of the pages' group boxes, with their leading and trailing blank.
 std::string_view HilfeUeberschrift();
 std::string_view VickersUeberschrift();

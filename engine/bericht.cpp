@@ -63,7 +63,88 @@ std::string Tabellentext(const Werkstoffeintrag& e)
            std::string(e.TabellenName2013);
 }
 
-// Title, the making of the report and the free line.
+// "UTC+01:00", "UTC" for UTC itself.
+std::string Zonentext(const Zeitpunkt& z)
+{
+    if (z.MinutenVorUtc == 0)
+        return "UTC";
+    const int versatz = z.MinutenVorUtc < 0 ? -z.MinutenVorUtc : z.MinutenVorUtc;
+    return std::string(z.MinutenVorUtc < 0 ? "UTC-" : "UTC+") + ZweiStellen(versatz / 60) + ":" +
+           ZweiStellen(versatz % 60);
+}
+
+std::string Feldtext(const Berichtskopf& kopf, Berichtsfeld feld)
+{
+    return HarmloserText(kopf.Felder[static_cast<std::size_t>(feld)]);
+}
+
+// 64-bit FNV-1a over every text of the report, each ended by a byte no
+// UTF-8 text holds, so that moving text between fields changes it.
+class Streuwert {
+public:
+    void Nimm(std::string_view text)
+    {
+        for (const char c : text)
+            Byte(static_cast<unsigned char>(c));
+        Byte(0xFF);
+    }
+    std::uint64_t Wert() const { return wert_; }
+
+private:
+    void Byte(unsigned char b)
+    {
+        wert_ ^= b;
+        wert_ *= 0x100000001B3ull;
+    }
+    std::uint64_t wert_ = 0xCBF29CE484222325ull;
+};
+
+std::string Berichtsnummer(const Bericht& bericht, const Zeitpunkt& z)
+{
+    Streuwert streu;
+    for (const Berichtsblock& b : bericht.Bloecke) {
+        streu.Nimm(std::string(1, static_cast<char>('A' + static_cast<int>(b.Art))));
+        streu.Nimm(b.Text);
+        for (const Angabe& a : b.Angaben) {
+            streu.Nimm(a.Name);
+            streu.Nimm(a.Wert);
+        }
+        for (const std::string& k : b.Kopf)
+            streu.Nimm(k);
+        for (const std::vector<std::string>& zeile : b.Zeilen) {
+            for (const std::string& zelle : zeile)
+                streu.Nimm(zelle);
+        }
+        streu.Nimm(b.Svg);
+    }
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string hex;
+    const std::uint64_t wert = streu.Wert() >> 32;
+    for (int i = 7; i >= 0; --i)
+        hex += Hex[(wert >> (4 * i)) & 15u];
+    return FormatiereGanz(static_cast<std::uint64_t>(z.Jahr)) + ZweiStellen(z.Monat) +
+           ZweiStellen(z.Tag) + "-" + ZweiStellen(z.Stunde) + ZweiStellen(z.Minute) +
+           ZweiStellen(z.Sekunde) + "-" + hex;
+}
+
+// The signature lines, then the number from everything above, first in
+// the report's head.
+Bericht Abschluss(Bericht bericht, const Berichtskopf& kopf)
+{
+    Berichtsblock unterschriften;
+    unterschriften.Art = Blockart::Unterschriften;
+    unterschriften.Angaben = {
+        {"Geprüft: Datum, Unterschrift", Feldtext(kopf, Berichtsfeld::Pruefer)},
+        {"Freigegeben: Datum, Unterschrift", Feldtext(kopf, Berichtsfeld::Freigabe)},
+    };
+    bericht.Bloecke.push_back(std::move(unterschriften));
+    bericht.Nummer = Berichtsnummer(bericht, kopf.Erstellt);
+    std::vector<Angabe>& kopfangaben = bericht.Bloecke[1].Angaben;
+    kopfangaben.insert(kopfangaben.begin(), {"Berichtsnummer", bericht.Nummer});
+    return bericht;
+}
+
+// Title, the making of the report, its labelled fields and the free line.
 Bericht Anfang(const Berichtskopf& kopf)
 {
     Bericht bericht;
@@ -73,9 +154,15 @@ Bericht Anfang(const Berichtskopf& kopf)
     bericht.Bloecke.push_back(Textblock(Blockart::Titel, std::string(Titeltext)));
     Berichtsblock angaben;
     angaben.Art = Blockart::Angaben;
+    for (const Berichtsfeld feld : {Berichtsfeld::Auftrag, Berichtsfeld::Kunde, Berichtsfeld::Probe,
+                                    Berichtsfeld::Geraet, Berichtsfeld::Pruefdatum}) {
+        if (std::string text = Feldtext(kopf, feld); !text.empty())
+            angaben.Angaben.push_back({std::string(Berichtsfeldname(feld)), std::move(text)});
+    }
     if (!kopf.Bezeichnung.empty())
         angaben.Angaben.push_back({std::string(Bezeichnungstext), HarmloserText(kopf.Bezeichnung)});
-    angaben.Angaben.push_back({"Erstellt", Zeittext(kopf.Erstellt)});
+    angaben.Angaben.push_back(
+        {"Erstellt", Zeittext(kopf.Erstellt) + " (" + Zonentext(kopf.Erstellt) + ")"});
     angaben.Angaben.push_back({"Programm", "Morvalen " MORVALEN_VERSION});
     bericht.Bloecke.push_back(std::move(angaben));
     return bericht;
@@ -88,6 +175,11 @@ void Werkstoffangaben(Bericht& bericht, const Werkstoffeintrag& e)
     angaben.Angaben.push_back({"Werkstoff", std::string(e.Name)});
     angaben.Angaben.push_back({"Tabelle", Tabellentext(e)});
     bericht.Bloecke.push_back(std::move(angaben));
+    // As a note across the page: as a value beside its caption it would
+    // take a single conversion onto a second sheet.
+    bericht.Bloecke.push_back(
+        Textblock(Blockart::Hinweis,
+                  "Quelle der Werte: " + std::string(anzeige::Tabellenquelle(e.TabellenName))));
 }
 
 std::string MitSkala(std::string_view zahl, std::string_view skala)
@@ -131,12 +223,9 @@ void Messwertangaben(Bericht& bericht, std::span<const std::string_view> werte,
     angaben.Angaben.push_back({"Gemessen in", std::string(skala)});
     angaben.Angaben.push_back({positive.size() == 1 ? "Messwert" : "Messwerte",
                                positive.empty() ? "keiner über 0" : m.Liste});
-    if (!m.NichtGezaehlt.empty())
-        angaben.Angaben.push_back({"Nicht gewertet", m.NichtGezaehlt});
     if (ergebnis.Mittelwert > 0.0f)
         angaben.Angaben.push_back(
-            {"Mittelwert", MitSkala(FormatiereMittelwert(positive, dezimal), skala) +
-                               (m.NichtGezaehlt.empty() ? "" : " (aus den Messwerten über 0)")});
+            {"Mittelwert", MitSkala(FormatiereMittelwert(positive, dezimal), skala)});
     if (positive.size() > 1) {
         if (const std::optional<Reihenstatistik> s = BerechneReihenstatistik(positive, dezimal)) {
             angaben.Angaben.push_back({"Anzahl n", FormatiereGanz(s->Anzahl)});
@@ -283,6 +372,34 @@ std::string Seitenzahltext(int seite, int seiten)
            std::string(teile[2]);
 }
 
+std::array<std::string, 3> Seitenfussteile(const Bericht& bericht)
+{
+    const std::array<std::string_view, 3> teile = Seitenzahlteile();
+    return {"Bericht " + bericht.Nummer + " · " + std::string(teile[0]), std::string(teile[1]),
+            std::string(teile[2])};
+}
+
+std::string Seitenfusstext(const Bericht& bericht, int seite, int seiten)
+{
+    const std::array<std::string, 3> teile = Seitenfussteile(bericht);
+    return teile[0] + FormatiereGanz(static_cast<std::uint64_t>(seite)) + teile[1] +
+           FormatiereGanz(static_cast<std::uint64_t>(seiten)) + teile[2];
+}
+
+std::string_view Berichtsfeldname(Berichtsfeld feld)
+{
+    static constexpr std::array<std::string_view, AnzahlBerichtsfelder> Namen{
+        "Probe", "Auftrag", "Kunde", "Prüfer", "Freigabe", "Prüfgerät", "Prüfdatum"};
+    return Namen[static_cast<std::size_t>(feld)];
+}
+
+std::string_view EinfacheAkzeptanzsatz()
+{
+    return "Entscheidungsregel: einfache Akzeptanz. Ein Messwert ist in Ordnung, wenn er "
+           "innerhalb der Grenzen liegt, wie sie hier stehen; die Messunsicherheit ist dabei "
+           "nicht berücksichtigt.";
+}
+
 Berichtsbeschriftung Berichtsbeschriftungen()
 {
     return {"Bericht",
@@ -361,16 +478,15 @@ Berichtsmesswerte MesswerteFuerBericht(std::span<const std::string_view> werte,
 {
     Berichtsmesswerte m;
     for (const std::string_view w : werte) {
+        // Start puts "0" in place of a reading of 0 or below, which is how an
+        // unused field shows: no reading.
         const Zahl z = LiesZahl(w, dezimal);
-        // An unused field shows "0"; it is no reading, typed or not.
-        if ((z && z.Wert == 0.0f) || w.find_first_not_of(' ') == std::string_view::npos)
+        if (!z || z.Wert <= 0.0f)
             continue;
-        std::string& liste = z && z.Wert > 0.0f ? m.Liste : m.NichtGezaehlt;
-        if (!liste.empty())
-            liste += "; ";
-        liste += z ? FormatiereKurz(z.Wert, dezimal) : HarmloserText(w);
-        if (z && z.Wert > 0.0f)
-            m.Gezaehlt.push_back(z.Wert);
+        if (!m.Liste.empty())
+            m.Liste += "; ";
+        m.Liste += FormatiereKurz(z.Wert, dezimal);
+        m.Gezaehlt.push_back(z.Wert);
     }
     return m;
 }
@@ -398,7 +514,7 @@ Bericht Einzelbericht(const Berichtskopf& kopf, const Skalenwahl& wahl,
         kurve.Messwerte = std::move(m.Gezaehlt);
     Kurvenbloecke(bericht, kurve, dezimal);
     bericht.Bloecke.push_back(Textblock(Blockart::Schluss, Abschlusssatz(e.TabellenName)));
-    return bericht;
+    return Abschluss(std::move(bericht), kopf);
 }
 
 Bericht Allebericht(const Berichtskopf& kopf, const Skalenwahl& wahl,
@@ -419,7 +535,7 @@ Bericht Allebericht(const Berichtskopf& kopf, const Skalenwahl& wahl,
         Ergebnisbloecke(bericht, aus, einzel, dezimal);
     }
     bericht.Bloecke.push_back(Textblock(Blockart::Schluss, Abschlusssatz(e.TabellenName)));
-    return bericht;
+    return Abschluss(std::move(bericht), kopf);
 }
 
 Bericht Grenzbericht(const Berichtskopf& kopf, const Grenzpruefung& p)
@@ -438,6 +554,9 @@ Bericht Grenzbericht(const Berichtskopf& kopf, const Grenzpruefung& p)
     angaben.Angaben.push_back({"Grenzen in", p.SkalaGrenzen});
     angaben.Angaben.push_back({"Gemessen in", p.SkalaMessung});
     bericht.Bloecke.push_back(std::move(angaben));
+    if (!kopf.Entscheidungsregel.empty())
+        bericht.Bloecke.push_back(
+            Textblock(Blockart::Absatz, HarmloserText(kopf.Entscheidungsregel)));
     bool messwerte = false;
     for (const Antwortzeile& zeile : Antwortzeilen(p)) {
         switch (zeile.Art) {
@@ -469,7 +588,7 @@ Bericht Grenzbericht(const Berichtskopf& kopf, const Grenzpruefung& p)
     }
     Kurvenbloecke(bericht, KurvenanfrageVon(p), p.Dezimal);
     bericht.Bloecke.push_back(Textblock(Blockart::Schluss, Abschlusssatz(p.TabellenName)));
-    return bericht;
+    return Abschluss(std::move(bericht), kopf);
 }
 
 std::string Pdffehlersatz(Pdffehler fehler, std::string_view grund)
@@ -504,6 +623,7 @@ Bericht Stapelbericht(const Berichtskopf& kopf, std::string_view ausgabe,
     tabelle.Kopf = {"Nr.",       "Tabelle",    "Ein",    "Aus",
                     "Messwerte", "Mittelwert", "Zeilen", "Ergebnis"};
     tabelle.Breiten = {5, 7, 6, 6, 13, 9, 8, 46};
+    std::string tabellen = " ";
     std::uint64_t ergebnisse = 0;
     std::uint64_t naeherung = 0;
     std::uint64_t nummer = 0;
@@ -519,6 +639,10 @@ Bericht Stapelbericht(const Berichtskopf& kopf, std::string_view ausgabe,
         std::vector<std::string> f = CsvFelder(zeile);
         f.resize(AnzahlStapelspalten);
         ++nummer;
+        // The tables with a result, each once: " A.1 B.2 ".
+        if (!f[SpErgebniswert].empty() &&
+            tabellen.find(" " + f[SpTabelle] + " ") == std::string::npos)
+            tabellen += f[SpTabelle] + " ";
         if (!f[SpErgebniswert].empty())
             ++ergebnisse;
         if (f[SpNaeherung] == "ja")
@@ -552,10 +676,21 @@ Bericht Stapelbericht(const Berichtskopf& kopf, std::string_view ausgabe,
         {"Näherungswerte", FormatiereGanz(naeherung)},
     };
     bericht.Bloecke.push_back(std::move(summe));
+    if (tabellen != " ") {
+        Berichtsblock quellen;
+        quellen.Art = Blockart::Angaben;
+        for (const Werkstoffeintrag& w : Werkstoffkatalog) {
+            if (tabellen.find(" " + std::string(w.TabellenName) + " ") != std::string::npos)
+                quellen.Angaben.push_back({"Quelle Tabelle " + std::string(w.TabellenName),
+                                           std::string(anzeige::Tabellenquelle(w.TabellenName))});
+        }
+        bericht.Bloecke.push_back(Textblock(Blockart::Ueberschrift, "Quellen der Werte"));
+        bericht.Bloecke.push_back(std::move(quellen));
+    }
     bericht.Bloecke.push_back(Textblock(Blockart::Ueberschrift, "Alle Zeilen"));
     bericht.Bloecke.push_back(std::move(tabelle));
     bericht.Bloecke.push_back(Textblock(Blockart::Schluss, Abschlusssatz({})));
-    return bericht;
+    return Abschluss(std::move(bericht), kopf);
 }
 
 }  // namespace morvalen

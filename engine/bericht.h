@@ -38,21 +38,36 @@ struct Zeitpunkt {
     int MinutenVorUtc = 0;  // +60 for CET
 };
 
+// The labelled fields of a report a lab files, each optional.
+enum class Berichtsfeld { Probe, Auftrag, Kunde, Pruefer, Freigabe, Geraet, Pruefdatum };
+inline constexpr std::size_t AnzahlBerichtsfelder = 7;
+// Its caption in the report and in the page's view ("Prüfgerät").
+std::string_view Berichtsfeldname(Berichtsfeld feld);
+
 struct Berichtskopf {
     Zeitpunkt Erstellt;
-    std::string_view Bezeichnung;  // the user's free line (sample, order, tester), or empty
+    std::string_view Bezeichnung;  // the user's free line, or empty
+    // As typed, by Berichtsfeld; each made harmless as the free line is.
+    std::array<std::string_view, AnzahlBerichtsfelder> Felder{};
+    // The limit check's "Entscheidungsregel: …" sentence, or empty.
+    std::string_view Entscheidungsregel;
 };
 
+// The decision rule of the limit check as it is judged today: simple
+// acceptance, the reading against the limits as shown.
+std::string_view EinfacheAkzeptanzsatz();
+
 enum class Blockart {
-    Titel,         // the report's title
-    Angaben,       // label and value pairs
-    Ueberschrift,  // a section's heading
-    Ergebnis,      // a result line, exactly as the window shows it
-    Absatz,        // running text
-    Hinweis,       // a note on a value: a derived cell, a "Näherungswert"
-    Tabelle,       // columns with a header
-    Kurve,         // the conversion curve as SVG; Text is its text alternative
-    Schluss,       // the closing sentence
+    Titel,           // the report's title
+    Angaben,         // label and value pairs
+    Ueberschrift,    // a section's heading
+    Ergebnis,        // a result line, exactly as the window shows it
+    Absatz,          // running text
+    Hinweis,         // a note on a value: a derived cell, a "Näherungswert"
+    Tabelle,         // columns with a header
+    Kurve,           // the conversion curve as SVG; Text is its text alternative
+    Schluss,         // the closing sentence
+    Unterschriften,  // a line to sign on for each Angabe: its caption and the name
 };
 
 struct Angabe {
@@ -76,6 +91,12 @@ struct Bericht {
     std::string Titel;       // for the document's properties too
     std::string Autor;
     std::string ErstelltIso;  // "2026-12-17T14:30:00+01:00", for the document's properties
+    // "20261217-143000-1A2B3C4D": the moment of Erstellt as shown, then the
+    // first 32 bits of the 64-bit FNV-1a hash of every text of the report
+    // (its fields, results, table cells and curve), so that two reports
+    // differ in their number unless they are the same report made in the
+    // same second.
+    std::string Nummer;
     std::vector<Berichtsblock> Bloecke;
 };
 
@@ -84,6 +105,10 @@ std::string Seitenzahltext(int seite, int seiten);
 // Its texts before, between and after the two numbers, for a renderer that
 // counts the pages itself (the page's print view: CSS page counters).
 std::array<std::string_view, 3> Seitenzahlteile();
+// The foot of every page: "Bericht 20261217-143000-1A2B3C4D · Seite 2 von 5",
+// and the same in parts around the two numbers.
+std::string Seitenfusstext(const Bericht& bericht, int seite, int seiten);
+std::array<std::string, 3> Seitenfussteile(const Bericht& bericht);
 
 // Captions of a front-end's report: the button that opens it, the buttons
 // of its view, the name of the view and the caption of its free line.
@@ -105,13 +130,11 @@ std::string HarmloserText(std::string_view text);
 
 // The readings of the single form and of --alle as a report lists them,
 // from the texts as typed (the command line's one to three, the page's
-// three fields): those above 0, which the mean is taken of, and apart from
-// them those typed but left out. A reading of 0 or a blank field is how an
-// unused field shows, and is no reading.
+// three fields): those above 0, which the mean is taken of. Start puts "0"
+// in place of the others, as an unused field shows.
 struct Berichtsmesswerte {
     std::vector<float> Gezaehlt;
-    std::string Liste;          // "44; 46"
-    std::string NichtGezaehlt;  // "-5", or empty
+    std::string Liste;  // "44; 46"
 };
 Berichtsmesswerte MesswerteFuerBericht(std::span<const std::string_view> werte,
                                        const Dezimalzeichen& dezimal);

@@ -11,7 +11,9 @@ arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 # 2026-12-17 14:30:00 UTC
 SOURCE_DATE_EPOCH=1797517800 "$build/cli/morvalen-umwerten" --dezimal , \
-    --bericht "$arbeit/bericht.pdf" --bezeichnung "Probe 17/4, Auftrag 2026-113, Prüfer: M. Beispiel" \
+    --bericht "$arbeit/bericht.pdf" --probe "Welle 17/4" --auftrag 2026-113 \
+    --kunde "Beispiel GmbH" --geraet "UH 250 Nr. 4711, kalibriert 03.11.2026" \
+    --pruefdatum 16.12.2026 --pruefer "M. Beispiel" --freigabe "K. Muster" \
     A.1 HV HRC 640 >/dev/null
 pdftoppm -png -r 96 -f 1 -l 1 -singlefile "$arbeit/bericht.pdf" docs/screenshots/bericht-seite1
 pdftoppm -png -r 192 -f 1 -l 1 -singlefile "$arbeit/bericht.pdf" "docs/screenshots/bericht-seite1@2x"

@@ -64,15 +64,30 @@ private:
     val felder_;
 };
 
+// The report's texts as typed in its view: the free line first, then the
+// labelled fields in the order of Berichtsfeld. The head refers to them.
+using Kopftexte = std::array<std::string, 1 + AnzahlBerichtsfelder>;
+
+Kopftexte Kopftexte_(val felder)
+{
+    Kopftexte texte;
+    const unsigned anzahl = felder["length"].as<unsigned>();
+    for (std::size_t i = 0; i < texte.size() && i < anzahl; ++i)
+        texte[i] = felder[i].as<std::string>();
+    return texte;
+}
+
 // zeit: [year, month, day, hour, minute, second, minutes ahead of UTC], local
-// time; bezeichnung: the free line as typed, which the report makes harmless
-// as it does the command line's --bezeichnung. The head refers to it.
-Berichtskopf Kopf(val zeit, const std::string& bezeichnung)
+// time; texte: as typed, which the report makes harmless as it does the
+// command line's --bezeichnung and fields.
+Berichtskopf Kopf(val zeit, const Kopftexte& texte)
 {
     Berichtskopf kopf;
     kopf.Erstellt = {zeit[0].as<int>(), zeit[1].as<int>(), zeit[2].as<int>(), zeit[3].as<int>(),
                      zeit[4].as<int>(), zeit[5].as<int>(), zeit[6].as<int>()};
-    kopf.Bezeichnung = bezeichnung;
+    kopf.Bezeichnung = texte[0];
+    for (std::size_t i = 0; i < AnzahlBerichtsfelder; ++i)
+        kopf.Felder[i] = texte[i + 1];
     return kopf;
 }
 
@@ -103,9 +118,9 @@ void Json(std::string& aus, std::string_view text)
 // One text instead of an object built call by call keeps the bindings small.
 std::string AlsBericht(const Bericht& bericht)
 {
-    static constexpr std::array<std::string_view, 9> Arten{"Titel",    "Angaben", "Ueberschrift",
-                                                           "Ergebnis", "Absatz",  "Hinweis",
-                                                           "Tabelle",  "Kurve",   "Schluss"};
+    static constexpr std::array<std::string_view, 10> Arten{
+        "Titel",   "Angaben", "Ueberschrift", "Ergebnis", "Absatz",
+        "Hinweis", "Tabelle", "Kurve",        "Schluss",  "Unterschriften"};
     auto liste = [](std::string& aus, const std::vector<std::string>& texte) {
         aus += '[';
         for (std::size_t i = 0; i < texte.size(); ++i) {
@@ -119,6 +134,11 @@ std::string AlsBericht(const Bericht& bericht)
     Json(aus, bericht.Fehlersatz);
     aus += ",\"titel\":";
     Json(aus, bericht.Titel);
+    aus += ",\"nummer\":";
+    Json(aus, bericht.Nummer);
+    aus += ",\"fuss\":";
+    const std::array<std::string, 3> fuss = Seitenfussteile(bericht);
+    liste(aus, std::vector<std::string>(fuss.begin(), fuss.end()));
     aus += ",\"bloecke\":[";
     for (std::size_t i = 0; i < bericht.Bloecke.size(); ++i) {
         const Berichtsblock& b = bericht.Bloecke[i];
@@ -176,7 +196,7 @@ public:
     // The report of the readings in the three fields (texts) as Start
     // converts them in the loaded table.
     std::string Bericht(val texte, const std::string& einheitEin, const std::string& einheitAus,
-                        val zeit, const std::string& bezeichnung) const
+                        val zeit, val kopftexte) const
     {
         const Wahl wahl = WaehleSkalen(tabelle_.TabellenName, einheitEin, einheitAus);
         if (wahl.Fehler != Wahlfehler::Keiner)
@@ -187,8 +207,8 @@ public:
             felder[i] = texte[i].as<std::string>();
             werte[i] = felder[i];
         }
-        return AlsBericht(
-            Einzelbericht(Kopf(std::move(zeit), bezeichnung), wahl.Skalen, werte, dezimal_));
+        const Kopftexte kopf = Kopftexte_(std::move(kopftexte));
+        return AlsBericht(Einzelbericht(Kopf(std::move(zeit), kopf), wahl.Skalen, werte, dezimal_));
     }
     std::string TabellenName() const { return tabelle_.TabellenName; }
 
@@ -513,7 +533,7 @@ val Grenzen(const std::string& tabelle, const std::string& skalaGrenzen, const s
 std::string Grenzenbericht(const std::string& tabelle, const std::string& skalaGrenzen,
                            const std::string& unten, const std::string& oben,
                            const std::string& skalaMessung, const std::string& messwerte,
-                           const std::string& zeichen, val zeit, const std::string& bezeichnung)
+                           const std::string& zeichen, val zeit, val kopftexte)
 {
     const Dezimalzeichen dezimal = Dezimalzeichen::AusText(zeichen).value_or(Punkt);
     const std::vector<std::string_view> werte = TeileMesswerte(messwerte);
@@ -521,7 +541,11 @@ std::string Grenzenbericht(const std::string& tabelle, const std::string& skalaG
     const Grenzpruefung pruefung = PruefeGrenzen(anfrage, dezimal);
     if (pruefung.Fehler != Grenzfehler::Keiner)
         return {};
-    return AlsBericht(Grenzbericht(Kopf(std::move(zeit), bezeichnung), pruefung));
+    const Kopftexte texte = Kopftexte_(std::move(kopftexte));
+    Berichtskopf kopf = Kopf(std::move(zeit), texte);
+    // Until the limit check knows other rules, it judges by simple acceptance.
+    kopf.Entscheidungsregel = EinfacheAkzeptanzsatz();
+    return AlsBericht(Grenzbericht(kopf, pruefung));
 }
 
 // The captions of the report's button and view, and the page number's parts.
@@ -535,6 +559,10 @@ val Berichtstexte()
     texte.set("ansicht", AlsText(b.Ansicht));
     texte.set("hinweis", AlsText(b.Hinweis));
     texte.set("bezeichnung", AlsText(b.Bezeichnung));
+    val felder = val::array();
+    for (std::size_t i = 0; i < AnzahlBerichtsfelder; ++i)
+        felder.call<void>("push", AlsText(Berichtsfeldname(static_cast<Berichtsfeld>(i))));
+    texte.set("felder", felder);
     val seite = val::array();
     for (const std::string_view teil : Seitenzahlteile())
         seite.call<void>("push", AlsText(teil));

@@ -216,6 +216,88 @@ class Inhalt(Ordner):
         self.assertEqual(nummern, list(range(1, 501)))
 
 
+def berichtsnummer(pdf):
+    return re.search(r"Berichtsnummer\s+(\d{8}-\d{6}-[0-9A-F]{8})", seiten_text(pdf)).group(1)
+
+
+class Felder(Ordner):
+    FELDER = [("--probe", "Probe", "Welle 17/4, Lage 3"), ("--auftrag", "Auftrag", "A-2026-0815"),
+              ("--kunde", "Kunde", "Müller Antriebstechnik GmbH"),
+              ("--geraet", "Prüfgerät", "UH 250 Nr. 4711, kalibriert 03.11.2026"),
+              ("--pruefdatum", "Prüfdatum", "16.12.2026"),
+              ("--bezeichnung", "Bezeichnung", "Härtung Charge 12")]
+
+    def argumente(self, pdf):
+        felder = [a for option, _, wert in self.FELDER for a in (option, wert)]
+        return ["--dezimal", ",", "--bericht", str(pdf), *felder, "--pruefer=J. Sommer",
+                "--freigabe", "Dr. K. Winter"]
+
+    def test_jedes_feld_auf_einer_seite(self):
+        pdf = self.ordner / "voll.pdf"
+        r = starte(*self.argumente(pdf), "A.1", "HV", "HRC", "640", "650", "660")
+        self.assertEqual(r.returncode, 0, r.stderr.decode())
+        self.assertRegex(werkzeug("pdfinfo", str(pdf)), r"Pages:\s+1\n")
+        flach = einzeilig(seiten_text(pdf))
+        nummer = berichtsnummer(pdf)
+        self.assertTrue(nummer.startswith("20261217-143000-"), nummer)
+        for _, name, wert in self.FELDER:
+            self.assertIn(f"{name} {wert}", flach)
+        for e in ["Erstellt 17.12.2026, 14:30 Uhr (UTC)",
+                  "Quelle der Werte: Öffentlich zugängliche Abschriften der Norm.",
+                  "J. Sommer Dr. K. Winter Geprüft: Datum, Unterschrift Freigegeben: Datum, "
+                  "Unterschrift", f"Bericht {nummer} · Seite 1 von 1"]:
+            self.assertIn(e, flach)
+        # The limit check states its decision rule.
+        r = starte(*self.argumente(pdf), "--grenzen", "C.2", "HRC", "58", "62", "HV", "652")
+        self.assertEqual(r.returncode, 0, r.stderr.decode())
+        self.assertIn("Entscheidungsregel: einfache Akzeptanz.", einzeilig(seiten_text(pdf)))
+
+    def test_nichtzeichen_in_einem_feld(self):
+        pdf = self.ordner / "b.pdf"
+        r = starte("--bericht", str(pdf), "--kunde", "Müller\uffff GmbH", "--pruefer",
+                   "J.\ufdd0 Sommer", "B.2", "HRC", "HV", "45")
+        self.assertEqual(r.returncode, 0, r.stderr.decode())
+        flach = einzeilig(seiten_text(pdf))
+        for e in ["Kunde Müller\ufffd GmbH", "J.\ufffd Sommer", "Seite 1 von 1",
+                  "Umwertung ISO 18265 - 440 HV - B.2 - HRC"]:
+            self.assertIn(e, flach)
+
+    def test_nummer_auf_jeder_seite_und_je_bericht_eine_andere(self):
+        eingabe = "".join(f"A.1;HV;HRC;{100 + i % 800}\n" for i in range(10000)).encode()
+        pdf = self.ordner / "gross.pdf"
+        r = starte(*self.argumente(pdf), "--csv", eingabe=eingabe)
+        self.assertEqual(r.returncode, 0, r.stderr.decode())
+        seiten = int(re.search(r"Pages:\s+(\d+)", werkzeug("pdfinfo", str(pdf))).group(1))
+        self.assertGreater(seiten, 100)
+        text = seiten_text(pdf)
+        nummer = berichtsnummer(pdf)
+        fuesse = re.findall(r"Bericht (\S+) · Seite (\d+) von (\d+)", text)
+        self.assertEqual(fuesse, [(nummer, str(n), str(seiten)) for n in range(1, seiten + 1)])
+        # The same report made again in the same second: the same number; another
+        # report, or the same one a second later, another.
+        nummern = {nummer}
+        r = starte(*self.argumente(pdf), "--csv", eingabe=eingabe)
+        self.assertEqual(berichtsnummer(pdf), nummer)
+        for eingabe, umgebung in [(eingabe.replace(b"HV;HRC;100", b"HV;HRC;101", 1), UMGEBUNG),
+                                  (eingabe, dict(UMGEBUNG, SOURCE_DATE_EPOCH="1797517801"))]:
+            r = starte(*self.argumente(pdf), "--csv", eingabe=eingabe, umgebung=umgebung)
+            self.assertEqual(r.returncode, 0, r.stderr.decode())
+            nummern.add(berichtsnummer(pdf))
+        self.assertEqual(len(nummern), 3)
+
+    def test_felder_nur_mit_bericht(self):
+        for option in ["--probe", "--auftrag", "--kunde", "--pruefer", "--freigabe", "--geraet",
+                       "--pruefdatum"]:
+            with self.subTest(option):
+                r = starte(option, "x", "B.2", "HRC", "HV", "45")
+                self.assertEqual(r.returncode, 2)
+                self.assertIn(f"{option} gilt nur mit --bericht.", r.stderr.decode())
+                r = starte("--bericht", str(self.ordner / "b.pdf"), "B.2", "HRC", "HV", "45",
+                           option)
+                self.assertEqual(r.returncode, 2)
+                self.assertIn(f"{option} braucht einen TEXT.", r.stderr.decode())
+
+
 class Abgelehnt(Ordner):
     def test_zu_viele_zeilen(self):
         eingabe = ("A.1;HV;HRC;640\n" * 10001).encode()

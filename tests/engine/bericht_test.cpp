@@ -14,7 +14,7 @@
 namespace morvalen {
 namespace {
 
-const Berichtskopf Kopf{{2026, 12, 17, 14, 30, 5, 60}, {}};
+const Berichtskopf Kopf{{2026, 12, 17, 14, 30, 5, 60}, {}, {}, {}};
 
 Skalenwahl Wahl(std::string_view tabelle, std::string_view ein, std::string_view aus)
 {
@@ -52,7 +52,7 @@ TEST(Bericht, EinzelneUmwertungMitSpurUndKopf)
     EXPECT_EQ(b.Titel, "Härteumwertung nach EN ISO 18265");
     EXPECT_EQ(b.Autor, "Morvalen");
     EXPECT_EQ(b.ErstelltIso, "2026-12-17T14:30:05+01:00");
-    EXPECT_EQ(Angabe(b, "Erstellt"), "17.12.2026, 14:30 Uhr");
+    EXPECT_EQ(Angabe(b, "Erstellt"), "17.12.2026, 14:30 Uhr (UTC+01:00)");
     EXPECT_EQ(Angabe(b, "Bezeichnung"), "(fehlt)");
     EXPECT_EQ(Angabe(b, "Werkstoff"), "Vergütungsstahl im vergüteten Zustand");
     EXPECT_EQ(Angabe(b, "Tabelle"), "B.2 (Ausgabe 2003); in der Ausgabe 2013 Tabelle B.1");
@@ -67,7 +67,10 @@ TEST(Bericht, EinzelneUmwertungMitSpurUndKopf)
     ASSERT_EQ(absaetze.size(), 1u);
     EXPECT_TRUE(absaetze[0].starts_with("Herkunft: Tabelle B.2, Zeile 25 (45,7 HRC = 450 HV)"))
         << absaetze[0];
-    EXPECT_TRUE(Texte(b, Blockart::Hinweis).empty());
+    // No note on the value; only where the table's values come from.
+    const std::vector<std::string> hinweise = Texte(b, Blockart::Hinweis);
+    ASSERT_EQ(hinweise.size(), 1u);
+    EXPECT_TRUE(hinweise[0].starts_with("Quelle der Werte: ")) << hinweise[0];
     // The curve of the pair with the result and the readings marked.
     const auto kurve = std::find_if(b.Bloecke.begin(), b.Bloecke.end(),
                                     [](const auto& x) { return x.Art == Blockart::Kurve; });
@@ -86,7 +89,75 @@ TEST(Bericht, ZeitMitVersatzVorUndNachUtc)
     const std::vector<std::string_view> werte{"45"};
     const Bericht b = Einzelbericht(kopf, Wahl("B.2", "HRC", "HV"), werte, Punkt);
     EXPECT_EQ(b.ErstelltIso, "2027-01-02T03:04:05-03:30");
-    EXPECT_EQ(Angabe(b, "Erstellt"), "02.01.2027, 03:04 Uhr");
+    EXPECT_EQ(Angabe(b, "Erstellt"), "02.01.2027, 03:04 Uhr (UTC-03:30)");
+    kopf.Erstellt.MinutenVorUtc = 0;
+    EXPECT_EQ(Angabe(Einzelbericht(kopf, Wahl("B.2", "HRC", "HV"), werte, Punkt), "Erstellt"),
+              "02.01.2027, 03:04 Uhr (UTC)");
+}
+
+TEST(Bericht, FelderQuelleRegelUndUnterschriften)
+{
+    Berichtskopf kopf = Kopf;
+    kopf.Felder = {"Welle 17/4", "A-2026-0815",   "Müller GmbH",
+                   "J. Prüfer",  "K. Frei\uFFFF", "UH 250, kalibriert 03.2026",
+                   "16.12.2026"};
+    kopf.Entscheidungsregel = EinfacheAkzeptanzsatz();
+    const std::vector<std::string_view> werte{"652", "744"};
+    const Grenzpruefung p = PruefeGrenzen({"C.2", "HRC", "58", "62", "HV", werte}, Komma);
+    const Bericht b = Grenzbericht(kopf, p);
+    const std::vector<std::string> absaetze = Texte(b, Blockart::Absatz);
+    for (const auto& [name, wert] : std::vector<std::pair<std::string, std::string>>{
+             {"Probe", "Welle 17/4"},
+             {"Auftrag", "A-2026-0815"},
+             {"Kunde", "Müller GmbH"},
+             {"Prüfgerät", "UH 250, kalibriert 03.2026"},
+             {"Prüfdatum", "16.12.2026"},
+             {"Berichtsnummer", b.Nummer},
+             // The signature lines carry the names, cleaned.
+             {"Geprüft: Datum, Unterschrift", "J. Prüfer"},
+             {"Freigegeben: Datum, Unterschrift", "K. Frei\uFFFD"},
+         })
+        EXPECT_EQ(Angabe(b, name), wert) << name;
+    EXPECT_EQ(b.Bloecke.back().Art, Blockart::Unterschriften);
+    const std::vector<std::string> hinweise = Texte(b, Blockart::Hinweis);
+    EXPECT_NE(std::find(hinweise.begin(), hinweise.end(),
+                        "Quelle der Werte: Öffentlich zugängliche Abschriften der Norm: eine "
+                        "Abschrift, Sicherheit mittel. Im Zweifel gilt der Abdruck der Norm."),
+              hinweise.end());
+    EXPECT_NE(std::find(absaetze.begin(), absaetze.end(), std::string(EinfacheAkzeptanzsatz())),
+              absaetze.end());
+    // Without a rule given, none is printed.
+    const std::vector<std::string> ohne = Texte(Grenzbericht(Kopf, p), Blockart::Absatz);
+    EXPECT_EQ(std::find(ohne.begin(), ohne.end(), std::string(EinfacheAkzeptanzsatz())),
+              ohne.end());
+}
+
+TEST(Bericht, NummerAusZeitUndInhalt)
+{
+    const std::vector<std::string_view> werte{"45"};
+    const Bericht b = Einzelbericht(Kopf, Wahl("B.2", "HRC", "HV"), werte, Komma);
+    EXPECT_TRUE(b.Nummer.starts_with("20261217-143005-")) << b.Nummer;
+    EXPECT_EQ(b.Nummer.size(), std::string("20261217-143005-1A2B3C4D").size());
+    EXPECT_EQ(b.Nummer.find_first_not_of("0123456789ABCDEF-"), std::string::npos);
+    EXPECT_EQ(Seitenfusstext(b, 2, 3), "Bericht " + b.Nummer + " · Seite 2 von 3");
+    // The same report, the same number; any other, another.
+    EXPECT_EQ(Einzelbericht(Kopf, Wahl("B.2", "HRC", "HV"), werte, Komma).Nummer, b.Nummer);
+    Berichtskopf probe = Kopf;
+    probe.Felder[static_cast<std::size_t>(Berichtsfeld::Probe)] = "Welle 2";
+    Berichtskopf spaeter = Kopf;
+    spaeter.Erstellt.Sekunde = 6;
+    const std::vector<std::string_view> andere{"46"};
+    const std::vector<std::string> nummern{
+        b.Nummer,
+        Einzelbericht(probe, Wahl("B.2", "HRC", "HV"), werte, Komma).Nummer,
+        Einzelbericht(spaeter, Wahl("B.2", "HRC", "HV"), werte, Komma).Nummer,
+        Einzelbericht(Kopf, Wahl("B.2", "HRC", "HV"), andere, Komma).Nummer,
+        Allebericht(Kopf, Wahl("B.2", "HRC", "HV"), werte, Komma).Nummer,
+    };
+    for (std::size_t i = 0; i < nummern.size(); ++i) {
+        for (std::size_t k = i + 1; k < nummern.size(); ++k)
+            EXPECT_NE(nummern[i], nummern[k]) << i << " " << k;
+    }
 }
 
 TEST(Bericht, HinweiseAufAbgeleiteteZelleUndNaeherungswert)
@@ -227,26 +298,25 @@ TEST(Bericht, MesswerteWieGetipptOhneLeereFelder)
         std::vector<std::string_view> Seite;
         std::vector<std::string_view> Befehlszeile;
         const char* Messwerte;
-        const char* NichtGewertet;
         const char* Mittelwert;
     };
     // clang-format off
     const std::vector<Fall> faelle{
-        {"ein Messwert", {"640", "0", "0"}, {"640"}, "640", "(fehlt)", "640,0 HV"},
-        {"zwei Messwerte", {"10", "28", "0"}, {"10", "28"}, "10; 28", "(fehlt)", "19,0 HV"},
+        {"ein Messwert", {"640", "0", "0"}, {"640"}, "640", "640,0 HV"},
+        {"zwei Messwerte", {"10", "28", "0"}, {"10", "28"}, "10; 28", "19,0 HV"},
         {"drei Messwerte", {"200", "210", "220"}, {"200", "210", "220"}, "200; 210; 220",
-         "(fehlt)", "210,0 HV"},
-        {"ein negativer", {"200", "220", "-5"}, {"200", "220", "-5"}, "200; 220", "-5",
-         "210,0 HV (aus den Messwerten über 0)"},
+         "210,0 HV"},
+        // Start puts "0" in the field of the negative reading.
+        {"ein negativer", {"200", "220", "0"}, {"200", "220", "-5"}, "200; 220", "210,0 HV"},
     };
     // clang-format on
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.Name);
         const Bericht seite = Einzelbericht(Kopf, Wahl("A.1", "HV", "HRC"), f.Seite, Komma);
         const Bericht zeile = Einzelbericht(Kopf, Wahl("A.1", "HV", "HRC"), f.Befehlszeile, Komma);
-        const std::string name = f.Befehlszeile.size() == 1 ? "Messwert" : "Messwerte";
+        const std::string name =
+            std::string(f.Messwerte).find(';') == std::string::npos ? "Messwert" : "Messwerte";
         EXPECT_EQ(Angabe(seite, name), f.Messwerte);
-        EXPECT_EQ(Angabe(seite, "Nicht gewertet"), f.NichtGewertet);
         EXPECT_EQ(Angabe(seite, "Mittelwert"), f.Mittelwert);
         ASSERT_EQ(seite.Bloecke.size(), zeile.Bloecke.size());
         for (std::size_t i = 0; i < seite.Bloecke.size(); ++i) {

@@ -86,6 +86,15 @@ function baue(bericht) {
       case 'Schluss':
         e = neu('p', 'schluss', b.text);
         break;
+      case 'Unterschriften':
+        // A line to sign on for each: the name above it, the caption below.
+        e = neu('div', 'unterschriften');
+        for (const [name, wert] of b.angaben) {
+          const feld = neu('div', 'unterschrift');
+          feld.append(neu('p', 'name', wert), neu('p', 'linie', name));
+          e.append(feld);
+        }
+        break;
       default:
         e = neu('p', 'absatz', b.text);
     }
@@ -117,11 +126,24 @@ function schliesse() {
   zurueckZu?.focus();
 }
 
-// The engine's document for the free line as typed, or null when it has none.
+// The view's fields: the free line, then the labelled ones.
+let kopffelder = [];
+
+// The page foot for print: the report's number and "Seite n von m".
+let fussStil = null;
+function setzeFuss(bericht) {
+  const t = bericht.fuss;
+  fussStil.textContent = `@page { @bottom-right { content: ${cssText(t[0])} counter(page) `
+    + `${cssText(t[1])} counter(pages) ${cssText(t[2])}; } }`;
+}
+
+// The engine's document for the fields as typed, or null when it has none.
 function dokument(erzeuge) {
-  const json = erzeuge($('BerichtBezeichnung').value);
+  const json = erzeuge(kopffelder.map((f) => f.value));
   const bericht = json ? JSON.parse(json) : null;
-  return bericht && !bericht.fehlersatz ? bericht : null;
+  if (!bericht || bericht.fehlersatz) return null;
+  setzeFuss(bericht);
+  return bericht;
 }
 
 // What the open view shows: the document for a free line.
@@ -154,21 +176,33 @@ export function ZeigeBericht(erzeuge, knopf) {
 export function RichteBerichtEin(engine) {
   if (typeof engine.Berichtstexte !== 'function') return null;
   const t = engine.Berichtstexte();
-  const stil = document.createElement('style');
-  stil.textContent = `@page { @bottom-right { content: ${cssText(t.seite[0])} counter(page) `
-    + `${cssText(t.seite[1])} counter(pages) ${cssText(t.seite[2])}; } }`;
-  document.head.append(stil);
+  fussStil = document.createElement('style');
+  document.head.append(fussStil);
   $('Berichtsansicht').setAttribute('aria-label', t.ansicht);
   $('BerichtDrucken').textContent = t.drucken;
   $('BerichtZurueck').textContent = t.zurueck;
   $('BerichtHinweis').textContent = t.hinweis;
   $('BerichtBezeichnungText').textContent = t.bezeichnung;
-  // The document follows the field at once, its line made harmless by the
-  // engine as the command line's is.
-  $('BerichtBezeichnung').addEventListener('input', () => {
-    const bericht = erzeugeOffen && dokument(erzeugeOffen);
-    if (bericht) $('BerichtInhalt').replaceChildren(...baue(bericht));
+  // The labelled fields after the free line, captioned by the engine.
+  kopffelder = [$('BerichtBezeichnung')];
+  let davor = $('BerichtBezeichnungFeld');
+  t.felder.forEach((name, i) => {
+    const feld = neu('label', 'berichtfeld');
+    const eingabe = Object.assign(neu('input'), { id: `BerichtFeld${i}`, autocomplete: 'off',
+      spellcheck: false });
+    feld.append(neu('span', '', name), eingabe);
+    davor.after(feld);
+    davor = feld;
+    kopffelder.push(eingabe);
   });
+  // The document follows the fields at once, each made harmless by the
+  // engine as the command line's are.
+  for (const f of kopffelder) {
+    f.addEventListener('input', () => {
+      const bericht = erzeugeOffen && dokument(erzeugeOffen);
+      if (bericht) $('BerichtInhalt').replaceChildren(...baue(bericht));
+    });
+  }
   $('BerichtDrucken').addEventListener('click', () => window.print());
   $('BerichtZurueck').addEventListener('click', schliesse);
   $('Berichtsansicht').addEventListener('keydown', (e) => {

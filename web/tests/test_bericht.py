@@ -125,12 +125,12 @@ def test_bezeichnung_wie_auf_der_befehlszeile(seite, tmp_path):
     element(seite, "BerichtKnopf").click()
     assert bezeichnung_im_bericht(seite) is None
     # Named for a screen reader by the report's own caption; Tab goes from
-    # back to the field, and from the field on to print.
+    # back to the field, through the labelled fields, and on to print.
     feld = element(seite, "BerichtBezeichnung")
     assert seite.execute_script("return arguments[0].labels[0].textContent.trim()",
                                 feld) == "Bezeichnung"
     element(seite, "BerichtZurueck").send_keys("")
-    for ident in ("BerichtBezeichnung", "BerichtDrucken"):
+    for ident in ("BerichtBezeichnung", *[f"BerichtFeld{i}" for i in range(7)], "BerichtDrucken"):
         ActionChains(seite).send_keys(Keys.TAB).perform()
         assert seite.switch_to.active_element.get_attribute("id") == ident
     # Typed, the sheet follows at once; pasted, the engine makes it harmless.
@@ -180,12 +180,11 @@ def angaben_im_bericht(seite):
 # The unused fields show "0"; the report lists the readings as the command
 # line's does, from the same engine function.
 @pytest.mark.parametrize("werkstoff, tabelle, ein, aus, werte, erwartet", [
-    (0, "A.1", "HV", "HRC", ["640"], {"Messwert": "640", "Mittelwert": "640 HV"}),
+    (0, "A.1", "HV", "HRC", ["640"], {"Messwert": "640", "Mittelwert": "640,0 HV"}),
     (2, "B.2", "HRC", "HV", ["10", "28"],
-     {"Messwerte": "10; 28", "Mittelwert": "19 HRC", "Anzahl n": "2"}),
-    (0, "A.1", "HV", "HB", ["-5", "300"],
-     {"Messwert": "300", "Nicht gewertet": "-5",
-      "Mittelwert": "300 HV (aus den Messwerten über 0)"}),
+     {"Messwerte": "10; 28", "Mittelwert": "19,0 HRC", "Anzahl n": "2"}),
+    # Start puts "0" in place of the negative reading, on both.
+    (0, "A.1", "HV", "HB", ["-5", "300"], {"Messwert": "300", "Mittelwert": "300,0 HV"}),
 ], ids=["ein Messwert", "zwei Messwerte", "ein negativer"])
 def test_messwerte_ohne_leere_felder(seite, tmp_path, werkstoff, tabelle, ein, aus, werte,
                                      erwartet):
@@ -202,3 +201,41 @@ def test_messwerte_ohne_leere_felder(seite, tmp_path, werkstoff, tabelle, ein, a
                                         capture_output=True, text=True, check=True).stdout)
     for name, wert in erwartet.items():
         assert f"{name} {wert}" in befehlszeile
+
+
+# The view offers the command line's labelled fields, under the same captions,
+# and the sheet carries them, the signature lines and the report's number.
+def test_felder_wie_auf_der_befehlszeile(seite, tmp_path):
+    felder = [("Probe", "--probe", "Welle 17/4"), ("Auftrag", "--auftrag", "A-2026-0815"),
+              ("Kunde", "--kunde", "Müller\uffff GmbH"), ("Prüfer", "--pruefer", "J. Sommer"),
+              ("Freigabe", "--freigabe", "Dr. K. Winter"),
+              ("Prüfgerät", "--geraet", "UH 250, kalibriert 03.11.2026"),
+              ("Prüfdatum", "--pruefdatum", "16.12.2026")]
+    ergebnis_der_seite(seite, 0, "HV", "HRC", ["640"], mit="Start")
+    element(seite, "BerichtKnopf").click()
+    for i, (name, _, wert) in enumerate(felder):
+        feld = element(seite, f"BerichtFeld{i}")
+        assert seite.execute_script("return arguments[0].labels[0].textContent.trim()",
+                                    feld) == name
+        feld.send_keys(wert)
+    angaben = angaben_im_bericht(seite)
+    for name, _, wert in felder:
+        if name not in ("Prüfer", "Freigabe"):
+            assert angaben[name] == wert.replace("\uffff", "\ufffd"), name
+    nummer = angaben["Berichtsnummer"]
+    assert len(nummer) == len("20261217-143000-1A2B3C4D")
+    info, text = als_pdf_text(seite, tmp_path)
+    assert "Pages:           1" in info
+    gedruckt = flach(text)
+    for e in ["J. Sommer", "Dr. K. Winter", "Geprüft: Datum, Unterschrift",
+              "Freigegeben: Datum, Unterschrift", f"Bericht {nummer} · Seite 1 von 1",
+              "Quelle der Werte: Öffentlich zugängliche Abschriften der Norm."]:
+        assert e in gedruckt
+    datei = tmp_path / "befehlszeile.pdf"
+    umwerten("--bericht", str(datei), *[a for _, o, w in felder for a in (o, w)],
+             "A.1", "HV", "HRC", "640")
+    befehlszeile = flach(subprocess.run(["pdftotext", "-layout", str(datei), "-"],
+                                        capture_output=True, text=True, check=True).stdout)
+    for name, _, wert in felder:
+        if name not in ("Prüfer", "Freigabe"):
+            assert f"{name} {wert.replace(chr(0xffff), chr(0xfffd))}" in befehlszeile
