@@ -5,6 +5,7 @@
 #include "eingabefelder.h"
 #include "herkunft.h"
 #include "morvalen/version.h"
+#include "umwerter.h"
 #include "werkstoffkatalog.h"
 #include "zahltext.h"
 
@@ -186,11 +187,14 @@ Datenwert Feldmesswerte(std::span<const std::string_view> werte, const Dezimalze
     return liste;
 }
 
-Datenwert Mittelwertdaten(const Umwertungsergebnis& e, const Dezimalzeichen& dezimal)
+// The number is the mean Start converted; it is shown as every front-end
+// shows a mean, from the digits typed.
+Datenwert Mittelwertdaten(const Umwertungsergebnis& e, std::span<const std::string_view> werte,
+                          const Dezimalzeichen& dezimal)
 {
     if (!(e.Mittelwert > 0.0f))
         return {};
-    return Zahlwert(Datenwert::Einfach(e.Mittelwert), FormatiereKurz(e.Mittelwert, dezimal));
+    return Zahlwert(Datenwert::Einfach(e.Mittelwert), Mittelwerttext(werte, dezimal));
 }
 
 Kennwert Grenzfehlercode(Grenzfehler fehler)
@@ -421,7 +425,7 @@ void HaengeUmwertungAn(Datenwert& datensatz, const Skalenwahl& wahl,
     datensatz.Setze(S::Tabelle,
                     Tabellendaten(Werkstoffkatalog[static_cast<std::size_t>(wahl.Werkstoff)]));
     datensatz.Setze(S::Messwerte, Feldmesswerte(werte, dezimal));
-    datensatz.Setze(S::Mittelwert, Mittelwertdaten(ergebnis, dezimal));
+    datensatz.Setze(S::Mittelwert, Mittelwertdaten(ergebnis, werte, dezimal));
     datensatz.Setze(S::Ergebnis, Ergebnisdaten(ergebnis, wahl, dezimal));
 }
 
@@ -448,9 +452,9 @@ Datenwert Alledatensatz(const Umwertungstexte& texte, std::span<const Skalenerge
                   Werkstoffkatalog[static_cast<std::size_t>(ergebnisse.front().Wahl.Werkstoff)]));
     datensatz.Setze(S::Messwerte, Feldmesswerte(texte.Werte, dezimal));
     // The same readings for every scale: one mean.
-    datensatz.Setze(S::Mittelwert, ergebnisse.empty()
-                                       ? Datenwert()
-                                       : Mittelwertdaten(ergebnisse.front().Ergebnis, dezimal));
+    datensatz.Setze(S::Mittelwert, ergebnisse.empty() ? Datenwert()
+                                                      : Mittelwertdaten(ergebnisse.front().Ergebnis,
+                                                                        texte.Werte, dezimal));
     Datenwert liste = Datenwert::Liste();
     for (const Skalenergebnis& e : ergebnisse)
         liste.Haenge(Ergebnisdaten(e.Ergebnis, e.Wahl, dezimal));

@@ -82,7 +82,8 @@ TEST_P(Umwertung, GibtWasDieBefehlszeileGibt)
     if (r.Status == MORVALEN_ERGEBNIS) {
         // The number is the one the line shows, before its rounding.
         EXPECT_LE(std::abs(r.E.wert - Zahl(fall.Ergebniswert)), r.E.wert < 100 ? 0.05 : 0.5);
-        EXPECT_EQ(static_cast<float>(r.E.mittelwert), static_cast<float>(Zahl(fall.Mittelwert)));
+        // The mean converted, which the table shows rounded to one decimal.
+        EXPECT_NEAR(r.E.mittelwert, Zahl(fall.Mittelwert), 0.05);
         EXPECT_STREQ(r.E.einheit_aus, fall.Argumente[2].c_str());
     } else {
         EXPECT_TRUE(std::isnan(r.E.wert));
