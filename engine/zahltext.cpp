@@ -236,6 +236,23 @@ Zahl LiesZahl(std::string_view text, const Dezimalzeichen& dezimal)
     return {negativ ? -wert : wert, Zahlfehler::Keiner};
 }
 
+namespace {
+
+// One more in the last of the decimal digits, carried to the left
+// ("199" becomes "200", "99" becomes "100").
+void RundeAuf(std::string& ziffern)
+{
+    std::size_t k = ziffern.size();
+    while (k > 0 && ziffern[k - 1] == '9')
+        ziffern[--k] = '0';
+    if (k > 0)
+        ++ziffern[k - 1];
+    else
+        ziffern.insert(ziffern.begin(), '1');
+}
+
+}  // namespace
+
 void HaengeFestAn(std::string& ziel, float wert, int dezimalen, const Dezimalzeichen& dezimal)
 {
     if (std::isnan(wert)) {
@@ -263,13 +280,7 @@ void HaengeFestAn(std::string& ziel, float wert, int dezimalen, const Dezimalzei
     ziffern.append(bruch.substr(0, behalten));
     ziffern.append(behalten - std::min(behalten, bruch.size()), '0');
     if (behalten < bruch.size() && bruch[behalten] >= '5') {  // half away from zero
-        std::size_t k = ziffern.size();
-        while (k > 0 && ziffern[k - 1] == '9')
-            ziffern[--k] = '0';
-        if (k > 0)
-            ++ziffern[k - 1];
-        else
-            ziffern.insert(ziffern.begin(), '1');
+        RundeAuf(ziffern);
     }
     const bool null = ziffern.find_first_not_of('0') == std::string::npos;
     HaengeMitTrennerAn(ziel, ziffern, wert < 0 && !null, dezimalen, dezimal);
@@ -614,13 +625,7 @@ std::string FormatiereMittelwert(std::span<const Dezimalwert> werte, const Dezim
     // The quotient's digits beyond it and the remainder make less than half
     // a tenth exactly when the first of them is below 5.
     if (zehntel > 0 && zehntel - 1 < q.Ziffern.size() && q.Ziffern[zehntel - 1] >= 5) {
-        std::size_t k = ziffern.size();
-        while (k > 0 && ziffern[k - 1] == '9')
-            ziffern[--k] = '0';
-        if (k > 0)
-            ++ziffern[k - 1];
-        else
-            ziffern.insert(ziffern.begin(), '1');
+        RundeAuf(ziffern);
     }
     const std::size_t erste = ziffern.find_first_not_of('0');
     if (erste == std::string::npos) {

@@ -132,8 +132,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     for (std::size_t i = 0; i < messwerte.size(); ++i) {
         const Messurteil& m = p.Messungen[i];
         Pruefe(m.Wert == LiesZahl(messwerte[i], dezimal).Wert);
-        const bool unter = p.Unten.Gilt() && m.Wert < p.Unten.Wert;
-        const bool ueber = p.Oben.Gilt() && m.Wert > p.Oben.Wert;
+        // Judged from the digits typed against the limit as shown, exactly.
+        const std::optional<Dezimalwert> genau = LiesDezimalwert(messwerte[i], dezimal);
+        Pruefe(genau.has_value());
+        const bool unter = p.Unten.Gilt() && VergleicheDezimal(*genau, p.Unten.WertGenau) < 0;
+        const bool ueber = p.Oben.Gilt() && VergleicheDezimal(*genau, p.Oben.WertGenau) > 0;
         Pruefe((m.Ergebnis == Urteil::NichtInOrdnung) == (unter || ueber));
         if (m.Ergebnis == Urteil::NichtInOrdnung) {
             Pruefe(m.Verletzt == (unter ? Grenzseite::Unten : Grenzseite::Oben));
