@@ -2,7 +2,7 @@
 // the drawing's scale, two limits, the measured scale and any readings,
 // each a random text or a likely one. A refusal is one sentence and exit 2;
 // otherwise every reading is judged against the limits as shown, the lines,
-// the marks and the CSV say the same, and a reading typed as a shown limit
+// the marks and the CSV table say the same, and a reading typed as a shown limit
 // does not break it.
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -66,18 +66,31 @@ std::size_t Felder(std::string_view zeile)
     return felder;
 }
 
+// The table: a header, then rows of its width, each saying what it is:
+// the limits, one per reading, and with readings six statistics and the
+// series.
 void PruefeCsv(const std::string& csv, std::size_t messwerte)
 {
-    std::size_t zeilen = 0;
+    std::vector<std::string_view> zeilen;
     std::string_view rest(csv);
     while (!rest.empty()) {
         const std::size_t ende = rest.find('\n');
         Pruefe(ende != std::string_view::npos);
-        Pruefe(Felder(rest.substr(0, ende)) == (zeilen == 0 ? 5u : 4u));
+        zeilen.push_back(rest.substr(0, ende));
         rest.remove_prefix(ende + 1);
-        ++zeilen;
     }
-    Pruefe(zeilen == 1 + messwerte);
+    Pruefe(zeilen.size() == 2 + messwerte + (messwerte > 0 ? 7 : 0));
+    const std::size_t breite = Felder(zeilen.front());
+    Pruefe(breite == 19);
+    for (std::size_t i = 1; i < zeilen.size(); ++i) {
+        Pruefe(Felder(zeilen[i]) == breite);
+        const std::string_view art = zeilen[i].substr(0, zeilen[i].find(';'));
+        const std::string_view erwartet = i == 1                  ? "Grenzen"
+                                          : i <= 1 + messwerte    ? "Messwert"
+                                          : i + 1 < zeilen.size() ? "Statistik"
+                                                                  : "Reihe";
+        Pruefe(art == erwartet);
+    }
 }
 
 }  // namespace
