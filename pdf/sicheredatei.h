@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace morvalen::umwerten {
+namespace morvalen {
 
 // Writes `inhalt` to `pfad`. Nothing on success, else the German sentence
 // why not ("Die Datei „…“ lässt sich nicht schreiben. …"). A new file gets
@@ -20,4 +20,4 @@ std::optional<std::string> SchreibeDateiSicher(const std::string& pfad, std::str
 // C locale's English); "Sie" is the file.
 std::string Fehlergrund(int fehlernummer);
 
-}  // namespace morvalen::umwerten
+}  // namespace morvalen

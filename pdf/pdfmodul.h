@@ -8,7 +8,7 @@
 
 #include "bericht.h"
 
-namespace morvalen::umwerten {
+namespace morvalen {
 
 // The function the module exports, by the name PdfFunktionsname.
 // seitentext: the engine's "Seite n von m". Writes the document into
@@ -19,4 +19,4 @@ using PdfFunktion = bool (*)(const Bericht& bericht, std::string (*seitentext)(i
 
 inline constexpr const char* PdfFunktionsname = "morvalen_bericht_pdf";
 
-}  // namespace morvalen::umwerten
+}  // namespace morvalen

@@ -15,7 +15,7 @@
 
 #include "pdfmodul.h"
 
-namespace morvalen::umwerten {
+namespace morvalen {
 namespace {
 
 // A4 in points, and the margins.
@@ -411,13 +411,13 @@ bool Schreibe(const Bericht& bericht, std::string (*seitentext)(int, int), std::
 }
 
 }  // namespace
-}  // namespace morvalen::umwerten
+}  // namespace morvalen
 
 extern "C" __attribute__((visibility("default"))) bool
 morvalen_bericht_pdf(const morvalen::Bericht& bericht, std::string (*seitentext)(int, int),
                      std::string& pdf, std::string& fehler)
 {
-    const bool gut = morvalen::umwerten::Schreibe(bericht, seitentext, pdf, fehler);
+    const bool gut = morvalen::Schreibe(bericht, seitentext, pdf, fehler);
     // The caches of pango, cairo and fontconfig live as long as the
     // process; freed here, the module leaves nothing behind for a leak
     // checker, and it is called once per run.
