@@ -12,6 +12,7 @@
 #include "eingabefeld.h"
 #include "fehlermeldung.h"
 #include "formular1.h"
+#include "kurve.h"
 #include "texte.h"
 #include "umwertung.h"
 
@@ -39,6 +40,8 @@ void TFormular1::Anzeige()
     EinheitAus = ComboAus->currentText().toStdString();
     EditResult->setText(morvalen::AlsText(morvalen::VeraltetesErgebnis));
     Ansage->Verstumme();
+    LetztesErgebnis.reset();
+    ZeichneKurve();
 }
 
 void TFormular1::WerkstoffClick()
@@ -93,6 +96,8 @@ void TFormular1::SpeedButtonStartClick()
     if (const std::optional<std::string_view> text = morvalen::Ergebnisfeldtext(ergebnis)) {
         EditResult->setText(morvalen::AlsText(*text));
         Ansage->Sage(EditResult->text());
+        LetztesErgebnis = morvalen::KurvenergebnisVon(ergebnis);
+        ZeichneKurve();
     } else
         morvalen::Fehlermeldung(this, QString::fromStdString(morvalen::Fehlertext(ergebnis)));
 }
@@ -131,4 +136,9 @@ void TFormular1::ErgebnisVeraltet()
 {
     EditResult->setText(morvalen::AlsText(morvalen::VeraltetesErgebnis));
     Ansage->Verstumme();
+    // The curve loses its mark with the result, once.
+    if (LetztesErgebnis) {
+        LetztesErgebnis.reset();
+        ZeichneKurve();
+    }
 }
