@@ -89,18 +89,16 @@ std::string Kurvenfenstertitel(const Kurve& kurve)
 }
 
 Kurvenanfrage Fensterkurvenanfrage(std::string_view tabelle, std::string_view ein,
-                                   std::string_view aus,
-                                   const std::optional<Kurvenergebnis>& ergebnis,
-                                   std::span<const std::string> felder,
-                                   const Dezimalzeichen& dezimal)
+                                   std::string_view aus, std::span<const std::string> felder,
+                                   const Dezimalzeichen& dezimal, const Umwertungsergebnis* start)
 {
     Kurvenanfrage anfrage;
     anfrage.Tabelle = tabelle;
     anfrage.Ein = ein;
     anfrage.Aus = aus;
-    if (!ergebnis)
+    if (start == nullptr)
         return anfrage;
-    anfrage.Ergebnis = ergebnis;
+    anfrage.Ergebnis = KurvenergebnisVon(*start);
     for (const std::string& feld : felder) {
         const Zahl zahl = LiesZahl(feld, dezimal);
         if (zahl && zahl.Wert > 0.0f)

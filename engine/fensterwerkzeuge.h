@@ -13,6 +13,7 @@
 #include "dezimalzeichen.h"
 #include "grenzwerte.h"
 #include "kurve.h"
+#include "umwertung.h"
 
 namespace morvalen {
 
@@ -68,14 +69,13 @@ std::vector<std::string_view> Fenstermesswerte(std::span<const std::string> feld
 // The window showing the curve.
 std::string Kurvenfenstertitel(const Kurve& kurve);
 
-// The curve of the window's table and scales: Start's result marked, and
-// the readings it counted (the fields' positive values). Without a result
-// of Start, neither. The views point into the arguments.
+// The curve of the window's table and scales. start: Start's answer for
+// what the fields hold now, or nullptr once they changed. With one, its
+// result is marked and the readings it counted (the fields' positive
+// values); without, neither. The views point into the arguments.
 Kurvenanfrage Fensterkurvenanfrage(std::string_view tabelle, std::string_view ein,
-                                   std::string_view aus,
-                                   const std::optional<Kurvenergebnis>& ergebnis,
-                                   std::span<const std::string> felder,
-                                   const Dezimalzeichen& dezimal);
+                                   std::string_view aus, std::span<const std::string> felder,
+                                   const Dezimalzeichen& dezimal, const Umwertungsergebnis* start);
 
 // The material a limit check is made for: "Tabelle C.2: Kaltarbeitsstahl".
 std::string Werkstoffzeile(int werkstoff);

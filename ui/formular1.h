@@ -185,10 +185,10 @@ private:
     morvalen::Dezimalzeichen Dezimal;
     bool Gezeigt = false;
 
-    // The tools: the report's fields for the session, Start's result for
-    // the curve until it goes stale, and the tools' windows while open.
+    // The tools: the report's fields for the session, Start's answer for
+    // the curve until the fields change, and the tools' windows while open.
     morvalen::Berichtsangaben Angaben;
-    std::optional<morvalen::Kurvenergebnis> LetztesErgebnis;
+    std::optional<morvalen::Umwertungsergebnis> LetzterStart;
     QPointer<morvalen::Grenzdialog> Grenzfenster;
     QPointer<morvalen::Kurvenfenster> Kurvenansicht;
 };

@@ -12,7 +12,6 @@
 #include "eingabefeld.h"
 #include "fehlermeldung.h"
 #include "formular1.h"
-#include "kurve.h"
 #include "texte.h"
 #include "umwertung.h"
 
@@ -40,7 +39,7 @@ void TFormular1::Anzeige()
     EinheitAus = ComboAus->currentText().toStdString();
     EditResult->setText(morvalen::AlsText(morvalen::VeraltetesErgebnis));
     Ansage->Verstumme();
-    LetztesErgebnis.reset();
+    LetzterStart.reset();
     ZeichneKurve();
 }
 
@@ -96,10 +95,10 @@ void TFormular1::SpeedButtonStartClick()
     if (const std::optional<std::string_view> text = morvalen::Ergebnisfeldtext(ergebnis)) {
         EditResult->setText(morvalen::AlsText(*text));
         Ansage->Sage(EditResult->text());
-        LetztesErgebnis = morvalen::KurvenergebnisVon(ergebnis);
-        ZeichneKurve();
     } else
         morvalen::Fehlermeldung(this, QString::fromStdString(morvalen::Fehlertext(ergebnis)));
+    LetzterStart = ergebnis;
+    ZeichneKurve();
 }
 
 morvalen::Eingabefeld* TFormular1::Feld(int feld) const
@@ -136,9 +135,9 @@ void TFormular1::ErgebnisVeraltet()
 {
     EditResult->setText(morvalen::AlsText(morvalen::VeraltetesErgebnis));
     Ansage->Verstumme();
-    // The curve loses its mark with the result, once.
-    if (LetztesErgebnis) {
-        LetztesErgebnis.reset();
+    // The curve loses its marks with the result, once.
+    if (LetzterStart) {
+        LetzterStart.reset();
         ZeichneKurve();
     }
 }

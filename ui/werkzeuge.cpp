@@ -158,7 +158,8 @@ void TFormular1::ZeichneKurve()
     if (!Kurvenansicht)
         return;
     const auto felder = Feldtexte();
-    const morvalen::Kurvenanfrage anfrage = morvalen::Fensterkurvenanfrage(
-        Tabelle.TabellenName, EinheitEin, EinheitAus, LetztesErgebnis, felder, Dezimal);
+    const morvalen::Kurvenanfrage anfrage =
+        morvalen::Fensterkurvenanfrage(Tabelle.TabellenName, EinheitEin, EinheitAus, felder,
+                                       Dezimal, LetzterStart ? &*LetzterStart : nullptr);
     Kurvenansicht->Zeige(morvalen::BerechneKurve(anfrage, Dezimal), Dezimal);
 }
