@@ -116,7 +116,8 @@ dpkg-deb -I "$paket"
 echo "== dpkg-deb -c"
 dpkg-deb -c "$paket"
 abhaengig=$(dpkg-deb -f "$paket" Depends)
-for p in libqt6widgets6 libqt6core6 libstdc++6 fonts-liberation libcairo2 libpango-1.0-0 librsvg2-2; do
+for p in libqt6widgets6 libqt6core6 libstdc++6 fonts-liberation libqt6svg6 libcairo2 libpango-1.0-0 \
+    librsvg2-2; do
     grep -q "$p" <<<"$abhaengig" || { echo "Depends ohne $p: $abhaengig" >&2; exit 1; }
 done
 echo "== Installation in Ordnung"

@@ -5,7 +5,7 @@ set -euo pipefail
 
 MORVALEN_PAKETE=(
     cmake make g++ pkg-config
-    qt6-base-dev qt6-base-private-dev libgl-dev qt6-translations-l10n fonts-liberation
+    qt6-base-dev qt6-base-private-dev libgl-dev qt6-translations-l10n fonts-liberation libqt6svg6
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     desktop-file-utils appstream dpkg-dev file groff-base libxml2-utils
