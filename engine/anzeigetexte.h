@@ -4,6 +4,7 @@
 // at a line's start or end belong to it. UTF-8.
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "werkstoffkatalog.h"
@@ -15,6 +16,11 @@ std::span<const std::string_view> VickersZeilen();
 std::span<const std::string_view> BrinellZeilen();
 std::span<const std::string_view> RockwellZeilen();
 std::span<const std::string_view> InfoZeilen();
+
+// The lines as running text for a column narrower than the window's: a
+// line that ends with a blank runs on into the next one, the others end
+// where they end ("\n" between the two).
+std::string Fliesstext(std::span<const std::string_view> zeilen);
 // Captions of the pages' group boxes, with their leading and trailing blank.
 std::string_view HilfeUeberschrift();
 std::string_view VickersUeberschrift();
