@@ -417,12 +417,8 @@ extern "C" __attribute__((visibility("default"))) bool
 morvalen_bericht_pdf(const morvalen::Bericht& bericht, std::string (*seitentext)(int, int),
                      std::string& pdf, std::string& fehler)
 {
-    const bool gut = morvalen::Schreibe(bericht, seitentext, pdf, fehler);
-    // The caches of pango, cairo and fontconfig live as long as the
-    // process; freed here, the module leaves nothing behind for a leak
-    // checker, and it is called once per run.
-    pango_cairo_font_map_set_default(nullptr);
-    cairo_debug_reset_static_data();
-    FcFini();
-    return gut;
+    // The caches of pango, cairo and fontconfig stay to the end of the
+    // process: freeing them here raced with pango's own thread, and the
+    // window calls the module again and again.
+    return morvalen::Schreibe(bericht, seitentext, pdf, fehler);
 }
