@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -28,6 +29,8 @@ namespace {
 
 constexpr int WerkstoffB2 = 2;
 constexpr int WerkstoffC2 = 4;
+// A dialog or a report may take a while on a busy machine.
+constexpr int Geduld = 30000;
 
 template <class T> T* Offen(const char* name)
 {
@@ -39,13 +42,15 @@ template <class T> T* Offen(const char* name)
 }
 
 // The window that has the keyboard, once it has it: without a window
-// manager a new dialog is made active by hand.
+// manager a new dialog is made active by hand. Qt calls a dialog active
+// while its main window has the focus, so the focus window itself is waited for.
 bool Aktiv(QWidget* fenster)
 {
-    if (!fenster)
+    if (!fenster || !fenster->windowHandle())
         return false;
     fenster->activateWindow();
-    return QTest::qWaitForWindowActive(fenster);
+    return QTest::qWaitFor(
+        [fenster] { return QGuiApplication::focusWindow() == fenster->windowHandle(); }, 20000);
 }
 
 QString PdfText(const QString& pfad)
@@ -103,30 +108,33 @@ private:
     // The fields dialog after Ctrl+P: Probe typed, the rest left, taken with Return.
     void FuelleAngaben(const QString& probe)
     {
-        QTRY_VERIFY(Offen<QDialog>("Berichtsangaben"));
+        QTRY_VERIFY_WITH_TIMEOUT(Offen<QDialog>("Berichtsangaben"), Geduld);
         auto* angaben = Offen<QDialog>("Berichtsangaben");
         QVERIFY(Aktiv(angaben));
         auto* feld = angaben->findChild<QLineEdit*>(QStringLiteral("Probe"));
         QVERIFY(feld);
-        feld->setFocus();
-        Taste(Qt::Key_A, Qt::ControlModifier);
-        Tippe(probe);
-        Taste(Qt::Key_Return);
+        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(feld, probe);
+        QCOMPARE(feld->text(), probe);
+        QTest::keyClick(feld, Qt::Key_Return);
     }
 
-    // Qt's file dialog: the name typed, taken with Return.
+    // Qt's file dialog in the test's folder: the name typed, taken with
+    // Return. A name no file there begins with, so that no completion pops
+    // up to take the Return.
     void WaehleDatei(const QString& pfad)
     {
-        QTRY_VERIFY(Offen<QFileDialog>("Berichtsdatei"));
+        QTRY_VERIFY_WITH_TIMEOUT(Offen<QFileDialog>("Berichtsdatei"), Geduld);
         auto* wahl = Offen<QFileDialog>("Berichtsdatei");
+        wahl->setDirectory(QFileInfo(pfad).absolutePath());
         QVERIFY(Aktiv(wahl));
         auto* name = wahl->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QVERIFY(name);
-        name->setFocus();
-        Taste(Qt::Key_A, Qt::ControlModifier);
-        Tippe(pfad);
-        Taste(Qt::Key_Return);
-        QTRY_VERIFY(!Offen<QFileDialog>("Berichtsdatei"));
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name, QFileInfo(pfad).fileName());
+        QCOMPARE(name->text(), QFileInfo(pfad).fileName());
+        QTest::keyClick(name, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!Offen<QFileDialog>("Berichtsdatei"), Geduld);
     }
 
 private slots:
@@ -140,10 +148,10 @@ private slots:
         // Loaded for the first report, not before.
         QVERIFY(!ModulGeladen());
 
-        Taste(Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(&t_->Fenster(), Qt::Key_P, Qt::ControlModifier);
         FuelleAngaben(QStringLiteral("17/4"));
         WaehleDatei(pfad);
-        QTRY_VERIFY(QFile::exists(pfad));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pfad), Geduld);
         QVERIFY(ModulGeladen());
         QVERIFY(t_->Fehler.Meldungen.isEmpty());
         const QString text = PdfText(pfad);
@@ -152,8 +160,8 @@ private slots:
 
         // The fields are kept for the next report of the session.
         QVERIFY(Aktiv(&t_->Fenster()));
-        Taste(Qt::Key_P, Qt::ControlModifier);
-        QTRY_VERIFY(Offen<QDialog>("Berichtsangaben"));
+        QTest::keyClick(&t_->Fenster(), Qt::Key_P, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(Offen<QDialog>("Berichtsangaben"), Geduld);
         auto* angaben = Offen<QDialog>("Berichtsangaben");
         QCOMPARE(angaben->findChild<QLineEdit*>(QStringLiteral("Probe"))->text(),
                  QStringLiteral("17/4"));
@@ -184,12 +192,12 @@ private slots:
         const QString pfad =
             ordner_.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".pdf"));
 
-        Taste(Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(&t_->Fenster(), Qt::Key_P, Qt::ControlModifier);
         if (umwerten) {
             FuelleAngaben({});
             WaehleDatei(pfad);
         }
-        QTRY_COMPARE(t_->Fehler.Meldungen.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(t_->Fehler.Meldungen.size(), 1, Geduld);
         QVERIFY2(t_->Fehler.Meldungen.front().contains(satz),
                  qPrintable(t_->Fehler.Meldungen.front()));
         QVERIFY(!Offen<QDialog>("Berichtsangaben"));
@@ -199,29 +207,33 @@ private slots:
     void grenzenPerTaste()
     {
         t_->WaehleWerkstoff(WerkstoffC2);
-        Taste(Qt::Key_G, Qt::ControlModifier);
-        QTRY_VERIFY(Offen<morvalen::Grenzdialog>("Grenzdialog"));
+        QTest::keyClick(&t_->Fenster(), Qt::Key_G, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(Offen<morvalen::Grenzdialog>("Grenzdialog"), Geduld);
         auto* dialog = Offen<morvalen::Grenzdialog>("Grenzdialog");
         QVERIFY(Aktiv(dialog));
         QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("GrenzTabelle"))->text(),
                  QStringLiteral("Tabelle C.2: Kaltarbeitsstahl"));
 
-        // Scales picked by typing their names, limits typed, the readings
+        // Scales picked with Home and Down, limits typed, the readings
         // pasted as a spreadsheet's column.
-        dialog->findChild<QComboBox*>(QStringLiteral("GrenzSkala"))->setFocus();
-        Tippe(QStringLiteral("HRC"));
-        dialog->findChild<QComboBox*>(QStringLiteral("GrenzMessskala"))->setFocus();
-        Tippe(QStringLiteral("HV"));
-        dialog->findChild<QLineEdit*>(QStringLiteral("GrenzUnten"))->setFocus();
-        Tippe(QStringLiteral("58"));
-        Taste(Qt::Key_Tab);
-        Tippe(QStringLiteral("62"));
+        for (const auto& [name, skala] :
+             {std::pair{"GrenzSkala", "HRC"}, std::pair{"GrenzMessskala", "HV"}}) {
+            auto* box = dialog->findChild<QComboBox*>(QLatin1String(name));
+            QTest::keyClick(box, Qt::Key_Home);
+            for (int i = box->findText(QLatin1String(skala)); i > 0; --i)
+                QTest::keyClick(box, Qt::Key_Down);
+            QCOMPARE(box->currentText(), QLatin1String(skala));
+        }
+        auto* oben = dialog->findChild<QLineEdit*>(QStringLiteral("GrenzOben"));
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("GrenzUnten")),
+                         QStringLiteral("58"));
+        QTest::keyClicks(oben, QStringLiteral("62"));
         QGuiApplication::clipboard()->setText(QStringLiteral("652\r\n701\r\n744\r\n749\r\n"));
-        dialog->findChild<QPlainTextEdit*>(QStringLiteral("GrenzMesswerte"))->setFocus();
-        Taste(Qt::Key_V, Qt::ControlModifier);
+        auto* messwerte = dialog->findChild<QPlainTextEdit*>(QStringLiteral("GrenzMesswerte"));
+        QTest::keyClick(messwerte, Qt::Key_V, Qt::ControlModifier);
+        QTRY_VERIFY(messwerte->toPlainText().contains(QStringLiteral("749")));
         // Return in a line field checks, as the form's default button.
-        dialog->findChild<QLineEdit*>(QStringLiteral("GrenzOben"))->setFocus();
-        Taste(Qt::Key_Return);
+        QTest::keyClick(oben, Qt::Key_Return);
 
         auto* antwort = dialog->findChild<QTextEdit*>(QStringLiteral("GrenzAntwort"));
         const QString erwartet = Kommandozeile({"--dezimal", ",", "--grenzen", "C.2", "HRC", "58",
@@ -239,10 +251,12 @@ private slots:
 
         // Ctrl+P files the check's report.
         const QString pfad = ordner_.filePath(QStringLiteral("grenzen.pdf"));
-        Taste(Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(Aktiv(dialog));
+        QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("GrenzUnten")), Qt::Key_P,
+                        Qt::ControlModifier);
         FuelleAngaben(QStringLiteral("Welle 3"));
         WaehleDatei(pfad);
-        QTRY_VERIFY(QFile::exists(pfad));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pfad), Geduld);
         const QString text = PdfText(pfad);
         QVERIFY2(text.contains(QStringLiteral("Messwert 3")) ||
                      text.contains(QStringLiteral("744 HV nicht in Ordnung")),
@@ -257,14 +271,16 @@ private slots:
         // A limit that is no number gets the engine's sentence in the answer,
         // and no report.
         t_->WaehleWerkstoff(WerkstoffC2);
-        Taste(Qt::Key_G, Qt::ControlModifier);
-        QTRY_VERIFY(Offen<morvalen::Grenzdialog>("Grenzdialog"));
+        QTest::keyClick(&t_->Fenster(), Qt::Key_G, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(Offen<morvalen::Grenzdialog>("Grenzdialog"), Geduld);
         auto* dialog = Offen<morvalen::Grenzdialog>("Grenzdialog");
         QVERIFY(Aktiv(dialog));
-        dialog->findChild<QLineEdit*>(QStringLiteral("GrenzUnten"))->setFocus();
-        Tippe(QStringLiteral("5x"));
-        Taste(Qt::Key_P, Qt::ControlModifier);
-        QTRY_COMPARE(t_->Fehler.Meldungen.size(), 1);
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("GrenzUnten")),
+                         QStringLiteral("5x"));
+        QVERIFY(Aktiv(dialog));
+        QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("GrenzUnten")), Qt::Key_P,
+                        Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(t_->Fehler.Meldungen.size(), 1, Geduld);
         const QString antwort =
             dialog->findChild<QTextEdit*>(QStringLiteral("GrenzAntwort"))->toPlainText();
         QCOMPARE(antwort, t_->Fehler.Meldungen.front());
@@ -277,9 +293,8 @@ private slots:
         Umwerten(WerkstoffB2, QStringLiteral("450"));
         const QString wert = t_->Feld("Edit1")->text();
         // From a reading field, where a line edit would take Ctrl+K itself.
-        t_->Feld("Edit1")->setFocus();
-        Taste(Qt::Key_K, Qt::ControlModifier);
-        QTRY_VERIFY(Offen<morvalen::Kurvenfenster>("Kurvenfenster"));
+        QTest::keyClick(t_->Feld("Edit1"), Qt::Key_K, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(Offen<morvalen::Kurvenfenster>("Kurvenfenster"), Geduld);
         auto* fenster = Offen<morvalen::Kurvenfenster>("Kurvenfenster");
         QCOMPARE(t_->Feld("Edit1")->text(), wert);
         QVERIFY(fenster->Gezeichnet());
@@ -290,7 +305,11 @@ private slots:
 
         // A changed reading takes the result, and with it the mark, away.
         QVERIFY(Aktiv(&t_->Fenster()));
-        t_->Eintippen("Edit1", QStringLiteral("460"));
+        QTest::keyClick(t_->Feld("Edit1"), Qt::Key_End);
+        QTest::keyClick(t_->Feld("Edit1"), Qt::Key_Backspace);
+        QTest::keyClicks(t_->Feld("Edit1"), QStringLiteral("5"));
+        QCOMPARE(t_->Feld("Edit1")->text(), QStringLiteral("455"));
+        QCOMPARE(t_->Ergebnis(), QStringLiteral("?"));
         QTRY_VERIFY(!HatErgebnismarke(bild->pixmap()));
         QVERIFY(!bild->accessibleDescription().contains(QStringLiteral("Markiert:")));
     }
@@ -305,7 +324,7 @@ private slots:
         const QPoint mitte = ergebnis->rect().center();
         QContextMenuEvent taste(QContextMenuEvent::Keyboard, mitte, ergebnis->mapToGlobal(mitte));
         QApplication::sendEvent(ergebnis, &taste);
-        QTRY_VERIFY(Offen<QMenu>("ErgebnisMenue"));
+        QTRY_VERIFY_WITH_TIMEOUT(Offen<QMenu>("ErgebnisMenue"), Geduld);
         auto* menue = Offen<QMenu>("ErgebnisMenue");
         // Qt's own entries first, ours after a separator, with their keys.
         const QList<QAction*> eintraege = menue->actions();
