@@ -70,6 +70,7 @@ TFormular1::TFormular1(morvalen::Dezimalquelle dezimalquelle, QWidget* eltern)
     BauePageBar();
     SetzeTabReihenfolge();
     RichteTastenEin();
+    RichteWerkzeugeEin();
 
     PanelUmwerten->raise();
     FormCreate();
