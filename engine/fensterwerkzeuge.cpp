@@ -19,15 +19,10 @@ constexpr std::array<Werkzeugeintrag, 4> Eintraege{{
 }};
 // clang-format on
 
-void HaengeAngabeAn(std::string& zeile, std::string_view name, std::string_view wert)
+std::string_view Angegeben(const std::string& wert)
 {
-    if (wert.find_first_not_of(" \t") == std::string_view::npos)
-        return;
-    if (!zeile.empty())
-        zeile += " · ";
-    zeile += name;
-    zeile += ": ";
-    zeile += wert;
+    return wert.find_first_not_of(" \t") == std::string::npos ? std::string_view()
+                                                              : std::string_view(wert);
 }
 
 }  // namespace
@@ -47,18 +42,26 @@ const Werkzeugeintrag& EintragVon(Werkzeug art)
 
 Angabenbeschriftung Angabenbeschriftungen()
 {
-    return {"Angaben zum Bericht", "Probe", "Auftrag", "Prüfer",
+    return {"Angaben zum Bericht", Berichtsfeldname(Berichtsfeld::Probe),
+            Berichtsfeldname(Berichtsfeld::Auftrag), Berichtsfeldname(Berichtsfeld::Pruefer),
             "Alle Angaben sind freiwillig; sie gelten, bis das Programm endet."};
 }
 
-std::string Bezeichnungszeile(const Berichtsangaben& angaben)
+Berichtskopf Fensterberichtskopf(const Berichtsangaben& angaben, const Zeitpunkt& erstellt,
+                                 Fensterbericht art)
 {
-    const Angabenbeschriftung b = Angabenbeschriftungen();
-    std::string zeile;
-    HaengeAngabeAn(zeile, b.Probe, angaben.Probe);
-    HaengeAngabeAn(zeile, b.Auftrag, angaben.Auftrag);
-    HaengeAngabeAn(zeile, b.Pruefer, angaben.Pruefer);
-    return zeile;
+    Berichtskopf kopf;
+    kopf.Erstellt = erstellt;
+    const auto setze = [&](Berichtsfeld feld, const std::string& wert) {
+        kopf.Felder[static_cast<std::size_t>(feld)] = Angegeben(wert);
+    };
+    setze(Berichtsfeld::Probe, angaben.Probe);
+    setze(Berichtsfeld::Auftrag, angaben.Auftrag);
+    setze(Berichtsfeld::Pruefer, angaben.Pruefer);
+    // The window's limit check judges as the command line's does.
+    if (art == Fensterbericht::Grenzpruefung)
+        kopf.Entscheidungsregel = EinfacheAkzeptanzsatz();
+    return kopf;
 }
 
 Berichtsdateiwahl Berichtsdateitexte()

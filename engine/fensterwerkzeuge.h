@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bericht.h"
 #include "dezimalzeichen.h"
 #include "grenzwerte.h"
 #include "kurve.h"
@@ -45,9 +46,15 @@ struct Angabenbeschriftung {
 };
 Angabenbeschriftung Angabenbeschriftungen();
 
-// The report's free line from the fields given, each under its caption
-// ("Probe 17/4 · Prüfer M. Muster"); empty when none is.
-std::string Bezeichnungszeile(const Berichtsangaben& angaben);
+// What a report of the window is of.
+enum class Fensterbericht { Umwertung, Grenzpruefung };
+
+// The head of the window's report: the fields given as the report's
+// labelled fields, as --probe, --auftrag and --pruefer give them (a field
+// of blanks only is none), and a limit check's decision rule, as the
+// command line's. The views point into `angaben`.
+Berichtskopf Fensterberichtskopf(const Berichtsangaben& angaben, const Zeitpunkt& erstellt,
+                                 Fensterbericht art);
 
 // The file dialog for the report.
 struct Berichtsdateiwahl {

@@ -19,6 +19,7 @@ namespace morvalen {
 using Berichtsbau = std::function<Bericht(const Berichtskopf& kopf)>;
 
 // `angaben` must outlive `eltern`'s dialogs; it is the window's own.
-void SpeichereBericht(QWidget* eltern, Berichtsangaben& angaben, Berichtsbau baue);
+void SpeichereBericht(QWidget* eltern, Berichtsangaben& angaben, Fensterbericht art,
+                      Berichtsbau baue);
 
 }  // namespace morvalen

@@ -141,7 +141,7 @@ void Grenzdialog::SpeichereBericht()
         Fehlermeldung(this, AlsText(pruefung.Fehlersatz));
         return;
     }
-    morvalen::SpeichereBericht(this, angaben_,
+    morvalen::SpeichereBericht(this, angaben_, Fensterbericht::Grenzpruefung,
                                [pruefung = std::move(pruefung)](const Berichtskopf& kopf) {
                                    return Grenzbericht(kopf, pruefung);
                                });

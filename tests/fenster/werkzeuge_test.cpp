@@ -70,6 +70,15 @@ QString Kommandozeile(const QStringList& argumente)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The text of the report the command line files for `argumente`, into `pfad`.
+QString KommandozeilenBericht(const QString& pfad, QStringList argumente)
+{
+    argumente.prepend(pfad);
+    argumente.prepend(QStringLiteral("--bericht"));
+    Kommandozeile(argumente);
+    return PdfText(pfad);
+}
+
 // Whether the report module is mapped into this process.
 bool ModulGeladen()
 {
@@ -156,7 +165,10 @@ private slots:
         QVERIFY(t_->Fehler.Meldungen.isEmpty());
         const QString text = PdfText(pfad);
         QVERIFY2(text.contains(zeile), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("Probe: 17/4")), qPrintable(text));
+        // The same report as the command line's, the sample as its labelled field.
+        QCOMPARE(text, KommandozeilenBericht(
+                           ordner_.filePath(QStringLiteral("einzeln-cli.pdf")),
+                           {"--dezimal", ",", "--probe", "17/4", "B.2", "HV", "HB", "450"}));
 
         // The fields are kept for the next report of the session.
         QVERIFY(Aktiv(&t_->Fenster()));
@@ -258,11 +270,15 @@ private slots:
         WaehleDatei(pfad);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pfad), Geduld);
         const QString text = PdfText(pfad);
-        QVERIFY2(text.contains(QStringLiteral("Messwert 3")) ||
-                     text.contains(QStringLiteral("744 HV nicht in Ordnung")),
-                 qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("2 von 4 Messwerten außerhalb der Grenzen")),
                  qPrintable(text));
+        // The command line's report of the same check: its decision rule included.
+        QVERIFY2(text.contains(morvalen::AlsText(morvalen::EinfacheAkzeptanzsatz())),
+                 qPrintable(text));
+        QCOMPARE(text,
+                 KommandozeilenBericht(ordner_.filePath(QStringLiteral("grenzen-cli.pdf")),
+                                       {"--dezimal", ",", "--probe", "Welle 3", "--grenzen", "C.2",
+                                        "HRC", "58", "62", "HV", "652", "701", "744", "749"}));
         QVERIFY(t_->Fehler.Meldungen.isEmpty());
     }
 
