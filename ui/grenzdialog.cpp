@@ -103,6 +103,18 @@ Grenzdialog::Grenzdialog(int werkstoff, int skalaGrenzen, int skalaMessung, Dezi
     spalte->addWidget(messwerte_);
     spalte->addWidget(knoepfe);
     spalte->addWidget(antwort_, 1);
+
+    knoepfe_ = knoepfe;
+}
+
+void Grenzdialog::showEvent(QShowEvent* ereignis)
+{
+    QDialog::showEvent(ereignis);
+    // Qt's button box makes its first button its focus proxy when it is
+    // shown, and stands after its buttons in the Tab order: Tab from the
+    // last button went back to the first, in a ring "Prüfen", the answer
+    // and the way back to the top never joined.
+    knoepfe_->setFocusProxy(nullptr);
 }
 
 Grenzpruefung Grenzdialog::Pruefe()

@@ -12,6 +12,7 @@
 #include "fensterwerkzeuge.h"
 
 class QComboBox;
+class QDialogButtonBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QTextEdit;
@@ -33,6 +34,9 @@ public:
     // Judges the form and, without a Fehler, saves its report.
     void SpeichereBericht();
 
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+
 private:
     int werkstoff_;
     Dezimalzeichen dezimal_;
@@ -44,6 +48,7 @@ private:
     QComboBox* skalaMessung_ = nullptr;
     QPlainTextEdit* messwerte_ = nullptr;
     QTextEdit* antwort_ = nullptr;
+    QDialogButtonBox* knoepfe_ = nullptr;
 };
 
 }  // namespace morvalen

@@ -282,6 +282,43 @@ private slots:
         QVERIFY(t_->Fehler.Meldungen.isEmpty());
     }
 
+    void grenzenTabEinmalRund()
+    {
+        // Tab and Shift+Tab go once round every control of the dialog and
+        // back to the first: no ring among the buttons (Qt's button box
+        // made its first button its focus proxy and kept Tab there).
+        t_->WaehleWerkstoff(WerkstoffC2);
+        QTest::keyClick(&t_->Fenster(), Qt::Key_G, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(Offen<morvalen::Grenzdialog>("Grenzdialog"), Geduld);
+        auto* dialog = Offen<morvalen::Grenzdialog>("Grenzdialog");
+        QVERIFY(Aktiv(dialog));
+        auto* erstes = dialog->findChild<QWidget*>(QStringLiteral("GrenzSkala"));
+        const QStringList ohneSchliessen{"GrenzSkala",     "GrenzUnten",     "GrenzOben",
+                                         "GrenzMessskala", "GrenzMesswerte", "GrenzBericht",
+                                         "GrenzKnopf",     "GrenzAntwort"};
+        for (const Qt::KeyboardModifier richtung : {Qt::NoModifier, Qt::ShiftModifier}) {
+            erstes->setFocus(Qt::TabFocusReason);
+            QStringList gesehen;
+            int tasten = 0;
+            do {
+                QWidget* jetzt = QApplication::focusWidget();
+                QVERIFY(jetzt && jetzt->window() == dialog);
+                if (!jetzt->objectName().isEmpty())
+                    gesehen << jetzt->objectName();
+                QTest::keyClick(jetzt, Qt::Key_Tab, richtung);
+                ++tasten;
+            } while (QApplication::focusWidget() != erstes && tasten < 20);
+            QCOMPARE(QApplication::focusWidget(), erstes);
+            // Qt's own Close button has no name: one stop more than the list.
+            QCOMPARE(tasten, int(ohneSchliessen.size()) + 1);
+            QStringList erwartet = ohneSchliessen;
+            if (richtung == Qt::ShiftModifier)
+                erwartet = QStringList{erwartet.first()} +
+                           QStringList(erwartet.rbegin(), erwartet.rend() - 1);
+            QCOMPARE(gesehen, erwartet);
+        }
+    }
+
     void grenzenFehler()
     {
         // A limit that is no number gets the engine's sentence in the answer,
