@@ -3,16 +3,13 @@
 // as the C library decides LC_NUMERIC, and read from Qt's locale data so that
 // the command line agrees with the window without a generated glibc locale.
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "dezimalzeichen.h"
+#include "umgebung.h"
 
 namespace morvalen::umwerten {
-
-// getenv-like: the variable's value, or nullptr when it is not set.
-using Umgebung = std::function<const char*(const char*)>;
 
 // The first of LC_ALL, LC_NUMERIC and LANG that is set and not empty;
 // empty when none is.

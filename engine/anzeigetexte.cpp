@@ -422,6 +422,17 @@ std::string_view Werkstofftext(int werkstoff)
     return Werkstoffkatalog[static_cast<std::size_t>(werkstoff)].Text;
 }
 
+std::string Fliesstext(std::span<const std::string_view> zeilen)
+{
+    std::string text;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        text += zeilen[i];
+        if (i + 1 < zeilen.size() && (zeilen[i].empty() || zeilen[i].back() != ' '))
+            text += '\n';
+    }
+    return text;
+}
+
 std::string_view NameWerkstoff(int werkstoff)
 {
     return Werkstoffkatalog[static_cast<std::size_t>(werkstoff)].Name;

@@ -4,6 +4,7 @@
 // at a line's start or end belong to it. UTF-8.
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "werkstoffkatalog.h"
@@ -19,6 +20,12 @@ std::span<const std::string_view> InfoZeilen();
 // paragraph, as the information page says it for that table; empty for an
 // unknown table.
 std::string_view Tabellenquelle(std::string_view tabelle);
+
+// The lines as running text for a column narrower than the window's: a
+// line that ends with a blank runs on into the next one, the others end
+// where they end ("\n" between the two).
+std::string Fliesstext(std::span<const std::string_view> zeilen);
+
 // Captions of the pages' group boxes, with their leading and trailing blank.
 std::string_view HilfeUeberschrift();
 std::string_view VickersUeberschrift();

@@ -114,7 +114,14 @@ Kurve BerechneKurve(const Kurvenanfrage& anfrage, const Dezimalzeichen& dezimal)
 // "aus" or "ein aus"); each piece data-von, data-bis, data-zeilen,
 // data-steigung and data-achsenabschnitt (the singles, shortest texts that
 // read back exactly). For a curve with a Fehlersatz: the sentence alone.
-std::string KurvenSvg(const Kurve& kurve, const Dezimalzeichen& dezimal);
+//
+// Breit: 480 x 300 units, opened at 640 x 400 pixels. Schmal: for a
+// phone's column, 320 units wide and meant to be shown at about that many
+// pixels, every label at least 12 of them; the heading and the legend are
+// broken into lines, and the drawing is as high as they need.
+enum class Kurvensatz { Breit, Schmal };
+std::string KurvenSvg(const Kurve& kurve, const Dezimalzeichen& dezimal,
+                      Kurvensatz satz = Kurvensatz::Breit);
 
 // What the plot shows in a few sentences, for a screen reader and the
 // SVG's description; the Fehlersatz for a curve with one.

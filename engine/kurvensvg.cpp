@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "kurve.h"
 #include "zahltext.h"
@@ -9,13 +11,61 @@
 namespace morvalen {
 namespace {
 
-// The drawing's own units, 480 x 300 (the viewBox). The file opens at
-// 640 x 400 pixels; the page lets it shrink with its column, down to a
-// phone's 320.
-constexpr double Links = 58;
-constexpr double Rechts = 466;
-constexpr double Oben = 44;
-constexpr double Unten = 250;
+// The measures of a layout, in the drawing's own units (the viewBox).
+struct Satzspiegel {
+    double Breite, Hoehe;  // 0: from what the drawing holds
+    int PixelBreite, PixelHoehe;
+    double Links, Rechts, Oben, Unten;
+    int Kopfschrift, Achsenschrift, Achsentitel, Zonenschrift, Grenzschrift, Ergebnisschrift,
+        Legendenschrift;
+    double Strichzahl;  // about as many ticks an axis takes at most
+    bool Umbrechen;     // the heading and the legend broken into lines to fit
+};
+
+// 480 x 300, opened at 640 x 400 pixels: the file, the report, a wide page.
+constexpr Satzspiegel Breit{480, 300, 640, 400, 58, 466, 44,  250,  11,
+                            11,  12,  9,   10,  12, 10,  7.5, false};
+// For a phone's column of about 330 pixels, drawn at about its own size so
+// that no label comes out below 12 pixels; the heading and the legend take
+// the lines they need, so the height follows from them.
+constexpr Satzspiegel Schmal{320, 0, 0, 0, 52, 300, 0, 0, 13, 12, 13, 12, 12, 13, 12, 4.5, true};
+constexpr double SchmalKopfzeile = 16;
+constexpr double SchmalPlothoehe = 190;
+constexpr double SchmalLegendenzeile = 18;
+
+// About how wide a text is in Liberation Sans: 0.53 of the size a letter.
+double Textbreite(std::string_view text, int schrift)
+{
+    std::size_t zeichen = 0;
+    for (const char c : text)
+        zeichen += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return static_cast<double>(zeichen) * 0.53 * schrift;
+}
+
+// Words put into lines no wider than `breite`.
+std::vector<std::string> Umbruch(std::string_view text, int schrift, double breite)
+{
+    std::vector<std::string> zeilen;
+    std::string zeile;
+    std::size_t anfang = 0;
+    while (anfang <= text.size()) {
+        std::size_t ende = text.find(' ', anfang);
+        if (ende == std::string_view::npos)
+            ende = text.size();
+        const std::string_view wort = text.substr(anfang, ende - anfang);
+        std::string probe = zeile.empty() ? std::string(wort) : zeile + ' ' + std::string(wort);
+        if (!zeile.empty() && Textbreite(probe, schrift) > breite) {
+            zeilen.push_back(std::move(zeile));
+            zeile = std::string(wort);
+        } else {
+            zeile = std::move(probe);
+        }
+        anfang = ende + 1;
+    }
+    if (!zeile.empty())
+        zeilen.push_back(std::move(zeile));
+    return zeilen;
+}
 
 constexpr std::string_view Kurvenfarbe = "#1f4e8c";
 constexpr std::string_view Ergebnisfarbe = "#b3261e";
@@ -85,7 +135,7 @@ struct Spanne {
 
 // Steps of 1, 2 or 5 times a power of ten, about five of them, with the
 // ends on whole steps. The tables' spans lie between 1 and 4000.
-Spanne Teilung(double min, double max)
+Spanne Teilung(double min, double max, double strichzahl)
 {
     if (!(max > min)) {
         min -= 1;
@@ -94,7 +144,7 @@ Spanne Teilung(double min, double max)
     Spanne s;
     s.Schritt = 0.01;
     s.Dezimalen = 2;
-    for (int i = 0; (max - min) / s.Schritt > 7.5 && i < 60; ++i) {
+    for (int i = 0; (max - min) / s.Schritt > strichzahl && i < 60; ++i) {
         // 0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1 ...
         s.Schritt *= i % 3 == 1 ? 2.5 : 2;
         if (i % 3 == 2 && s.Dezimalen > 0)
@@ -107,8 +157,17 @@ Spanne Teilung(double min, double max)
 
 class Zeichnung {
 public:
-    Zeichnung(const Kurve& kurve, const Dezimalzeichen& dezimal) : k_(kurve), dezimal_(dezimal)
+    Zeichnung(const Kurve& kurve, const Dezimalzeichen& dezimal, const Satzspiegel& mass)
+        : k_(kurve), dezimal_(dezimal), m_(mass), Links(mass.Links), Rechts(mass.Rechts),
+          Oben(mass.Oben), Unten(mass.Unten)
     {
+        if (m_.Umbrechen) {
+            kopf_ = Umbruch(Kopftext(), m_.Kopfschrift, m_.Breite - 16);
+            Oben = SchmalKopfzeile * static_cast<double>(kopf_.size()) + 14;
+            Unten = Oben + SchmalPlothoehe;
+        } else {
+            kopf_ = {Kopftext()};
+        }
         Bemesse();
     }
 
@@ -137,8 +196,22 @@ private:
     void Ergebnis();
     void Legende();
 
+    std::string Kopftext() const { return "Tabelle " + k_.TabellenName + ": " + k_.Werkstoff; }
+    // A font size as an attribute: font-size="11".
+    static std::string Schrift(int groesse)
+    {
+        std::string t = "font-size=\"";
+        HaengeGanzAn(t, static_cast<std::uint64_t>(groesse));
+        t += '"';
+        return t;
+    }
+
     const Kurve& k_;
     Dezimalzeichen dezimal_;
+    Satzspiegel m_;
+    double Links, Rechts, Oben, Unten;
+    std::vector<std::string> kopf_;
+    double hoehe_ = 0;  // of the drawing, once the legend is laid out
     Spanne x_;
     Spanne y_;
     bool zonen_ = false;
@@ -183,8 +256,8 @@ void Zeichnung::Bemesse()
         xMin = yMin = 0;
         xMax = yMax = 1;
     }
-    x_ = Teilung(xMin, xMax);
-    y_ = Teilung(yMin, yMax);
+    x_ = Teilung(xMin, xMax, m_.Strichzahl);
+    y_ = Teilung(yMin, yMax, m_.Strichzahl);
 }
 
 void Zeichnung::Text(double x, double y, std::string_view text, std::string_view weitere)
@@ -265,12 +338,14 @@ void Zeichnung::Zonen()
         HaengeMassAn(s_, z.Y2 - z.Y1);
         s_ += "\"/>\n";
     }
-    s_ += "</g>\n<g font-size=\"9\" fill=\"#555\" text-anchor=\"middle\">\n";
+    s_ += "</g>\n<g " + Schrift(m_.Zonenschrift) + " fill=\"#555\" text-anchor=\"middle\">\n";
     // Named inside where the zone has room for the word.
+    const int gross = m_.Zonenschrift - 9;  // what a larger font needs beyond 9 units
+    const double breit = m_.Umbrechen ? Textbreite("Näherungswert", m_.Zonenschrift) + 6 : 66;
     for (std::size_t i = 0; i < anzahl; ++i) {
         const Zone& z = zonen[i];
-        if (z.X2 - z.X1 >= 66 && z.Y2 - z.Y1 >= 13)
-            Text((z.X1 + z.X2) / 2, z.Y1 + (z.Y2 - z.Y1 >= 40 ? 12 : 10), "Näherungswert");
+        if (z.X2 - z.X1 >= breit && z.Y2 - z.Y1 >= 13 + gross)
+            Text((z.X1 + z.X2) / 2, z.Y1 + (z.Y2 - z.Y1 >= 40 ? 12 : 10) + gross, "Näherungswert");
     }
     s_ += "</g>\n";
 }
@@ -292,19 +367,20 @@ void Zeichnung::Achsen()
     s_ += "\" height=\"";
     HaengeMassAn(s_, Unten - Oben);
     s_ += "\" fill=\"none\" stroke=\"#444\" stroke-width=\"0.8\"/>\n";
-    s_ += "<g font-size=\"11\" fill=\"#222\">\n<g text-anchor=\"middle\">\n";
+    s_ += "<g " + Schrift(m_.Achsenschrift) + " fill=\"#222\">\n<g text-anchor=\"middle\">\n";
     for (int i = 0; i < x_.Striche(); ++i)
-        Text(X(x_.Strich(i)), Unten + 15,
+        Text(X(x_.Strich(i)), Unten + 4 + m_.Achsenschrift,
              FormatiereFest(static_cast<float>(x_.Strich(i)), x_.Dezimalen, dezimal_));
     s_ += "</g>\n<g text-anchor=\"end\">\n";
     for (int i = 0; i < y_.Striche(); ++i)
         Text(Links - 6, Y(y_.Strich(i)) + 4,
              FormatiereFest(static_cast<float>(y_.Strich(i)), y_.Dezimalen, dezimal_));
     s_ += "</g>\n";
-    Text((Links + Rechts) / 2, Unten + 36, k_.EinheitEin,
-         "font-size=\"12\" font-weight=\"bold\" text-anchor=\"middle\"");
-    Text(-(Oben + Unten) / 2, 15, k_.EinheitAus,
-         "font-size=\"12\" font-weight=\"bold\" text-anchor=\"middle\" transform=\"rotate(-90)\"");
+    const std::string titel =
+        Schrift(m_.Achsentitel) + " font-weight=\"bold\" text-anchor=\"middle\"";
+    Text((Links + Rechts) / 2, Unten + 24 + m_.Achsentitel, k_.EinheitEin, titel);
+    Text(-(Oben + Unten) / 2, 3 + m_.Achsentitel, k_.EinheitAus,
+         titel + " transform=\"rotate(-90)\"");
     s_ += "</g>\n";
 }
 
@@ -402,7 +478,7 @@ std::string Grenztext(const Kurvengrenze& g, bool unten, const Kurve& k,
 
 void Zeichnung::Grenzen()
 {
-    s_ += "<g font-size=\"10\" fill=\"";
+    s_ += "<g " + Schrift(m_.Grenzschrift) + " fill=\"";
     s_ += Grenzfarbe;
     s_ += "\">\n";
     for (const bool unten : {true, false}) {
@@ -421,9 +497,9 @@ void Zeichnung::Grenzen()
             Linie(Links, y, Rechts, y, Grenzfarbe, "stroke-dasharray=\"6 3\"");
             // At the left, away from a rising curve: the lower limit's name
             // below its line, the upper one's above.
-            Text(Links + 12, unten ? y + 11 : y - 4, text, Schriftrand);
+            Text(Links + 12, unten ? y + 1 + m_.Grenzschrift : y - 4, text, Schriftrand);
         } else {
-            Text(X(*g->Ein) + 3, unten ? Unten - 5 : Oben + 11, text);
+            Text(X(*g->Ein) + 3, unten ? Unten - 5 : Oben + 1 + m_.Grenzschrift, text);
         }
     }
     s_ += "</g>\n";
@@ -468,33 +544,42 @@ void Zeichnung::Ergebnis()
     // left near the right edge.
     const bool links = x > Rechts - 90;
     const bool drunter = links ? y < Oben + 20 : y < Unten - 20;
-    std::string art = "font-size=\"12\" font-weight=\"bold\" fill=\"";
+    std::string art = Schrift(m_.Ergebnisschrift) + " font-weight=\"bold\" fill=\"";
     art += Ergebnisfarbe;
     art += "\" ";
     art += Schriftrand;
     if (links)
         art += " text-anchor=\"end\"";
-    Text(links ? x - 8 : x + 8, drunter ? y + 17 : y - 8, text, art);
+    Text(links ? x - 8 : x + 8, drunter ? y + 5 + m_.Ergebnisschrift : y - 8, text, art);
 }
 
 void Zeichnung::Legende()
 {
-    // One row above the plot; each entry its symbol and its word.
+    // One row above the plot, or below it in as many rows as it takes;
+    // each entry its symbol and its word.
     double x = Links;
-    constexpr double y = 31;
+    double y = m_.Umbrechen ? Unten + 46 + m_.Achsentitel : 31;
+    // Before an entry's symbol is made: to the next row where it would not fit.
+    auto platz = [&](std::string_view wort) {
+        if (m_.Umbrechen && x > Links && x + 10 + Textbreite(wort, m_.Legendenschrift) > Rechts) {
+            x = Links;
+            y += SchmalLegendenzeile;
+        }
+    };
     auto eintrag = [&](std::string_view symbol, std::string_view wort) {
         s_ += symbol;
         Text(x + 10, y + 4, wort);
-        // Liberation Sans at 10 units averages about 5.3 units a letter.
-        std::size_t zeichen = 0;
-        for (const char c : wort)
-            zeichen += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        x += 10 + static_cast<double>(zeichen) * 5.3 + 14;
+        x += 10 + Textbreite(wort, m_.Legendenschrift) + 14;
+    };
+    auto ganz = [](double wert) {
+        std::string t;
+        HaengeGanzAn(t, static_cast<std::uint64_t>(wert));
+        return t;
     };
     auto kreis = [&](std::string_view fuellung, std::string_view farbe, std::string_view art) {
         std::string t = "<circle cx=\"";
         HaengeMassAn(t, x + 3);
-        t += "\" cy=\"31\" fill=\"";
+        t += "\" cy=\"" + ganz(y) + "\" fill=\"";
         t += fuellung;
         t += "\" stroke=\"";
         t += farbe;
@@ -522,53 +607,48 @@ void Zeichnung::Legende()
         return t;
     };
     constexpr std::string_view Punktart = "r=\"2.6\" stroke-width=\"1.2\"";
-    s_ += "<g font-size=\"10\" fill=\"#222\">\n";
+    s_ += "<g " + Schrift(m_.Legendenschrift) + " fill=\"#222\">\n";
     eintrag(kreis(Kurvenfarbe, Kurvenfarbe, Punktart), "gedruckt");
     if (std::any_of(k_.Punkte.begin(), k_.Punkte.end(),
-                    [](const Kurvenpunkt& p) { return p.EinAbgeleitet || p.AusAbgeleitet; }))
+                    [](const Kurvenpunkt& p) { return p.EinAbgeleitet || p.AusAbgeleitet; })) {
+        platz("abgeleitet");
         eintrag(kreis("#fff", Kurvenfarbe, Punktart), "abgeleitet");
+    }
     if (zonen_) {
+        platz("Näherungswert");
         std::string t = "<rect x=\"";
         HaengeMassAn(t, x - 2);
-        t += "\" y=\"26\" width=\"10\" height=\"10\" fill=\"";
+        t += "\" y=\"" + ganz(y - 5) + "\" width=\"10\" height=\"10\" fill=\"";
         t += Zonenfarbe;
         t += "\"/>\n";
         eintrag(t, "Näherungswert");
     }
-    if (Zeigbar(k_.Ergebnis))
+    if (Zeigbar(k_.Ergebnis)) {
+        platz("Ergebnis");
         eintrag(kreis("none", Ergebnisfarbe, "r=\"3.5\" stroke-width=\"1.6\""), "Ergebnis");
-    if (Zeigbar(k_.Unten) || Zeigbar(k_.Oben))
+    }
+    if (Zeigbar(k_.Unten) || Zeigbar(k_.Oben)) {
+        platz("Grenze");
         eintrag(strich(-2, y, 8, y, Grenzfarbe, "stroke-dasharray=\"6 3\""), "Grenze");
+    }
     if (!k_.Messwerte.empty()) {
+        platz("Messwerte");
         const bool waagrecht = k_.MesswertAchse == Kurvenachse::Aus;
         eintrag(waagrecht ? strich(-1, y, 7, y, Messwertfarbe, "stroke-width=\"1.5\"")
                           : strich(3, y - 4, 3, y + 4, Messwertfarbe, "stroke-width=\"1.5\""),
                 "Messwerte");
     }
     s_ += "</g>\n";
+    hoehe_ = m_.Umbrechen ? y + 14 : m_.Hoehe;
 }
 
 std::string Zeichnung::Svg(std::string_view beschreibung)
 {
+    // The body first: a narrow drawing is as high as its legend needs.
     s_.reserve(16384);
-    s_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"640\" height=\"400\" "
-          "viewBox=\"0 0 480 300\" font-family=\"Liberation Sans, sans-serif\">\n<title>";
-    std::string titel = "Umwertungskurve Tabelle ";
-    titel += k_.TabellenName;
-    titel += ": ";
-    titel += k_.EinheitEin;
-    titel += " nach ";
-    titel += k_.EinheitAus;
-    HaengeXmlAn(s_, titel);
-    s_ += "</title>\n<desc>";
-    HaengeXmlAn(s_, beschreibung);
-    s_ += "</desc>\n<rect width=\"480\" height=\"300\" fill=\"#fff\"/>\n";
-    std::string kopf = "Tabelle ";
-    kopf += k_.TabellenName;
-    kopf += ": ";
-    kopf += k_.Werkstoff;
-    Text(8, 15, kopf, "font-size=\"11\" font-weight=\"bold\" fill=\"#222\"");
+    for (std::size_t i = 0; i < kopf_.size(); ++i)
+        Text(8, m_.Umbrechen ? SchmalKopfzeile * static_cast<double>(i + 1) : 15, kopf_[i],
+             Schrift(m_.Kopfschrift) + " font-weight=\"bold\" fill=\"#222\"");
     Zonen();
     Achsen();
     Stuecke();
@@ -579,13 +659,41 @@ std::string Zeichnung::Svg(std::string_view beschreibung)
     if (Zeigbar(k_.Ergebnis))
         Ergebnis();
     Legende();
-    s_ += "</svg>\n";
-    return std::move(s_);
+
+    auto ganz = [](double wert) {
+        std::string t;
+        HaengeGanzAn(t, static_cast<std::uint64_t>(std::lround(wert)));
+        return t;
+    };
+    const std::string breite = ganz(m_.Breite);
+    const std::string hoehe = ganz(hoehe_);
+    std::string svg;
+    svg.reserve(s_.size() + 2048);
+    svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
+    svg += m_.PixelBreite > 0 ? ganz(m_.PixelBreite) : breite;
+    svg += "\" height=\"";
+    svg += m_.PixelHoehe > 0 ? ganz(m_.PixelHoehe) : hoehe;
+    svg += "\" viewBox=\"0 0 " + breite + " " + hoehe +
+           "\" font-family=\"Liberation Sans, sans-serif\">\n<title>";
+    std::string titel = "Umwertungskurve Tabelle ";
+    titel += k_.TabellenName;
+    titel += ": ";
+    titel += k_.EinheitEin;
+    titel += " nach ";
+    titel += k_.EinheitAus;
+    HaengeXmlAn(svg, titel);
+    svg += "</title>\n<desc>";
+    HaengeXmlAn(svg, beschreibung);
+    svg += "</desc>\n<rect width=\"" + breite + "\" height=\"" + hoehe + "\" fill=\"#fff\"/>\n";
+    svg += s_;
+    svg += "</svg>\n";
+    return svg;
 }
 
 }  // namespace
 
-std::string KurvenSvg(const Kurve& kurve, const Dezimalzeichen& dezimal)
+std::string KurvenSvg(const Kurve& kurve, const Dezimalzeichen& dezimal, Kurvensatz satz)
 {
     if (!kurve.Gueltig()) {
         std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -598,7 +706,8 @@ std::string KurvenSvg(const Kurve& kurve, const Dezimalzeichen& dezimal)
         s += "</text>\n</svg>\n";
         return s;
     }
-    return Zeichnung(kurve, dezimal).Svg(Kurvenbeschreibung(kurve, dezimal));
+    return Zeichnung(kurve, dezimal, satz == Kurvensatz::Schmal ? Schmal : Breit)
+        .Svg(Kurvenbeschreibung(kurve, dezimal));
 }
 
 std::string Kurvenbeschreibung(const Kurve& kurve, const Dezimalzeichen& dezimal)

@@ -167,12 +167,14 @@ else
     echo "   python3-morvalen: die Komponente python installiert nichts, kein Paket"
 fi
 
-# morvalen: the window and the command line, as before.
+# morvalen: the window and the command line, as before. Loaded by name at
+# run time, beside what the binaries link: Arial's metric twin, and Qt's
+# SVG image plugin for the curve window.
 wurzel="$arbeit/morvalen"
 installiere programm "$wurzel" || { echo "Die Komponente programm installiert nichts." >&2; exit 1; }
 richte_her "$wurzel" morvalen
 baue morvalen "$wurzel" science \
-    "$(verbinde "$(bibliotheksabhaengigkeiten "$wurzel")" fonts-liberation)" \
+    "$(verbinde "$(bibliotheksabhaengigkeiten "$wurzel")" fonts-liberation libqt6svg6)" \
     qt6-translations-l10n \
     "Härtewerte nach EN ISO 18265 umwerten
  Morvalen wertet Härtewerte und Zugfestigkeit von Metallen und Hartmetall

@@ -133,7 +133,8 @@ for name in "${erwartet[@]}"; do
     echo "   lintian: keine Fehler, keine Warnungen"
 done
 abhaengig=$(dpkg-deb -f "$pakete"/morvalen_*.deb Depends)
-for p in libqt6widgets6 libqt6core6 libstdc++6 fonts-liberation libcairo2 libpango-1.0-0 librsvg2-2; do
+for p in libqt6widgets6 libqt6core6 libstdc++6 fonts-liberation libqt6svg6 libcairo2 libpango-1.0-0 \
+    librsvg2-2; do
     grep -q "$p" <<<"$abhaengig" || { echo "Depends ohne $p: $abhaengig" >&2; exit 1; }
 done
 grep -qx "libmorvalen1 (= [^)]*)" <<<"$(dpkg-deb -f "$pakete"/libmorvalen-dev_*.deb Depends)" ||

@@ -7,7 +7,7 @@ set -euo pipefail
 # compiler, Qt, the table generator's Python, the PDF module's libraries.
 MORVALEN_LAUF_PAKETE=(
     cmake make g++ pkg-config
-    qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation
+    qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation libqt6svg6
     python3
     libcairo2-dev libpango1.0-dev librsvg2-dev libfontconfig-dev
     nlohmann-json3-dev

@@ -7,7 +7,8 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
-#include <vector>
+#include <array>
+#include <cstddef>
 
 namespace morvalen {
 
@@ -16,6 +17,8 @@ inline constexpr qreal Bildfaktoren[] = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
 
 QPixmap TransparentesBild(const QString& pfad);
 
+// Only the variants a screen asks for are read, each once: all seven of
+// every picture held at once were most of the window's memory.
 class Bildsatz {
 public:
     // pfad: the 1x picture, "....png"; the others lie next to it.
@@ -26,7 +29,13 @@ public:
     QPixmap Fuer(qreal pixelverhaeltnis) const;
 
 private:
-    std::vector<QPixmap> varianten_;  // coarsest first
+    static constexpr std::size_t AnzahlFaktoren = std::size(Bildfaktoren);
+    QString Dateiname(std::size_t faktor) const;
+    const QPixmap& Variante(std::size_t faktor) const;
+
+    QString stamm_;  // the path without ".png"
+    mutable std::array<QPixmap, AnzahlFaktoren> geladen_;
+    mutable std::array<bool, AnzahlFaktoren> gelesen_{};
 };
 
 // The program's icon in every size drawn for it.

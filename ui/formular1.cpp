@@ -1,5 +1,6 @@
 #include "formular1.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
@@ -54,7 +55,9 @@ TFormular1::TFormular1(morvalen::Dezimalquelle dezimalquelle, QWidget* eltern)
     morvalen::RichteZugangEin();
     setObjectName(QStringLiteral("Formular1"));
     setWindowTitle(QStringLiteral("Morvalen"));
-    setWindowIcon(morvalen::Programmsymbol());
+    // The application's icon when it has one: decoded once, not twice.
+    setWindowIcon(QApplication::windowIcon().isNull() ? morvalen::Programmsymbol()
+                                                      : QApplication::windowIcon());
     setFixedSize(478, 339);
     setFont(morvalen::Schrift(11, false));
 
@@ -70,6 +73,7 @@ TFormular1::TFormular1(morvalen::Dezimalquelle dezimalquelle, QWidget* eltern)
     BauePageBar();
     SetzeTabReihenfolge();
     RichteTastenEin();
+    RichteWerkzeugeEin();
 
     PanelUmwerten->raise();
     FormCreate();

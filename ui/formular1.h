@@ -17,13 +17,18 @@
 //                          texts are the engine's, anzeigetexte.h)
 // tasten.cpp               keys that add to the mouse: the scale lists and
 //                          the page buttons
+// werkzeuge.cpp            the tools beside Start, by key and from the result
+//                          field's menu: report, limit check, curve, copy
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "dezimalquelle.h"
 #include "eingabefelder.h"
+#include "fensterwerkzeuge.h"
 #include "tabelle.h"
 #include "werkstoffkatalog.h"
 
@@ -39,6 +44,8 @@ namespace morvalen {
 class Bildknopf;
 class Ergebnisansage;
 class Eingabefeld;
+class Grenzdialog;
+class Kurvenfenster;
 }  // namespace morvalen
 
 class TFormular1 : public QWidget, private morvalen::Feldzugriff {
@@ -81,6 +88,14 @@ private:
     void RichteTastenEin();
     void OeffneSkalenliste(QComboBox* box, QWidget* feld);
     void MarkiereWerkstoffTabstopp();
+    void RichteWerkzeugeEin();
+    void ErgebnisMenue(const QPoint& punkt);
+    void WerkzeugAufrufen(morvalen::Werkzeug art);
+    void BerichtSpeichern();
+    void GrenzwertePruefen();
+    void KurveZeigen();
+    void ZeichneKurve();  // the curve window anew, when there is one
+    std::array<std::string, morvalen::AnzahlFelder> Feldtexte() const;
 
     void FormCreate();
     void Anzeige();
@@ -172,4 +187,11 @@ private:
     morvalen::Dezimalquelle Dezimalquelle;
     morvalen::Dezimalzeichen Dezimal;
     bool Gezeigt = false;
+
+    // The tools: the report's fields for the session, Start's answer for
+    // the curve until the fields change, and the tools' windows while open.
+    morvalen::Berichtsangaben Angaben;
+    std::optional<morvalen::Umwertungsergebnis> LetzterStart;
+    QPointer<morvalen::Grenzdialog> Grenzfenster;
+    QPointer<morvalen::Kurvenfenster> Kurvenansicht;
 };

@@ -1,17 +1,70 @@
 #include "skalenbox.h"
 
 #include <QAbstractItemView>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QStyleOptionComboBox>
+#include <QStyledItemDelegate>
 
 namespace morvalen {
+namespace {
+
+// The application's style, but the list of a box drops down instead of
+// opening as a menu. One for all boxes: a style sheet on each of them made
+// a style and a cache of rules per box and per part of its list, the
+// biggest share of the window's memory beyond a bare window's.
+class Listenstil : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hinweis, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* antwort) const override
+    {
+        if (hinweis == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hinweis, option, widget, antwort);
+    }
+};
+
+QStyle* GemeinsamerListenstil()
+{
+    // Made with the application and gone with it; the boxes are gone first.
+    static QPointer<Listenstil> stil;
+    if (!stil) {
+        stil = new Listenstil(QStyleFactory::create(QApplication::style()->name()));
+        stil->setParent(QCoreApplication::instance());
+    }
+    return stil;
+}
+
+// The rows of the list at their fixed height.
+class Zeilen : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), Skalenbox::ZeilenHoehe};
+    }
+};
+
+}  // namespace
+
+Skalenbox::Skalenbox(QWidget* eltern) : QComboBox(eltern)
+{
+    // The style first: the list is built when it is set, and built in menu
+    // mode it would never show a scroll bar.
+    setStyle(GemeinsamerListenstil());
+    setItemDelegate(new Zeilen(this));
+    setMaxVisibleItems(MaxZeilen);
+}
 
 void Skalenbox::showPopup()
 {
-    // Watched from the first opening on: by then the list has been built in
-    // the drop-down mode of the style sheet. Installed after the list's own
-    // key handling, so it comes first.
+    // Installed after the list's own key handling, so it comes first.
     if (!listeBeobachtet_) {
         view()->installEventFilter(this);
         listeBeobachtet_ = true;

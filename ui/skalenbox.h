@@ -1,7 +1,10 @@
 #pragma once
 // A scale list of the converter page. It takes no Tab, but once clicked it
 // shows its focus frame at once (Fusion waits for a key), and in its open
-// list Space takes the current item as Return does.
+// list Space takes the current item as Return does. Its list drops down
+// below it, at most MaxZeilen rows of ZeilenHoehe pixels with a scroll bar
+// for the rest (Fusion would lay it over the box as a menu and ignore the
+// row limit).
 
 #include <QComboBox>
 
@@ -10,7 +13,10 @@ namespace morvalen {
 class Skalenbox : public QComboBox {
     Q_OBJECT
 public:
-    using QComboBox::QComboBox;
+    static constexpr int MaxZeilen = 6;
+    static constexpr int ZeilenHoehe = 16;
+
+    explicit Skalenbox(QWidget* eltern = nullptr);
 
     void showPopup() override;
     void hidePopup() override;

@@ -70,11 +70,6 @@ protected:
     }
 };
 
-// Combo boxes drop their list below them (Fusion would lay it over the box
-// as a menu and ignore the row limit), 6 rows of 16 pixels.
-const char* const KomboStil = "QComboBox { combobox-popup: 0; }"
-                              "QComboBox QAbstractItemView::item { height: 16px; }";
-
 QGroupBox* NeueGruppe(QWidget* eltern, const char* name, std::string_view titel, QRect lage)
 {
     auto* gruppe = new QGroupBox(morvalen::AlsText(titel), eltern);
@@ -99,11 +94,7 @@ QComboBox* NeueSkalenbox(QWidget* eltern, const morvalen::Werkstoffeintrag& eint
     for (std::string_view skala : eintrag.Skalen)
         box->addItem(QString::fromLatin1(skala.data(), static_cast<qsizetype>(skala.size())));
     box->setGeometry(lage);
-    // The style sheet before the font: set after it, Fusion would build the
-    // list in its menu mode, which never shows a scroll bar.
-    box->setStyleSheet(QString::fromLatin1(KomboStil));
     box->setFont(morvalen::Schrift(13, true));
-    box->setMaxVisibleItems(6);
     // Reached by the mouse only.
     box->setFocusPolicy(Qt::ClickFocus);
     return box;

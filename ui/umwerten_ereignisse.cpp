@@ -39,6 +39,8 @@ void TFormular1::Anzeige()
     EinheitAus = ComboAus->currentText().toStdString();
     EditResult->setText(morvalen::AlsText(morvalen::VeraltetesErgebnis));
     Ansage->Verstumme();
+    LetzterStart.reset();
+    ZeichneKurve();
 }
 
 void TFormular1::WerkstoffClick()
@@ -95,6 +97,8 @@ void TFormular1::SpeedButtonStartClick()
         Ansage->Sage(EditResult->text());
     } else
         morvalen::Fehlermeldung(this, QString::fromStdString(morvalen::Fehlertext(ergebnis)));
+    LetzterStart = ergebnis;
+    ZeichneKurve();
 }
 
 morvalen::Eingabefeld* TFormular1::Feld(int feld) const
@@ -131,4 +135,9 @@ void TFormular1::ErgebnisVeraltet()
 {
     EditResult->setText(morvalen::AlsText(morvalen::VeraltetesErgebnis));
     Ansage->Verstumme();
+    // The curve loses its marks with the result, once.
+    if (LetzterStart) {
+        LetzterStart.reset();
+        ZeichneKurve();
+    }
 }

@@ -13,6 +13,7 @@
 #include "bericht.h"
 #include "dezimalzeichen.h"
 #include "eingabefelder.h"
+#include "fensterwerkzeuge.h"
 #include "grenzwerte.h"
 #include "kurve.h"
 #include "skalenwahl.h"
@@ -227,7 +228,7 @@ public:
     // {art: "Ergebniszeile" | "Meldung" | "Fehler", text, feld, kurve}; for a
     // Fehler the text is the error report. feld is what the result field
     // shows now, or null where it stays as it is. kurve is the curve of the
-    // table and scales, {svg, beschreibung}, with the result and the
+    // table and scales, {svg, svgSchmal, beschreibung}, with the result and the
     // readings marked as morvalen-umwerten --kurve marks them; null for the
     // same scale twice.
     val Start(val felder, int spalteEin, int spalteAus, const std::string& einheitEin,
@@ -279,22 +280,19 @@ private:
     val Kurvenbild(const Umwertungsergebnis& ergebnis, const JsFelder& felder,
                    const std::string& einheitEin, const std::string& einheitAus) const
     {
-        Kurvenanfrage anfrage;
-        anfrage.Tabelle = tabelle_.TabellenName;
-        anfrage.Ein = einheitEin;
-        anfrage.Aus = einheitAus;
-        anfrage.Ergebnis = KurvenergebnisVon(ergebnis);
-        // The readings Start counted: the fields' positive values.
-        for (int f = 0; f < AnzahlFelder; ++f) {
-            const Zahl zahl = LiesZahl(felder.Text(f), dezimal_);
-            if (zahl && zahl.Wert > 0.0f)
-                anfrage.Messwerte.push_back(zahl.Wert);
-        }
+        // The readings Start counted: the fields' positive values, as the window marks them.
+        std::array<std::string, AnzahlFelder> texte;
+        for (int f = 0; f < AnzahlFelder; ++f)
+            texte[static_cast<std::size_t>(f)] = felder.Text(f);
+        const Kurvenanfrage anfrage = Fensterkurvenanfrage(tabelle_.TabellenName, einheitEin,
+                                                           einheitAus, texte, dezimal_, &ergebnis);
         const Kurve kurve = BerechneKurve(anfrage, dezimal_);
         if (!kurve.Gueltig())
             return val::null();
         val bild = val::object();
         bild.set("svg", AlsText(KurvenSvg(kurve, dezimal_)));
+        // For a phone's column: the page takes it below 480 pixels.
+        bild.set("svgSchmal", AlsText(KurvenSvg(kurve, dezimal_, Kurvensatz::Schmal)));
         bild.set("beschreibung", AlsText(Kurvenbeschreibung(kurve, dezimal_)));
         return bild;
     }
@@ -365,6 +363,10 @@ val Seitentexte()
                                 anzeige::RockwellZeilen()));
     texte.set("Info",
               seite(anzeige::InfoUeberschrift(), anzeige::InfoName(), anzeige::InfoZeilen()));
+    // The method texts in a phone's column: running text, not the window's lines.
+    texte["Vickers"].set("fliesstext", AlsText(anzeige::Fliesstext(anzeige::VickersZeilen())));
+    texte["Brinell"].set("fliesstext", AlsText(anzeige::Fliesstext(anzeige::BrinellZeilen())));
+    texte["Rockwell"].set("fliesstext", AlsText(anzeige::Fliesstext(anzeige::RockwellZeilen())));
     // The method pictures' text alternatives: the formulas they show.
     texte["Vickers"].set("bildtext", AlsText(anzeige::VickersBildtext()));
     texte["Brinell"].set("bildtext", AlsText(anzeige::BrinellBildtext()));

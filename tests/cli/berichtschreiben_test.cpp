@@ -44,13 +44,13 @@ TEST(Berichtschreiben, GescheitertesZeichnenIstEinSatzOhneDatei)
 {
     const std::string ordner = NeuerOrdner("zeichnen");
     const std::string pdf = ordner + "/b.pdf";
-    ASSERT_EQ(umwerten::SchreibeBericht(Dokument("Probe 4711"), pdf, Modul), std::nullopt);
+    ASSERT_EQ(SchreibeBericht(Dokument("Probe 4711"), pdf, Modul), std::nullopt);
     ASSERT_TRUE(std::filesystem::exists(pdf));
     std::filesystem::remove(pdf);
     for (const char* zeichen : {"\uFFFF", "\uFDD0", "\U0010FFFE"}) {
         SCOPED_TRACE(zeichen);
         const std::optional<std::string> fehler =
-            umwerten::SchreibeBericht(Dokument(std::string("Probe ") + zeichen), pdf, Modul);
+            SchreibeBericht(Dokument(std::string("Probe ") + zeichen), pdf, Modul);
         ASSERT_TRUE(fehler.has_value());
         EXPECT_TRUE(fehler->starts_with("Der Bericht lässt sich nicht schreiben: Das PDF lässt "
                                         "sich nicht zeichnen (cairo: "))

@@ -16,7 +16,7 @@
 
 namespace {
 
-using morvalen::umwerten::SchreibeDateiSicher;
+using morvalen::SchreibeDateiSicher;
 namespace fs = std::filesystem;
 
 std::size_t AnzahlDateien(const std::string& ordner)

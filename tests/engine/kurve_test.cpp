@@ -2,6 +2,7 @@
 // pair of scales, the SVG's own numbers read back, the texts and the marks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <regex>
@@ -328,6 +329,60 @@ TEST(Kurve, GrenzeWeitAusserhalbBleibtAusDemBild)
     EXPECT_EQ(fern.find(">obere Grenze"), std::string::npos);
     EXPECT_NE(fern.find(">untere Grenze 150 HV</text>"), std::string::npos);
     EXPECT_TRUE(Wohlgeformt(fern));
+}
+
+// The phone's layout: no label below 12 units in a drawing 320 units wide,
+// meant to be shown at about 320 pixels; the same points and lines as the
+// wide one, with every mark, for every table and pair of scales.
+TEST(Kurve, SchmalerSatzMitLesbarenBeschriftungen)
+{
+    const std::regex schrift(R"re(font-size="([0-9.]+)")re");
+    const std::regex daten(R"re(data-[a-z]+="[^"]*")re");
+    const auto alle = [](const std::string& svg, const std::regex& muster) {
+        std::vector<std::string> treffer;
+        for (auto it = std::sregex_iterator(svg.begin(), svg.end(), muster);
+             it != std::sregex_iterator(); ++it)
+            treffer.push_back(it->str());
+        return treffer;
+    };
+    for (int w = 0; w < AnzahlWerkstoffe; ++w) {
+        const Werkstoffeintrag& eintrag = Werkstoffkatalog[static_cast<std::size_t>(w)];
+        for (std::size_t b = 1; b < eintrag.Skalen.size(); ++b) {
+            SCOPED_TRACE(std::string(eintrag.TabellenName) + " " + std::string(eintrag.Skalen[b]));
+            Kurvenanfrage anfrage;
+            anfrage.Tabelle = eintrag.TabellenName;
+            anfrage.Ein = eintrag.Skalen[0];
+            anfrage.Aus = eintrag.Skalen[b];
+            const Kurve ohne = BerechneKurve(anfrage, Komma);
+            ASSERT_TRUE(ohne.Gueltig());
+            // Every mark there is, so that each kind of label is drawn.
+            const Kurvenpunkt& mitte = ohne.Punkte[ohne.Punkte.size() / 2];
+            anfrage.Ergebnis = Kurvenergebnis{mitte.Ein, mitte.Aus, "1234", true};
+            anfrage.Unten =
+                Kurvengrenze{ohne.Punkte.front().Ein, ohne.Punkte.front().Aus, {}, true};
+            anfrage.Oben = Kurvengrenze{ohne.Punkte.back().Ein, ohne.Punkte.back().Aus, {}, false};
+            anfrage.Messwerte = {mitte.Ein};
+            const Kurve kurve = BerechneKurve(anfrage, Komma);
+            const std::string schmal = KurvenSvg(kurve, Komma, Kurvensatz::Schmal);
+            const std::string breit = KurvenSvg(kurve, Komma);
+            EXPECT_TRUE(Wohlgeformt(schmal));
+            EXPECT_NE(schmal.find(R"(width="320" )"), std::string::npos);
+            EXPECT_NE(schmal.find(R"(viewBox="0 0 320 )"), std::string::npos);
+            const std::vector<std::string> groessen = alle(schmal, schrift);
+            ASSERT_FALSE(groessen.empty());
+            for (const std::string& g : groessen)
+                EXPECT_GE(std::stod(g.substr(11)), 12.0) << g;
+            EXPECT_EQ(alle(schmal, daten), alle(breit, daten));
+            for (const char* wort : {"Ergebnis", "Grenze", "Messwerte", "1234"})
+                EXPECT_NE(schmal.find(wort), std::string::npos) << wort;
+            // The heading's words all there, in lines that fit the width.
+            std::string kopf = "Tabelle " + kurve.TabellenName + ": " + kurve.Werkstoff;
+            for (std::size_t wort = 0, ende; wort < kopf.size(); wort = ende + 1) {
+                ende = std::min(kopf.find(' ', wort), kopf.size());
+                EXPECT_NE(schmal.find(kopf.substr(wort, ende - wort)), std::string::npos);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ import { RichteTastenEin } from './tasten.js';
 import { RichteZugangEin, SageAn } from './zugang.js';
 import { RichteGrenzenEin } from './grenzen.js';
 import { ZeigeKurve, VerbergeKurve } from './kurve.js';
+import { Telefonspalte, NachSpalte } from './telefon.js';
 import { RichteBerichtEin, ZeigeBericht } from './bericht.js';
 
 const $ = (id) => document.getElementById(id);
@@ -74,8 +75,11 @@ function fuelleTexte(texte) {
   ];
   for (const [gruppe, memo, text] of seiten) {
     $(gruppe).querySelector('legend').textContent = text.ueberschrift;
-    $(memo).value = text.zeilen.join('\n');
     $(memo).setAttribute('aria-label', text.name);
+    // The window's lines, or in a phone's column the method texts as running text.
+    NachSpalte(() => {
+      $(memo).value = Telefonspalte() && text.fliesstext ? text.fliesstext : text.zeilen.join('\n');
+    });
   }
   const u = texte.Umwerten;
   $('Werkstoff').querySelector('legend').textContent = u.werkstoff;

@@ -3,6 +3,7 @@ morvalen-umwerten --kurve for the same request, its description as the
 picture's text, redrawn on every Start, gone when a scale changes; on a
 phone within the column. Screenshot docs/screenshots/web-kurve.png."""
 
+import re
 import subprocess
 import tempfile
 import urllib.parse
@@ -107,7 +108,8 @@ def test_telefon_ohne_waagrechtes_scrollen(browser, breite):
             lambda b: b.execute_script("return document.documentElement.dataset.bereit") == "ja")
         tippe(browser, browser.find_element("css selector", "input[name=Werkstoff][value='2']"))
         tippe(browser, element(browser, "SpeedButtonStart"))
-        assert svg_der_seite(browser) is not None
+        svg = svg_der_seite(browser)
+        assert svg is not None
         geladen(browser)
         befund = browser.execute_script("""
             const r = document.getElementById('KurvenBild').getBoundingClientRect();
@@ -115,8 +117,10 @@ def test_telefon_ohne_waagrechtes_scrollen(browser, breite):
                     seite: document.documentElement.scrollWidth, fenster: innerWidth};""")
         assert befund["seite"] <= befund["fenster"], "waagrecht gescrollt"
         assert befund["links"] >= 0 and befund["rechts"] <= befund["fenster"]
-        # The picture keeps its proportions.
-        assert befund["hoehe"] == pytest.approx(befund["breite"] * 300 / 480, abs=1)
+        # The engine's narrow drawing, and it keeps its proportions.
+        b, h = map(float, re.search(r'viewBox="0 0 ([0-9.]+) ([0-9.]+)"', svg).groups())
+        assert b == 320
+        assert befund["hoehe"] == pytest.approx(befund["breite"] * h / b, abs=1)
     finally:
         browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
         browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})

@@ -162,3 +162,56 @@ def test_skalenliste_der_tasten(browser, breite, schrift, zeile):
     finally:
         browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
         browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+
+
+# The curve as shown: its viewBox width, and its smallest label in CSS px
+# (the SVG's units times the picture's width over its viewBox).
+KURVENSCHRIFT = """
+  const bild = document.getElementById('KurvenBild');
+  const svg = decodeURIComponent(bild.getAttribute('src').split(',')[1]);
+  const doc = new DOMParser().parseFromString(svg, 'image/svg+xml');
+  const einheiten = doc.documentElement.viewBox.baseVal.width;
+  const groesse = (e) => {
+    for (; e && e.getAttribute; e = e.parentNode)
+      if (e.getAttribute('font-size')) return parseFloat(e.getAttribute('font-size'));
+    return 16;
+  };
+  const kleinste = Math.min(...[...doc.querySelectorAll('text')].map(groesse));
+  return [einheiten, kleinste * bild.getBoundingClientRect().width / einheiten];
+"""
+
+
+def test_kurve_und_methodentext_in_der_spalte(browser):
+    """At 360 x 640 the engine's narrow curve, no label below 12 px, and the
+    method texts as running text; widened to the window, the wide curve and
+    the window's lines come back without a new Start."""
+    geraet(browser, 360, 640)
+    try:
+        browser.get(SEITE.as_uri())
+        WebDriverWait(browser, 20).until(
+            lambda b: b.execute_script("return document.documentElement.dataset.bereit") == "ja")
+        tippe(browser, browser.find_element(By.CSS_SELECTOR, "input[name=Werkstoff][value='2']"))
+        Select(element(browser, "ComboBox3")).select_by_visible_text("HRC")
+        Select(element(browser, "ComboBox3a")).select_by_visible_text("HV")
+        tippe(browser, element(browser, "Edit1"))
+        ActionChains(browser).send_keys(Keys.BACK_SPACE, "45").perform()
+        tippe(browser, element(browser, "SpeedButtonStart"))
+        WebDriverWait(browser, 10).until(
+            lambda b: not b.execute_script("return document.getElementById('Kurve').hidden"))
+        einheiten, kleinste = browser.execute_script(KURVENSCHRIFT)
+        assert einheiten == 320
+        assert kleinste >= 12, kleinste
+        vickers = element(browser, "MemoVickers").get_attribute("value")
+        assert "geraden Pyramide mit einer" in vickers
+        assert "vermessen.\n\nDie Vickershärte" in vickers
+        for memo in ("MemoBrinell", "MemoRockwell"):
+            text = element(browser, memo).get_attribute("value")
+            assert " \n" not in text and "\n\n" in text, memo
+
+        geraet(browser, 640, 800, mobil=False)
+        WebDriverWait(browser, 10).until(
+            lambda b: b.execute_script(KURVENSCHRIFT)[0] == 480)
+        assert "geraden \nPyramide" in element(browser, "MemoVickers").get_attribute("value")
+    finally:
+        browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})

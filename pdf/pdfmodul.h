@@ -8,7 +8,7 @@
 
 #include "bericht.h"
 
-namespace morvalen::umwerten {
+namespace morvalen {
 
 // The function the module exports, by the name PdfFunktionsname.
 // seitentext: the engine's foot of a page, with the report's number and
@@ -21,4 +21,4 @@ using PdfFunktion = Pdffehler (*)(const Bericht& bericht, Seitentext seitentext,
 
 inline constexpr const char* PdfFunktionsname = "morvalen_bericht_pdf";
 
-}  // namespace morvalen::umwerten
+}  // namespace morvalen

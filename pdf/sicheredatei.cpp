@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace morvalen::umwerten {
+namespace morvalen {
 namespace {
 
 std::string Satz(const std::string& pfad, std::string_view grund)
@@ -172,4 +172,4 @@ std::optional<std::string> SchreibeDateiSicher(const std::string& pfad, std::str
     return std::nullopt;
 }
 
-}  // namespace morvalen::umwerten
+}  // namespace morvalen

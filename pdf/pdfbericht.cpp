@@ -14,7 +14,7 @@
 
 #include "pdfmodul.h"
 
-namespace morvalen::umwerten {
+namespace morvalen {
 namespace {
 
 // A4 in points, and the margins.
@@ -652,15 +652,16 @@ Pdffehler Schreibe(const Bericht& bericht, Seitentext seitentext, std::string& p
 }
 
 }  // namespace
-}  // namespace morvalen::umwerten
+}  // namespace morvalen
 
 extern "C" __attribute__((visibility("default"))) morvalen::Pdffehler
-morvalen_bericht_pdf(const morvalen::Bericht& bericht, morvalen::umwerten::Seitentext seitentext,
+morvalen_bericht_pdf(const morvalen::Bericht& bericht, morvalen::Seitentext seitentext,
                      std::string& pdf, std::string& grund)
 {
     // The caches of pango, cairo and fontconfig stay to the end of the
     // process: pango's worker thread may still hold the font map, so
-    // freeing them here aborts at random. The leak checker is told of them
-    // by tests/leckpruefung.supp.
-    return morvalen::umwerten::Schreibe(bericht, seitentext, pdf, grund);
+    // freeing them here aborts at random, and the window calls the module
+    // again and again. The leak checker is told of them by
+    // tests/leckpruefung.supp.
+    return morvalen::Schreibe(bericht, seitentext, pdf, grund);
 }

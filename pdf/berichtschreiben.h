@@ -7,9 +7,9 @@
 #include <string>
 
 #include "bericht.h"
-#include "dezimalumgebung.h"
+#include "umgebung.h"
 
-namespace morvalen::umwerten {
+namespace morvalen {
 
 // Now in local time; with SOURCE_DATE_EPOCH set, that moment in UTC, so
 // that a build or a test makes the same report twice.
@@ -21,4 +21,4 @@ Zeitpunkt Jetzt(const Umgebung& umgebung);
 std::optional<std::string> SchreibeBericht(const Bericht& bericht, const std::string& pfad,
                                            const Umgebung& umgebung);
 
-}  // namespace morvalen::umwerten
+}  // namespace morvalen

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace morvalen::umwerten {
+namespace morvalen {
 
 // The name that writes to standard output, as "-" reads standard input.
 inline constexpr std::string_view Standardausgabe = "-";
@@ -24,4 +24,4 @@ std::optional<std::string> SchreibeDateiSicher(const std::string& pfad, std::str
 // C locale's English); "Sie" is the file.
 std::string Fehlergrund(int fehlernummer);
 
-}  // namespace morvalen::umwerten
+}  // namespace morvalen

@@ -10,7 +10,7 @@
 #include "pdfmodul.h"
 #include "sicheredatei.h"
 
-namespace morvalen::umwerten {
+namespace morvalen {
 namespace {
 
 constexpr std::string_view Modulname = "morvalen-pdf.so";
@@ -102,4 +102,4 @@ std::optional<std::string> SchreibeBericht(const Bericht& bericht, const std::st
     return SchreibeDateiSicher(pfad, pdf);
 }
 
-}  // namespace morvalen::umwerten
+}  // namespace morvalen
