@@ -109,19 +109,21 @@ def deutsche_umgebung():
     return umgebung
 
 
-# Orca opens its debug file with Python's default buffering; line by line,
-# the log can be followed while it runs.
+# Orca as /usr/bin/orca starts it, but with its debug file written line by
+# line, so that the log can be followed while it runs, and without its
+# refusal to start beside another Orca of the same user elsewhere on the
+# machine (another test, another session): ours has its own bus.
 ORCA = """
-import builtins, runpy, sys
-ziel = sys.argv[1]
-offen = builtins.open
-def zeilenweise(datei, modus="r", *a, **k):
-    if datei == ziel and "w" in modus and "b" not in modus:
-        k["buffering"] = 1
-    return offen(datei, modus, *a, **k)
-builtins.open = zeilenweise
-sys.argv = ["orca", "--debug-file=" + ziel, "--user-prefs=" + sys.argv[2]]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+import sys
+from orca import debug
+debug.debugLevel = debug.LEVEL_ALL
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(sys.argv[1], "w", buffering=1)
+from orca import orca
+einstellungen = orca.getSettingsManager()
+einstellungen.activate(sys.argv[2], {})
+sys.path.insert(0, einstellungen.getPrefsDir())
+sys.exit(orca.main())
 """
 
 try:
