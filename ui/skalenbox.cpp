@@ -1,6 +1,7 @@
 #include "skalenbox.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QStyleOptionComboBox>
@@ -17,6 +18,12 @@ void Skalenbox::showPopup()
         listeBeobachtet_ = true;
     }
     QComboBox::showPopup();
+    // The current scale has the focus in the open list: a screen reader says it.
+    if (QAccessible::isActive() && view()->currentIndex().isValid()) {
+        QAccessibleEvent fokus(view(), QAccessible::Focus);
+        fokus.setChild(view()->currentIndex().row());
+        QAccessible::updateAccessibility(&fokus);
+    }
 }
 
 void Skalenbox::hidePopup()

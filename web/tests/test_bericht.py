@@ -150,7 +150,8 @@ def test_bezeichnung_wie_auf_der_befehlszeile(seite, tmp_path):
     assert ["Form:", "none"] in [z.split() for z in info.splitlines()]
     assert flach(text).count("Bezeichnung") == 1
     assert f"Bezeichnung {flach(harmlos)}" in flach(text)
-    assert [b for b in axe_befunde(seite) if b[1] in ("serious", "critical")] == []
+    # The open view is the page's one main landmark, nothing outside one.
+    assert axe_befunde(seite) == []
 
     # Kept while the page lives: back, a new report, and the limit check's.
     ActionChains(seite).send_keys(Keys.ESCAPE).perform()
