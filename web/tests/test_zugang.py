@@ -7,7 +7,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
-from conftest import axe_befunde, element, umwerten
+from conftest import axe_pruefen, element, umwerten
 from test_seiten import vorn
 from test_umwertung import tippe_messwert
 
@@ -303,26 +303,23 @@ def test_werkstoff_und_skala_werden_angesagt(seite):
     assert liste(seite) is None and fokus(seite) == "Edit1"
 
 
-def axe_ohne_befunde(seite, zustand):
-    befunde = axe_befunde(seite)
-    assert befunde == [], (zustand, befunde)
-
-
 def test_axe_in_jedem_zustand(seite):
-    axe_ohne_befunde(seite, "Anfang")
+    # Each state through axe, as every test's are around each action: the
+    # open list, after Start, and every page in front.
+    axe_pruefen(seite, "Anfang")
     tasten(seite, Keys.TAB)
     mit_alt(seite, Keys.DOWN)
     assert liste(seite) is not None
-    axe_ohne_befunde(seite, "offene Skalenliste")
+    axe_pruefen(seite, "offene Skalenliste")
     tasten(seite, Keys.ESCAPE)
     tippe_messwert(seite, element(seite, "Edit1"), "200")
     tasten(seite, Keys.ENTER)
     WebDriverWait(seite, 5).until(lambda s: element(s, "EditResult").get_attribute("value")
                                   != "?")
-    axe_ohne_befunde(seite, "nach Start")
+    axe_pruefen(seite, "nach Start")
     for taste in "hvbri":
         mit_alt(seite, taste)
-        axe_ohne_befunde(seite, "Seite " + taste)
+        axe_pruefen(seite, "Seite " + taste)
 
 
 def test_fokusrahmen_der_memos(seite):
@@ -336,14 +333,6 @@ def test_fokusrahmen_der_memos(seite):
     hell = 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
     flaeche = 0.2126 * 0.8632 + 0.7152 * 0.8632 + 0.0722 * 0.8632  # #efefef
     assert (flaeche + 0.05) / (hell + 0.05) >= 3
-
-
-@pytest.mark.parametrize("taste", ["u", "h", "v"])
-def test_axe_ohne_schwere_befunde(seite, taste):
-    mit_alt(seite, taste)
-    befunde = axe_befunde(seite)
-    assert [b for b in befunde if b[1] in ("serious", "critical")] == []
-    assert not {b[0] for b in befunde} & {"page-has-heading-one", "region"}, befunde
 
 
 def rohbreite(seite, ident):
