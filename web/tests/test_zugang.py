@@ -9,6 +9,7 @@ from selenium.webdriver.support.ui import Select, WebDriverWait
 
 from conftest import axe_pruefen, element, umwerten
 from test_seiten import vorn
+from test_telefon import geraet
 from test_umwertung import tippe_messwert
 
 TABELLEN = ["A.1", "B.3", "B.2", "B.4", "C.2", "D.2", "E.2"]
@@ -250,8 +251,23 @@ RUNDEN = [
 FENSTERSTOPPS = {stopp for _, kette in RUNDEN for stopp in kette}
 
 
+@pytest.fixture(params=[None, (360, 740)], ids=["Fenster", "Telefon"])
+def groesse(request, seite):
+    """The page as the window, and in a phone's column, where the pages lie
+    one over the other in the flow and a covered one may be the longer."""
+    if request.param:
+        geraet(seite, *request.param)
+        seite.refresh()
+        WebDriverWait(seite, 20).until(
+            lambda b: b.execute_script("return document.documentElement.dataset.bereit") == "ja")
+    yield request.param
+    if request.param:
+        seite.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        seite.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+
+
 @pytest.mark.parametrize("taste,fenster", RUNDEN, ids=[r[0] for r in RUNDEN])
-def test_tab_geht_rund_ueber_die_vordere_seite(seite, taste, fenster):
+def test_tab_geht_rund_ueber_die_vordere_seite(seite, groesse, taste, fenster):
     # Tab a whole round and Shift+Tab back: the page in front's stops, then
     # the controls below the window, and from the last to the first again;
     # each stop is on screen, none on a covered page, never the body.
