@@ -134,9 +134,10 @@ def tab_runde(wurzel, seite, taste, stopps):
             if not zeigt(objekt):
                 fehler("%s: %r hat den Fokus und ist nicht zu sehen" % (seite, objekt.name))
             namen.append(objekt.name)
+    # Shift+Tab goes the same round backwards, stop for stop.
     vor, zurueck = namen[:stopps + 1], namen[stopps + 1:]
-    if len(set(vor)) != stopps or vor[0] != vor[-1] or zurueck[stopps - 1] != vor[-1] \
-            or set(zurueck) != set(vor):
+    if len(set(vor)) != stopps or vor[0] != vor[-1] \
+            or zurueck != (vor[-2::-1] + vor[-2::-1])[:stopps + 1]:
         fehler("%s: keine Runde über %d Felder: %r" % (seite, stopps, namen))
     print("Tab-Runde %s: %s" % (seite, " > ".join(vor)))
 

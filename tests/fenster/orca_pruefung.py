@@ -178,6 +178,11 @@ try:
     warte_auf("die geöffnete Liste", lambda s: any(z.startswith("HV") for z in s), ab)
     warte_auf_ruhe()
     print("Liste geöffnet:", " | ".join(gesagt(ab)))
+    # The open list by its name, before its current scale.
+    offen = [z.strip(" .") for z in gesagt(ab)]
+    skala = next(i for i, z in enumerate(offen) if z.startswith("HV"))
+    if "Messgröße" not in offen[:skala]:
+        fehler("die geöffnete Liste ohne ihren Namen")
     ab = marke()
     tasten("Down")
     warte_auf_ruhe()
