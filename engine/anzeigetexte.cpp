@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "eingabefelder.h"
 #include "morvalen/version.h"
 
 // The source is UTF-8, as every text the front-ends show.
@@ -461,6 +462,24 @@ std::string_view NameMesswert(int feld)
 std::string_view NameErgebnis()
 {
     return "Ergebnis"sv;
+}
+
+std::string WerkstoffAnsage(int werkstoff, std::string_view ein, std::string_view aus)
+{
+    const Werkstoffeintrag& eintrag = Werkstoffkatalog[static_cast<std::size_t>(werkstoff)];
+    std::string text = "Werkstoff ";
+    text.append(eintrag.Name).append(", Tabelle ").append(eintrag.TabellenName).append(". ");
+    text.append(NameMessgroesse()).append(" ").append(ein).append(", gesuchte Größe ");
+    text.append(aus).append(".");
+    return text;
+}
+
+std::string SkalenAnsage(bool gesucht, std::string_view skala)
+{
+    std::string text(gesucht ? NameGesuchteGroesse() : NameMessgroesse());
+    text.append(" ").append(skala).append(". ").append(NameErgebnis()).append(" ");
+    text.append(VeraltetesErgebnis);
+    return text;
 }
 
 std::string_view TastenUeberschrift()

@@ -75,6 +75,13 @@ std::string_view NameMesswert(int feld);  // "Messwert Nr. 1" for field 0 ...
 std::string_view NameErgebnis();
 std::string_view NameWerkstoff(int werkstoff);  // a material item: its caption, no blanks
 
+// What a screen reader is told after the material changed: the material,
+// its table and the scales now chosen ("Werkstoff Kaltarbeitsstahl, Tabelle
+// C.2. Messgröße HV, gesuchte Größe HB."); and after a scale was picked: the
+// list, its scale and the result reset to "?" ("Messgröße HRC. Ergebnis ?").
+std::string WerkstoffAnsage(int werkstoff, std::string_view ein, std::string_view aus);
+std::string SkalenAnsage(bool gesucht, std::string_view skala);
+
 // The keys that add to the mouse, as the browser page lists them below the
 // window: a heading, one line per key or group of keys, and the note on the
 // browser's own modifier for its access keys.

@@ -3,26 +3,40 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "zugang.h"
+
 namespace morvalen {
 namespace {
+
+// On a covered page it is not showing, as nothing there is.
+class AnsageZugang : public QAccessibleWidget {
+public:
+    explicit AnsageZugang(QWidget* ansage) : QAccessibleWidget(ansage, QAccessible::Notification) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        zustand.invisible = zustand.invisible || VerdecktImFenster(widget());
+        return zustand;
+    }
+};
 
 QAccessibleInterface* AnsageFabrik(const QString& klasse, QObject* objekt)
 {
     if (klasse == QLatin1String("morvalen::Ergebnisansage"))
-        return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Notification);
+        return new AnsageZugang(static_cast<QWidget*>(objekt));
     return nullptr;
 }
 
 }  // namespace
 
-Ergebnisansage::Ergebnisansage(QWidget* eltern) : QWidget(eltern)
+Ergebnisansage::Ergebnisansage(QWidget* eltern, const QString& name) : QWidget(eltern)
 {
     static const bool eingerichtet = [] {
         QAccessible::installFactory(AnsageFabrik);
         return true;
     }();
     Q_UNUSED(eingerichtet);
-    setObjectName(QStringLiteral("Ergebnisansage"));
+    setObjectName(name);
     setGeometry(0, 0, 0, 0);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);

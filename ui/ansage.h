@@ -4,7 +4,8 @@
 // So the result line also goes to this notification, which has no size and
 // takes neither focus nor clicks; each new result shows it afresh, and a
 // screen reader speaks a notification as it appears, wherever the focus is.
-// It is hidden while the result field shows "?".
+// It is hidden while the result field shows "?". The window has a second
+// one for a change of material or scale.
 
 #include <QWidget>
 
@@ -13,7 +14,8 @@ namespace morvalen {
 class Ergebnisansage : public QWidget {
     Q_OBJECT
 public:
-    explicit Ergebnisansage(QWidget* eltern);
+    explicit Ergebnisansage(QWidget* eltern,
+                            const QString& name = QStringLiteral("Ergebnisansage"));
 
     void Sage(const QString& zeile);
     void Verstumme();

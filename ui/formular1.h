@@ -140,7 +140,8 @@ private:
     morvalen::Eingabefeld* Edit2 = nullptr;
     morvalen::Eingabefeld* Edit3 = nullptr;
     QLineEdit* EditResult = nullptr;
-    morvalen::Ergebnisansage* Ansage = nullptr;  // speaks a new result line
+    morvalen::Ergebnisansage* Ansage = nullptr;         // speaks a new result line
+    morvalen::Ergebnisansage* Auswahlansage = nullptr;  // ... a new material or scale
     // ComboBox1 ... ComboBox7 and ComboBox1a ... ComboBox7a, by material index.
     std::array<QComboBox*, morvalen::AnzahlWerkstoffe> ComboBoxEin{};
     std::array<QComboBox*, morvalen::AnzahlWerkstoffe> ComboBoxAus{};

@@ -1,7 +1,9 @@
 #include "skalenbox.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QProxyStyle>
@@ -70,6 +72,12 @@ void Skalenbox::showPopup()
         listeBeobachtet_ = true;
     }
     QComboBox::showPopup();
+    // The current scale has the focus in the open list: a screen reader says it.
+    if (QAccessible::isActive() && view()->currentIndex().isValid()) {
+        QAccessibleEvent fokus(view(), QAccessible::Focus);
+        fokus.setChild(view()->currentIndex().row());
+        QAccessible::updateAccessibility(&fokus);
+    }
 }
 
 void Skalenbox::hidePopup()

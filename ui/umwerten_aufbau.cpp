@@ -206,6 +206,7 @@ void TFormular1::BaueSeiteUmwerten()
     EditResult->setFont(morvalen::Schrift(13, true));
     EditResult->setReadOnly(true);
     Ansage = new morvalen::Ergebnisansage(GroupBoxResult);
+    Auswahlansage = new morvalen::Ergebnisansage(GroupBoxResult, QStringLiteral("Auswahlansage"));
 
     // For screen readers: the fields under their labels' names.
     using morvalen::anzeige::NameMesswert;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "ansage.h"
+#include "anzeigetexte.h"
 #include "berechnewert.h"
 #include "eingabefeld.h"
 #include "fehlermeldung.h"
@@ -39,20 +40,28 @@ void TFormular1::Anzeige()
     EinheitAus = ComboAus->currentText().toStdString();
     EditResult->setText(morvalen::AlsText(morvalen::VeraltetesErgebnis));
     Ansage->Verstumme();
+    Auswahlansage->Verstumme();
     LetzterStart.reset();
     ZeichneKurve();
 }
 
+// Told after the focus has moved to Nr. 1, so that it is the last thing
+// said: a screen reader starts each new utterance afresh.
 void TFormular1::WerkstoffClick()
 {
     Anzeige();
     Edit1->setFocus();
+    Auswahlansage->Sage(QString::fromStdString(
+        morvalen::anzeige::WerkstoffAnsage(WerkstoffGruppe->checkedId(), EinheitEin, EinheitAus)));
 }
 
 void TFormular1::EingabeChange()
 {
+    const bool gesucht = sender() == ComboAus;
     Anzeige();
     Edit1->setFocus();
+    Auswahlansage->Sage(QString::fromStdString(
+        morvalen::anzeige::SkalenAnsage(gesucht, gesucht ? EinheitAus : EinheitEin)));
 }
 
 void TFormular1::Edit1Change()
@@ -88,6 +97,7 @@ void TFormular1::EditCursorMerken()
 
 void TFormular1::SpeedButtonStartClick()
 {
+    Auswahlansage->Verstumme();
     const morvalen::Umwertungsanfrage anfrage{
         Tabelle, ComboEin->currentIndex(), ComboAus->currentIndex(), EinheitEin, EinheitAus,
         Dezimal};
@@ -135,6 +145,7 @@ void TFormular1::ErgebnisVeraltet()
 {
     EditResult->setText(morvalen::AlsText(morvalen::VeraltetesErgebnis));
     Ansage->Verstumme();
+    Auswahlansage->Verstumme();
     // The curve loses its marks with the result, once.
     if (LetzterStart) {
         LetzterStart.reset();

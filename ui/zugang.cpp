@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -165,6 +166,145 @@ private:
         return Abschnitt(ganz, Stuecke(ganz, art), offset, cursorPosition(), art, lage, anfang,
                          ende);
     }
+};
+
+// An item of a scale list's list: a scale. Shown, focused and selected as
+// the list on the screen: an item of a closed or covered list, or one
+// scrolled out of the open list, is not showing, and only the current item
+// of the open list has the focus. Qt's own items stay showing and focused
+// after the list has closed.
+class SkaleneintragZugang : public QAccessibleInterface {
+public:
+    SkaleneintragZugang(QAbstractItemView* liste, QComboBox* box, int zeile)
+        : liste_(liste), box_(box), zeile_(zeile)
+    {
+    }
+
+    bool isValid() const override
+    {
+        return liste_ && box_ && zeile_ < liste_->model()->rowCount(liste_->rootIndex());
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return liste_ ? liste_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(liste_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text art) const override
+    {
+        return art == QAccessible::Name && isValid() ? Index().data().toString() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!Offen())
+            return {};
+        const QRect ort = liste_->visualRect(Index());
+        return QRect(liste_->viewport()->mapToGlobal(ort.topLeft()), ort.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand;
+        if (!isValid())
+            return zustand;
+        zustand.selectable = true;
+        zustand.focusable = true;
+        const bool offen = Offen();
+        const bool imBild =
+            offen && liste_->viewport()->rect().intersects(liste_->visualRect(Index()));
+        zustand.invisible = !imBild;
+        zustand.offscreen = !imBild;
+        zustand.selected =
+            offen ? liste_->currentIndex().row() == zeile_ : box_->currentIndex() == zeile_;
+        zustand.focused = offen && liste_->hasFocus() && liste_->currentIndex().row() == zeile_;
+        return zustand;
+    }
+
+private:
+    bool Offen() const { return liste_ && box_ && liste_->isVisible() && !VerdecktImFenster(box_); }
+    QModelIndex Index() const
+    {
+        return liste_->model()->index(zeile_, box_->modelColumn(), liste_->rootIndex());
+    }
+
+    QPointer<QAbstractItemView> liste_;
+    QPointer<QComboBox> box_;
+    int zeile_;
+};
+
+// The open list of a scale list: named as its box, its scales as items, not
+// showing while closed.
+class SkalenlistenZugang : public QAccessibleWidget {
+public:
+    SkalenlistenZugang(QAbstractItemView* liste, QComboBox* box)
+        : QAccessibleWidget(liste, QAccessible::List), box_(box)
+    {
+    }
+    ~SkalenlistenZugang() override
+    {
+        for (QAccessible::Id id : std::as_const(eintraege_))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(box_.data());
+    }
+    QString text(QAccessible::Text art) const override
+    {
+        if (art == QAccessible::Name && box_)
+            return box_->accessibleName();
+        return QAccessibleWidget::text(art);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        zustand.invisible = zustand.invisible || !box_ || VerdecktImFenster(box_);
+        return zustand;
+    }
+    int childCount() const override { return box_ ? box_->count() : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        if (eintraege_.size() <= index)
+            eintraege_.resize(index + 1, 0);
+        QAccessible::Id& id = eintraege_[index];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(
+                new SkaleneintragZugang(static_cast<QAbstractItemView*>(widget()), box_, index));
+        return QAccessible::accessibleInterface(id);
+    }
+    int indexOfChild(const QAccessibleInterface* kind) const override
+    {
+        for (qsizetype i = 0; i < eintraege_.size(); ++i)
+            if (eintraege_.at(i) && QAccessible::accessibleInterface(eintraege_.at(i)) == kind)
+                return static_cast<int>(i);
+        return -1;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        const auto* liste = static_cast<QAbstractItemView*>(widget());
+        return liste->hasFocus() && liste->currentIndex().isValid()
+                   ? child(liste->currentIndex().row())
+                   : nullptr;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const auto* liste = static_cast<QAbstractItemView*>(widget());
+        const QModelIndex index = liste->indexAt(liste->viewport()->mapFromGlobal(QPoint(x, y)));
+        return index.isValid() ? child(index.row()) : nullptr;
+    }
+
+private:
+    QPointer<QComboBox> box_;
+    mutable QList<QAccessible::Id> eintraege_;
 };
 
 // A scale list: its name says which list it is, its value and its text the
@@ -753,8 +893,8 @@ private:
 
 // Asked first with the control's own class name, then with those of its
 // base classes; the first answer is the control's one interface in Qt's
-// cache, deleted with the control. Only the controls of the window itself:
-// its pop-up lists are windows of their own and keep Qt's interfaces.
+// cache, deleted with the control. Only the controls of the window itself,
+// and the scale lists' open lists; other pop-ups keep Qt's interfaces.
 QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt)
 {
     if (klasse == QLatin1String("morvalen::Bildknopf"))
@@ -763,6 +903,12 @@ QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt)
         return new SkalenZugang(static_cast<QComboBox*>(objekt));
     if (klasse == QLatin1String("QWidget") && IstSeite(objekt))
         return new SeitenZugang(static_cast<QWidget*>(objekt));
+    // A scale list's open list lies in a window of its own, the box's pop-up.
+    if (klasse == QLatin1String("QComboBoxListView"))
+        for (QObject* o = objekt->parent(); o; o = o->parent())
+            if (o->inherits("morvalen::Skalenbox"))
+                return new SkalenlistenZugang(static_cast<QAbstractItemView*>(objekt),
+                                              static_cast<QComboBox*>(o));
     auto* widget = qobject_cast<QWidget*>(objekt);
     if (!widget || klasse != QLatin1String(objekt->metaObject()->className()) ||
         widget->isWindow() || !widget->window()->inherits("TFormular1") ||

@@ -601,6 +601,20 @@ std::string Stapelfehler(const std::string& eingabename, const std::string& grun
 }  // namespace
 }  // namespace morvalen::web
 
+// What a screen reader is told after a change of material or scale, as in
+// the window.
+std::string Werkstoffansage(int werkstoff, const std::string& ein, const std::string& aus)
+{
+    if (werkstoff < 0 || werkstoff >= morvalen::AnzahlWerkstoffe)
+        return {};
+    return morvalen::anzeige::WerkstoffAnsage(werkstoff, ein, aus);
+}
+
+std::string Skalenansage(bool gesucht, const std::string& skala)
+{
+    return morvalen::anzeige::SkalenAnsage(gesucht, skala);
+}
+
 EMSCRIPTEN_BINDINGS(morvalen)
 {
     using namespace morvalen::web;
@@ -617,6 +631,8 @@ EMSCRIPTEN_BINDINGS(morvalen)
         .function("Bericht", &Sitzung::Bericht)
         .function("Zustand", &Sitzung::Zustand);
     emscripten::function("Katalog", &Katalog);
+    emscripten::function("Werkstoffansage", &Werkstoffansage);
+    emscripten::function("Skalenansage", &Skalenansage);
     emscripten::function("Katalogordnung", &Katalogordnung);
     emscripten::function("Seitentexte", &Seitentexte);
     emscripten::function("PruefeGrenzen", &Grenzen);

@@ -7,8 +7,12 @@ acts by keys as a user would and waits, step by step, for Orca's speech
 in the log. No speech server is needed: Orca logs each utterance
 ("SPEECH OUTPUT: '...'") before it hands it on.
 
-Each step waits for what must be said, bounded in time, then for Orca to
-fall quiet; what a step must not say is checked over everything Orca said.
+The steps: another material by the arrow key (its name, table and scales
+said once), the measured scale's list opened and a scale picked by keys
+(the current scale, then the new one and the result's "?"), and a field
+holding "420" focused (said whole, not "42"). Each step waits for what
+must be said, bounded in time, then for Orca to fall quiet; what must not
+be said is checked over everything Orca said.
 Arguments: the window program.
 """
 
@@ -153,15 +157,52 @@ try:
     warte_auf("das Fenster mit dem Werkstoff", lambda s: any("Radioknopf" in z for z in s), ab)
     warte_auf_ruhe()
 
-    # A field holding "420", reached by Shift+Tab: Orca must say all of it.
+    # Another material by the arrow key: the focus goes to Nr. 1, and the
+    # material, its table and the scales now chosen are said, once.
     ab = marke()
-    tasten("Tab")
-    warte_auf("Nr. 1", lambda s: any("Nr. 1" in z for z in s), ab)
+    tasten("Down")
+    werkstoff = "Werkstoff Vergütungsstahl im weichgeglühten und normalisierten Zustand, " \
+                "Tabelle B.3. Messgröße HV, gesuchte Größe HB."
+    warte_auf("der neue Werkstoff", lambda s: any(werkstoff in z for z in s), ab)
     warte_auf_ruhe()
+    print("Werkstoff mit Pfeil ab:", " | ".join(gesagt(ab)))
+    if sum(werkstoff in z for z in gesagt(ab)) != 1:
+        fehler("der Werkstoff nicht genau einmal gesagt")
+    if not any("Nr. 1" in z for z in gesagt(ab)):
+        fehler("der Fokus in Nr. 1 nicht gesagt")
+
+    # The measured scale's list by keys: the open list says its current
+    # scale, a pick the new one and the result's "?".
+    ab = marke()
+    tasten("alt+Down")
+    warte_auf("die geöffnete Liste", lambda s: any(z.startswith("HV") for z in s), ab)
+    warte_auf_ruhe()
+    print("Liste geöffnet:", " | ".join(gesagt(ab)))
+    # The open list by its name, before its current scale.
+    offen = [z.strip(" .") for z in gesagt(ab)]
+    skala = next(i for i, z in enumerate(offen) if z.startswith("HV"))
+    if "Messgröße" not in offen[:skala]:
+        fehler("die geöffnete Liste ohne ihren Namen")
+    ab = marke()
+    tasten("Down")
+    warte_auf_ruhe()
+    print("In der Liste ab:", " | ".join(gesagt(ab)))
+    ab = marke()
+    tasten("Return")
+    gewaehlt = re.compile(r"Messgröße (?!HV\.)\S+\. Ergebnis \?$")
+    warte_auf("die gewählte Skala", lambda s: any(gewaehlt.search(z) for z in s), ab)
+    warte_auf_ruhe()
+    print("Skala gewählt:", " | ".join(gesagt(ab)))
+    if sum(bool(gewaehlt.search(z)) for z in gesagt(ab)) != 1:
+        fehler("die Skala nicht genau einmal gesagt")
+
+    # A field holding "420", reached by Shift+Tab: Orca must say all of it.
     ab = marke()
     subprocess.run(["xdotool", "type", "--delay", "120", "420"], check=True, timeout=30)
     warte_auf("getippt", lambda s: sum(z.strip() in ("4", "2", "0") for z in s) >= 3, ab)
+    ab = marke()
     tasten("Tab")
+    warte_auf("Nr. 2", lambda s: any("Nr. 2" in z for z in s), ab)
     warte_auf_ruhe()
     ab = marke()
     tasten("shift+Tab")

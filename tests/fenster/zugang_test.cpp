@@ -16,6 +16,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include "anzeigetexte.h"
 #include "hilfen.h"
 
 using namespace fenstertest;
@@ -309,6 +310,83 @@ private slots:
         Tippe(QStringLiteral("1"));
         QCOMPARE(t_->Ergebnis(), QStringLiteral("?"));
         QVERIFY(!Gezeigt(ansage));
+    }
+
+    // A new material or scale is told once, after the focus has gone to
+    // Nr. 1, in the engine's words; a covered page's notifications are not
+    // showing.
+    void auswahlWirdAngesagt()
+    {
+        QObject* ansage = t_->Teil("Auswahlansage");
+        const auto gezeigt = [&] {
+            return std::count_if(ereignisse.begin(), ereignisse.end(), [&](const Ereignis& e) {
+                return e.Art == QAccessible::ObjectShow && e.Objekt == ansage;
+            });
+        };
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(ansage);
+        QCOMPARE(zugang->role(), QAccessible::Notification);
+        QVERIFY(!Gezeigt(ansage));
+
+        ereignisse.clear();
+        Taste(Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), t_->Feld("Edit1"));
+        QCOMPARE(gezeigt(), 1);
+        QCOMPARE(zugang->text(QAccessible::Name),
+                 QString::fromStdString(morvalen::anzeige::WerkstoffAnsage(1, "HV", "HB")));
+        QVERIFY(Gezeigt(ansage));
+
+        ereignisse.clear();
+        t_->WaehleSkala(t_->AusgabeVorn(), QStringLiteral("HRC"));
+        QCOMPARE(gezeigt(), 1);
+        QCOMPARE(zugang->text(QAccessible::Name),
+                 QString::fromStdString(morvalen::anzeige::SkalenAnsage(true, "HRC")));
+
+        // Typing takes it back, as the result's "?" does.
+        t_->Eintippen("Edit1", QStringLiteral("20"));
+        QVERIFY(!Gezeigt(ansage));
+
+        t_->Start();
+        QVERIFY(Gezeigt(t_->Teil("Ergebnisansage")));
+        t_->Klick(t_->Teil<QAbstractButton>("SpeedButtonInfo2"));
+        QVERIFY(!Gezeigt(t_->Teil("Ergebnisansage")));
+    }
+
+    // The items of a scale list are showing only while the list is open and
+    // in front, and only the current one of the open list has the focus.
+    void skaleneintraegeNurOffenGezeigt()
+    {
+        const auto eintraege = [](QComboBox* box) {
+            QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(box)->child(0);
+            QList<QAccessibleInterface*> alle;
+            for (int i = 0; i < liste->childCount(); ++i)
+                alle << liste->child(i);
+            return alle;
+        };
+        const auto zaehle = [&](QComboBox* box, auto bedingung) {
+            const auto alle = eintraege(box);
+            return std::count_if(alle.begin(), alle.end(), bedingung);
+        };
+        const auto sichtbar = [](QAccessibleInterface* e) { return !e->state().invisible; };
+        const auto fokussiert = [](QAccessibleInterface* e) { return bool(e->state().focused); };
+        QComboBox* box = t_->EingabeVorn();
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->child(0)->text(QAccessible::Name),
+                 QStringLiteral("Messgröße"));
+        QCOMPARE(zaehle(box, sichtbar), 0);
+        QCOMPARE(zaehle(t_->Teil<QComboBox>("ComboBox3"), sichtbar), 0);
+
+        t_->Klick(box);
+        QTRY_VERIFY(box->view()->isVisible());
+        QTRY_VERIFY(box->view()->hasFocus());
+        QVERIFY(zaehle(box, sichtbar) > 0 && zaehle(box, sichtbar) <= 6);
+        QCOMPARE(zaehle(box, fokussiert), 1);
+        QVERIFY(eintraege(box).at(box->currentIndex())->state().focused);
+        QVERIFY(eintraege(box).at(box->currentIndex())->state().selected);
+        QVERIFY(!eintraege(box).at(box->currentIndex())->rect().isEmpty());
+        QTest::keyClick(box->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!box->view()->isVisible());
+        QCOMPARE(zaehle(box, sichtbar), 0);
+        QCOMPARE(zaehle(box, fokussiert), 0);
+        QVERIFY(eintraege(box).at(box->currentIndex())->state().selected);
     }
 
     // Each scale list tells its scale, and its items are there to be read.

@@ -238,16 +238,21 @@ async function starte() {
     if (antwort.art === 'Fehler') ZeigeFehler(antwort.text);
   }
 
+  // A change of material or scale is said once, in the engine's words,
+  // after the focus has moved, as the window says it.
   for (const knopf of document.querySelectorAll('input[name=Werkstoff]')) {
     knopf.addEventListener('change', () => {
       Anzeige();
       ZumErstenFeld();
+      SageAn(engine.Werkstoffansage(werkstoff(), wahl.einheitEin, wahl.einheitAus));
     });
   }
   for (const box of [...boxen.ein, ...boxen.aus]) {
     box.addEventListener('change', () => {
+      const gesucht = box === wahl.aus;
       Anzeige();
       ZumErstenFeld();
+      SageAn(engine.Skalenansage(gesucht, gesucht ? wahl.einheitAus : wahl.einheitEin));
     });
   }
   $('SpeedButtonStart').addEventListener('click', SpeedButtonStartClick);

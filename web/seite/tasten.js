@@ -17,9 +17,16 @@ function neueListe() {
   const liste = document.createElement('div');
   liste.id = 'Skalenliste';
   liste.setAttribute('role', 'listbox');
-  liste.tabIndex = -1;
+  // Focusable, as a list that scrolls must be; Tab closes it.
+  liste.tabIndex = 0;
   liste.hidden = true;
-  document.body.append(liste);
+  // In a region of its own, named as the list while it is open, so that
+  // nothing of the page lies outside a landmark.
+  const ort = document.createElement('div');
+  ort.id = 'Skalenort';
+  ort.setAttribute('role', 'region');
+  ort.append(liste);
+  document.body.append(ort);
   return liste;
 }
 
@@ -68,6 +75,7 @@ function Skalenliste(liste) {
     box = neueBox;
     zurueck = herkunft;
     liste.setAttribute('aria-label', box.getAttribute('aria-label') || '');
+    liste.parentElement.setAttribute('aria-label', liste.getAttribute('aria-label'));
     liste.replaceChildren(...[...box.options].map((o, i) => {
       const p = document.createElement('div');
       p.id = `Skalenliste${i}`;

@@ -3,9 +3,10 @@
 // page and a covered pair of scale lists are inert (out of the accessibility
 // tree, not reachable or changeable by keys), and their look stays the same.
 //
-// The tab stops keep their order across all pages, covered ones included:
-// Tab walks it here, and the page that holds the focus stays exposed while
-// it does, so the focus is never inside something hidden.
+// Tab and Shift+Tab go round the stops of the page in front and the
+// controls below the window, never into a covered page; the page that
+// holds the focus stays exposed while it does, so the focus is never inside
+// something hidden.
 
 const $ = (id) => document.getElementById(id);
 
@@ -67,36 +68,40 @@ function fokussiere(ziel) {
   ziel.focus();
 }
 
-function richteTabEin() {
-  const formular = $('Formular1');
-  let tabVon = null;
-  let tabRueckwaerts = false;
+// Whether Tab can reach an element below the window: shown, enabled, not
+// inert, in the tab order.
+function erreichbar(e) {
+  return e.tabIndex >= 0 && !e.disabled && !e.closest('[hidden], [inert]') &&
+    e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden';
+}
 
+// The stops Tab goes round: those of the page in front, then the
+// controls below the window; the covered pages' are none.
+function Runde() {
+  const formular = $('Formular1');
+  const fenster = Stopps().filter((e) => LiegtVorn(e));
+  const darunter = [...document.querySelectorAll(
+    'a[href], button, input, select, textarea, [tabindex]')]
+    .filter((e) => !formular.contains(e) && !e.closest('dialog, #Skalenliste') && erreichbar(e));
+  return [...fenster, ...darunter];
+}
+
+function richteTabEin() {
+  // Round and round, never to the body or out of the page: from a control
+  // left on a covered page, into the page in front.
   document.addEventListener('keydown', (e) => {
     if (e.key !== 'Tab' || e.altKey || e.ctrlKey || e.metaKey || e.defaultPrevented) return;
-    const reihe = Stopps();
-    const i = reihe.indexOf(document.activeElement);
-    const j = i + (e.shiftKey ? -1 : 1);
-    if (i >= 0 && j >= 0 && j < reihe.length) {
-      e.preventDefault();
-      fokussiere(reihe[j]);
-      return;
-    }
-    // Leaving the window, or coming into it from the controls below: the
-    // browser moves, and focusin corrects where it lands.
-    tabVon = document.activeElement;
-    tabRueckwaerts = e.shiftKey;
-    setTimeout(() => { tabVon = null; }, 0);
+    // A message and an open list keep their own keys.
+    if (document.activeElement?.closest('dialog, #Skalenliste')) return;
+    const reihe = Runde();
+    if (reihe.length === 0) return;
+    let i = reihe.indexOf(document.activeElement);
+    // From no stop (the body, a covered control): to the first, or the last.
+    if (i < 0) i = e.shiftKey ? reihe.length : -1;
+    const ziel = reihe[(i + (e.shiftKey ? -1 : 1) + reihe.length) % reihe.length];
+    e.preventDefault();
+    fokussiere(ziel);
   }, true);
-
-  formular.addEventListener('focusin', (e) => {
-    if (tabVon && !formular.contains(tabVon)) {
-      const reihe = Stopps();
-      const ziel = tabRueckwaerts ? reihe[reihe.length - 1] : reihe[0];
-      tabVon = null;
-      if (ziel && e.target !== ziel) fokussiere(ziel);
-    }
-  });
 }
 
 // The result line for screen readers, said politely without moving the focus.

@@ -9,7 +9,7 @@ import pytest
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-from conftest import axe_befunde, element, umwerten
+from conftest import axe_pruefen, element, umwerten
 from test_grenzen import pruefe
 from test_telefon import SICHTBAR, TELEFONE, telefon  # noqa: F401 (the fixture)
 from test_umwertung import ergebnis_der_seite, tippe_messwert
@@ -150,7 +150,8 @@ def test_bezeichnung_wie_auf_der_befehlszeile(seite, tmp_path):
     assert ["Form:", "none"] in [z.split() for z in info.splitlines()]
     assert flach(text).count("Bezeichnung") == 1
     assert f"Bezeichnung {flach(harmlos)}" in flach(text)
-    assert [b for b in axe_befunde(seite) if b[1] in ("serious", "critical")] == []
+    # The open view is the page's one main landmark, nothing outside one.
+    axe_pruefen(seite, "Bericht mit Bezeichnung")
 
     # Kept while the page lives: back, a new report, and the limit check's.
     ActionChains(seite).send_keys(Keys.ESCAPE).perform()

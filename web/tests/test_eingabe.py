@@ -6,19 +6,21 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
-from conftest import element
+from conftest import element, ohne_axe
 
 ALLES = (Keys.CONTROL, "a")
 
 
 def einfuegen(browser, feld, text):
     """A real paste: the text copied from a scratch field, Ctrl+V into `feld`."""
-    browser.execute_script("""
-        const t = document.createElement('textarea');
-        t.id = 'Ablage'; t.value = arguments[0];
-        document.body.append(t); t.focus(); t.select();""", text)
-    ActionChains(browser).key_down(Keys.CONTROL).send_keys("c").key_up(Keys.CONTROL).perform()
-    browser.execute_script("document.getElementById('Ablage').remove(); arguments[0].focus();", feld)
+    with ohne_axe():
+        browser.execute_script("""
+            const t = document.createElement('textarea');
+            t.id = 'Ablage'; t.value = arguments[0];
+            document.body.append(t); t.focus(); t.select();""", text)
+        ActionChains(browser).key_down(Keys.CONTROL).send_keys("c").key_up(Keys.CONTROL).perform()
+        browser.execute_script("document.getElementById('Ablage').remove(); arguments[0].focus();",
+                               feld)
     ActionChains(browser).key_down(Keys.CONTROL).send_keys("v").key_up(Keys.CONTROL).perform()
 
 

@@ -6,7 +6,7 @@ import pytest
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
-from conftest import axe_befunde, element, umwerten
+from conftest import axe_pruefen, element, umwerten
 
 TABELLEN = ["A.1", "B.3", "B.2", "B.4", "C.2", "D.2", "E.2"]
 
@@ -71,7 +71,6 @@ def test_falsche_eingabe_ein_satz(seite):
     assert [a.text for a in absaetze] == ["Messwert 2 „x“ ist keine Zahl (Dezimalzeichen „,“)."]
 
 
-def test_axe_ohne_schwere_befunde_mit_antwort(seite):
+def test_axe_mit_antwort_ohne_untere_grenze(seite):
     pruefe(seite, "A.1", "HB", "", "250", "HRB", "98,5\n101,5")
-    befunde = axe_befunde(seite)
-    assert [b for b in befunde if b[1] in ("serious", "critical")] == []
+    axe_pruefen(seite, "Antwort")

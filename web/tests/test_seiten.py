@@ -137,9 +137,10 @@ def test_tabulatorreihenfolge(seite):
     for _ in range(9):
         ActionChains(seite).send_keys(Keys.TAB).perform()
         reihe.append(seite.execute_script("return document.activeElement.id"))
-    # No scale box and no picture button is a tab stop.
-    assert reihe == ["Edit1", "Edit2", "Edit3", "EditResult", "MemoHilfe", "MemoVickers",
-                     "MemoBrinell", "MemoRockwell", "MemoInfo"]
+    # No scale box and no picture button is a tab stop, and no text of a
+    # covered page: after the result field the controls below the window.
+    assert reihe[:5] == ["Edit1", "Edit2", "Edit3", "EditResult", "Dezimalwahl"]
+    assert not [r for r in reihe if r.startswith(("ComboBox", "SpeedButton", "Memo"))], reihe
 
 
 def test_feldtext_nach_wechsel_des_dezimalzeichens(seite):

@@ -9,7 +9,7 @@ import time
 import pytest
 from selenium.webdriver.support.ui import WebDriverWait
 
-from conftest import element, umwerten
+from conftest import element, ohne_axe, umwerten
 
 # Header, byte order mark and CRLF, a blank line, good lines of several
 # tables (means with a short and a long text), approximate values, every
@@ -145,13 +145,16 @@ def test_grosse_datei_im_hintergrund(seite, download_ordner, grosse_datei):
         window.staende = [];
         new MutationObserver(() => staende.push([fortschritt.value, stand.textContent]))
             .observe(fortschritt, { attributes: true, attributeFilter: ['value'] });""")
-    element(seite, "StapelDatei").send_keys(str(datei))
-    assert laeuft(seite)
-    # A page button answers meanwhile: its click is handled while the run
-    # is still going, not after it ...
-    element(seite, "SpeedButtonInfo2").click()
-    assert element(seite, "SpeedButtonInfo2").get_attribute("aria-pressed") == "true"
-    assert laeuft(seite)
+    # No axe meanwhile: it would take the seconds the run lasts (the state
+    # of a run is checked in test_viele_arbeiter_wie_die_befehlszeile).
+    with ohne_axe():
+        element(seite, "StapelDatei").send_keys(str(datei))
+        assert laeuft(seite)
+        # A page button answers meanwhile: its click is handled while the run
+        # is still going, not after it ...
+        element(seite, "SpeedButtonInfo2").click()
+        assert element(seite, "SpeedButtonInfo2").get_attribute("aria-pressed") == "true"
+        assert laeuft(seite)
     assert heruntergeladen(seite, download_ordner, warten=300) == erwartet
     assert not laeuft(seite)
     # ... and the progress advanced in steps while the run went on.
@@ -164,11 +167,12 @@ def test_grosse_datei_im_hintergrund(seite, download_ordner, grosse_datei):
 
 def test_abbrechen_laesst_keinen_link(seite, tmp_path, download_ordner, grosse_datei):
     datei, _ = grosse_datei
-    element(seite, "StapelDatei").send_keys(str(datei))
-    WebDriverWait(seite, 60, poll_frequency=0.01).until(lambda b: anteil(b) > 0)
-    # All the workers stop, and none of them leaves a result.
-    assert arbeiter(seite) == str(arbeiterzahl(seite, datei.stat().st_size))
-    element(seite, "StapelAbbrechen").click()
+    with ohne_axe():
+        element(seite, "StapelDatei").send_keys(str(datei))
+        WebDriverWait(seite, 60, poll_frequency=0.01).until(lambda b: anteil(b) > 0)
+        # All the workers stop, and none of them leaves a result.
+        assert arbeiter(seite) == str(arbeiterzahl(seite, datei.stat().st_size))
+        element(seite, "StapelAbbrechen").click()
     assert not laeuft(seite)
     assert element(seite, "StapelMeldung").text == \
         "Die Umwertung von „gross.csv“ wurde abgebrochen."
@@ -184,11 +188,12 @@ def test_abbrechen_laesst_keinen_link(seite, tmp_path, download_ordner, grosse_d
 
 def test_neue_wahl_bricht_den_lauf_ab(seite, tmp_path, download_ordner, grosse_datei):
     datei, _ = grosse_datei
-    element(seite, "StapelDatei").send_keys(str(datei))
-    WebDriverWait(seite, 60, poll_frequency=0.01).until(lambda b: anteil(b) > 0)
     klein = tmp_path / "klein.csv"
     klein.write_bytes(b"B.2;HRC;HV;45\n")
-    element(seite, "StapelDatei").send_keys(str(klein))
+    with ohne_axe():
+        element(seite, "StapelDatei").send_keys(str(datei))
+        WebDriverWait(seite, 60, poll_frequency=0.01).until(lambda b: anteil(b) > 0)
+        element(seite, "StapelDatei").send_keys(str(klein))
     assert heruntergeladen(seite, download_ordner) == umwerten("--dezimal", ",", "--csv", str(klein))
     assert element(seite, "StapelErgebnis").get_attribute("download").startswith("klein-")
     time.sleep(1)

@@ -7,8 +7,9 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
-from conftest import axe_befunde, element, umwerten
+from conftest import axe_pruefen, element, umwerten
 from test_seiten import vorn
+from test_telefon import geraet
 from test_umwertung import tippe_messwert
 
 TABELLEN = ["A.1", "B.3", "B.2", "B.4", "C.2", "D.2", "E.2"]
@@ -225,17 +226,116 @@ def test_nur_was_vorn_liegt_ist_ausgesetzt(seite):
     assert len(bilder) == 1 and "HV = 0,1891 · F / d²" in bilder[0]
 
 
-def test_tab_erreicht_verdeckte_memos_und_zeigt_nur_sie(seite):
-    # The tab order stays as it is; a covered memo that holds the focus is
-    # exposed, with its page, while it holds it.
-    tasten(seite, Keys.TAB * 5)
-    assert fokus(seite) == "MemoHilfe"
-    memos = lambda: textfelder_im_fenster(seite, ax_knoten(seite))[4:]  # noqa: E731
-    assert memos() == [memoname(seite, "MemoHilfe")]
+def stopp_ist_zu_sehen(seite):
+    """The focused element is the one at its own centre: nothing covers it."""
+    return seite.execute_script("""
+        const e = document.activeElement;
+        if (!e || e === document.body) return false;
+        e.scrollIntoView({block: 'nearest'});
+        const r = e.getBoundingClientRect();
+        const da = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);
+        return da !== null && (da === e || e.contains(da));""")
+
+
+# page key, the window's stops with that page in front
+RUNDEN = [
+    ("u", ["Werkstoff", "Edit1", "Edit2", "Edit3", "EditResult"]),
+    ("h", ["MemoHilfe"]),
+    ("v", ["MemoVickers"]),
+    ("b", ["MemoBrinell"]),
+    ("r", ["MemoRockwell"]),
+    ("i", ["MemoInfo"]),
+]
+
+
+FENSTERSTOPPS = {stopp for _, kette in RUNDEN for stopp in kette}
+
+
+@pytest.fixture(params=[None, (360, 740)], ids=["Fenster", "Telefon"])
+def groesse(request, seite):
+    """The page as the window, and in a phone's column, where the pages lie
+    one over the other in the flow and a covered one may be the longer."""
+    if request.param:
+        geraet(seite, *request.param)
+        seite.refresh()
+        WebDriverWait(seite, 20).until(
+            lambda b: b.execute_script("return document.documentElement.dataset.bereit") == "ja")
+    yield request.param
+    if request.param:
+        seite.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        seite.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+
+
+@pytest.mark.parametrize("taste,fenster", RUNDEN, ids=[r[0] for r in RUNDEN])
+def test_tab_geht_rund_ueber_die_vordere_seite(seite, groesse, taste, fenster):
+    # Tab a whole round and Shift+Tab back: the page in front's stops, then
+    # the controls below the window, and from the last to the first again;
+    # each stop is on screen, none on a covered page, never the body.
+    mit_alt(seite, taste)
+    assert fokus(seite) == fenster[0]
+    vor = []
+    for _ in range(60):
+        tasten(seite, Keys.TAB)
+        assert stopp_ist_zu_sehen(seite), (fokus(seite), vor)
+        vor.append(fokus(seite))
+        if vor[-1] == fenster[0]:
+            break
+    assert [v for v in vor if v in FENSTERSTOPPS] == fenster[1:] + fenster[:1], vor
+    assert "Dezimalwahl" in vor and "GrenzKnopf" in vor, vor
+    rueck = []
+    for _ in vor:
+        zurueck(seite)
+        assert stopp_ist_zu_sehen(seite), (fokus(seite), rueck)
+        rueck.append(fokus(seite))
+    assert rueck == list(reversed(vor[:-1])) + [fenster[0]], rueck
+
+
+def test_tab_vom_verdeckten_feld_in_die_vordere_seite(seite):
+    # A click on a page button leaves the focus on the covered field; Tab
+    # goes into the page in front, Shift+Tab from the decimal chooser back.
     tasten(seite, Keys.TAB)
-    assert memos() == [memoname(seite, "MemoVickers")]
-    zurueck(seite, 6)
-    assert fokus(seite) == "Werkstoff"
+    assert fokus(seite) == "Edit1"
+    element(seite, "SpeedButtonInfo2").click()
+    tasten(seite, Keys.TAB)
+    assert fokus(seite) == "MemoVickers" and stopp_ist_zu_sehen(seite)
+    element(seite, "Dezimalwahl").click()
+    tasten(seite, Keys.ESCAPE)
+    zurueck(seite)
+    assert fokus(seite) == "MemoVickers"
+
+
+def test_werkstoff_und_skala_werden_angesagt(seite):
+    ansage = lambda: element(seite, "Ansage").text  # noqa: E731
+    tasten(seite, Keys.DOWN)
+    assert fokus(seite) == "Edit1"
+    WebDriverWait(seite, 5).until(lambda s: ansage())
+    assert ansage() == ("Werkstoff Vergütungsstahl im weichgeglühten und normalisierten "
+                        "Zustand, Tabelle B.3. Messgröße HV, gesuchte Größe HB.")
+    mit_alt(seite, Keys.DOWN)
+    name, punkte, markiert, im_fokus = liste(seite)
+    assert name == "Messgröße" and punkte[markiert] == "HV" and im_fokus
+    waehle_in_liste(seite, "HRC", Keys.ENTER)
+    WebDriverWait(seite, 5).until(lambda s: ansage() == "Messgröße HRC. Ergebnis ?")
+    assert liste(seite) is None and fokus(seite) == "Edit1"
+
+
+def test_axe_in_jedem_zustand(seite):
+    # Each state through axe, as every test's are around each action: the
+    # open list, after Start, and every page in front.
+    axe_pruefen(seite, "Anfang")
+    tasten(seite, Keys.TAB)
+    mit_alt(seite, Keys.DOWN)
+    assert liste(seite) is not None
+    axe_pruefen(seite, "offene Skalenliste")
+    tasten(seite, Keys.ESCAPE)
+    tippe_messwert(seite, element(seite, "Edit1"), "200")
+    tasten(seite, Keys.ENTER)
+    WebDriverWait(seite, 5).until(lambda s: element(s, "EditResult").get_attribute("value")
+                                  != "?")
+    axe_pruefen(seite, "nach Start")
+    for taste in "hvbri":
+        mit_alt(seite, taste)
+        axe_pruefen(seite, "Seite " + taste)
 
 
 def test_fokusrahmen_der_memos(seite):
@@ -249,14 +349,6 @@ def test_fokusrahmen_der_memos(seite):
     hell = 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
     flaeche = 0.2126 * 0.8632 + 0.7152 * 0.8632 + 0.0722 * 0.8632  # #efefef
     assert (flaeche + 0.05) / (hell + 0.05) >= 3
-
-
-@pytest.mark.parametrize("taste", ["u", "h", "v"])
-def test_axe_ohne_schwere_befunde(seite, taste):
-    mit_alt(seite, taste)
-    befunde = axe_befunde(seite)
-    assert [b for b in befunde if b[1] in ("serious", "critical")] == []
-    assert not {b[0] for b in befunde} & {"page-has-heading-one", "region"}, befunde
 
 
 def rohbreite(seite, ident):
