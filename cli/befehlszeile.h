@@ -16,14 +16,24 @@ enum class Modus { Einzeln, Alle, Csv, Tabelle, Grenzen, Kurve, Hilfe, Version }
 
 struct Befehl {
     Modus Art = Modus::Einzeln;
-    std::optional<Dezimalzeichen> Dezimal;        // from --dezimal
-    bool Herkunft = false;                        // --herkunft: the rows behind each result
-    bool CsvAusgabe = false;                      // --grenzen with --csv: the answer as CSV
-    std::string_view Kurvendatei;                 // --kurve: where the SVG goes
-    std::optional<std::string_view> Bericht;      // --bericht: the report's file
-    std::optional<std::string_view> Bezeichnung;  // --bezeichnung: its free line
+    std::optional<Dezimalzeichen> Dezimal;         // from --dezimal
+    bool Herkunft = false;                         // --herkunft: the rows behind each result
+    bool CsvAusgabe = false;                       // --grenzen with --csv: the answer as CSV
+    std::string_view Kurvendatei;                  // --kurve: where the SVG goes
+    std::optional<std::string_view> Bericht;       // --bericht: the report's file
+    std::optional<std::string_view> Bezeichnung;   // --bezeichnung: its free line
+    std::optional<std::string_view> Unsicherheit;  // --unsicherheit: U for --grenzen
+    std::optional<std::string_view> Datei;         // --datei: the readings' export
+    std::optional<std::string_view> Spalte;        // --spalte: its column of readings
+    std::optional<std::string_view> Teil;          // --teil: its column naming the part
+    std::optional<std::string_view> Trenner;       // --trenner: its separator
     std::vector<std::string_view> Operanden;
 };
+
+// Why --grenzen has too few operands.
+inline constexpr std::string_view GrenzenAngaben =
+    "--grenzen braucht TABELLE, SKALA, UNTEN, OBEN und die gemessene SKALA, "
+    "danach die Messwerte.";
 
 struct Befehlsergebnis {
     std::optional<Befehl> Auftrag;

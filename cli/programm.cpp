@@ -16,6 +16,7 @@
 #include "bericht.h"
 #include "berichtschreiben.h"
 #include "eingabefelder.h"
+#include "exportdatei.h"
 #include "grenzwerte.h"
 #include "herkunft.h"
 #include "kurve.h"
@@ -392,10 +393,104 @@ int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& umg
     });
 }
 
+// A whole file, or standard input for "-"; the sentence why not instead.
+constexpr std::size_t MaxDateibytes = std::size_t{64} << 20;
+
+std::optional<std::string> LiesGanz(std::string_view name, std::string& fehler)
+{
+    const bool standard = name == "-";
+    const std::string pfad(name);
+    const int fd = standard ? STDIN_FILENO : ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    const std::string wer =
+        standard ? std::string("Die Standardeingabe") : "Die Datei „" + pfad + "“";
+    if (fd < 0) {
+        fehler = wer + " lässt sich nicht lesen. " + Fehlergrund(errno);
+        return std::nullopt;
+    }
+    std::string text;
+    std::vector<char> puffer(1 << 16);
+    for (;;) {
+        const ssize_t n = ::read(fd, puffer.data(), puffer.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            fehler = wer + " lässt sich nicht lesen. " + Fehlergrund(errno);
+            break;
+        }
+        if (n == 0)
+            break;
+        text.append(puffer.data(), static_cast<std::size_t>(n));
+        if (text.size() > MaxDateibytes) {
+            fehler = wer + " ist größer als 64 MiB; so viele Messwerte fasst keine Prüfung.";
+            break;
+        }
+    }
+    if (!standard)
+        ::close(fd);
+    if (!fehler.empty())
+        return std::nullopt;
+    return text;
+}
+
+// --grenzen with --datei: the readings of a tester's export, by part.
+int GrenzenAusDatei(const Befehl& befehl, const Grenzanfrage& anfrage,
+                    const Dezimalzeichen& dezimal)
+{
+    std::string fehler;
+    const std::optional<std::string> text = LiesGanz(*befehl.Datei, fehler);
+    if (!text) {
+        Fehlermeldung(fehler);
+        return ExitEinAusgabe;
+    }
+    std::string_view trenner = befehl.Trenner.value_or(std::string_view());
+    if (trenner == "\\t")
+        trenner = "\t";
+    const std::optional<Exporttabelle> tabelle = LiesExport(*text, trenner);
+    if (!tabelle)
+        return Aufruffehler("Die Datei hat keine Kopfzeile: sie ist leer.");
+    const std::optional<std::size_t> spalte = SucheSpalte(*tabelle, *befehl.Spalte);
+    if (!spalte)
+        return Aufruffehler(Spaltensatz(*tabelle, *befehl.Spalte));
+    std::optional<std::size_t> teil;
+    if (befehl.Teil) {
+        teil = SucheSpalte(*tabelle, *befehl.Teil);
+        if (!teil)
+            return Aufruffehler(Spaltensatz(*tabelle, *befehl.Teil));
+    }
+    const Dateipruefung pruefung = PruefeDatei(anfrage, *tabelle, *spalte, teil, dezimal);
+    if (pruefung.Grenzen.Fehler != Grenzfehler::Keiner)
+        return Aufruffehler(pruefung.Grenzen.Fehlersatz);
+    Ausgabe ausgabe(STDOUT_FILENO);
+    for (const std::string& zeile : Dateizeilen(pruefung)) {
+        ausgabe.Schreibe(zeile);
+        ausgabe.Schreibe('\n');
+    }
+    return Beende(ausgabe, Dateistatus(pruefung));
+}
+
 int Grenzen(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& umgebung)
 {
     const auto& op = befehl.Operanden;
-    const Grenzanfrage anfrage{op[0], op[1], op[2], op[3], op[4], std::span(op).subspan(5)};
+    // The limits in a drawing's notation take one operand, UNTEN OBEN two.
+    const bool notation =
+        op[2] != "-" && !op[2].empty() && LiesZahl(op[2], dezimal).Fehler == Zahlfehler::KeineZahl;
+    const std::size_t messwerte = notation ? 4 : 5;
+    if (op.size() < messwerte)
+        return Aufruffehler(GrenzenAngaben);
+    Grenzanfrage anfrage{op[0],
+                         op[1],
+                         op[2],
+                         notation ? std::string_view() : op[3],
+                         op[messwerte - 1],
+                         std::span(op).subspan(messwerte),
+                         befehl.Unsicherheit.value_or(std::string_view())};
+    if (befehl.Datei) {
+        if (op.size() > messwerte)
+            return Aufruffehler("Mit --datei kommen die Messwerte aus der Datei, nicht dazu.");
+        if (befehl.CsvAusgabe || befehl.Bericht)
+            return Aufruffehler("--datei gilt noch nicht mit --csv und --bericht.");
+        return GrenzenAusDatei(befehl, anfrage, dezimal);
+    }
     const Grenzpruefung pruefung = PruefeGrenzen(anfrage, dezimal);
     if (pruefung.Fehler != Grenzfehler::Keiner)
         return Aufruffehler(pruefung.Fehlersatz);
@@ -408,8 +503,7 @@ int Grenzen(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung&
             ausgabe.Schreibe('\n');
         }
     }
-    return MitBericht(befehl, umgebung,
-                      Beende(ausgabe, Grenzstatus(pruefung) == 0 ? ExitErgebnis : ExitSatz),
+    return MitBericht(befehl, umgebung, Beende(ausgabe, Grenzstatus(pruefung)),
                       [&](const Berichtskopf& kopf) { return Grenzbericht(kopf, pruefung); });
 }
 

@@ -37,13 +37,19 @@ inline constexpr std::size_t MaxMesswerte = 100000;
 inline constexpr std::string_view MaxMesswertText = "99999";
 
 // The texts as the user gave them. "-" or an empty text leaves a limit open.
+// A lower limit that is no number beside an open upper one is the drawing's
+// notation for both ("58-62", "max. 250"; LiesGrenznotation). The scales
+// may be written as testers write them ("HV10"; LiesSkalenbezeichnung).
 struct Grenzanfrage {
     std::string_view Tabelle;                     // "C.2"
     std::string_view SkalaGrenzen;                // the drawing's scale, "HRC"
-    std::string_view Unten;                       // "58", or "-"
+    std::string_view Unten;                       // "58", or "-", or "58-62"
     std::string_view Oben;                        // "62", or "-"
     std::string_view SkalaMessung;                // the scale measured in, "HV"
     std::span<const std::string_view> Messwerte;  // none, one or many
+    // The expanded measurement uncertainty U in the measured scale; empty
+    // for simple acceptance.
+    std::string_view Unsicherheit = {};
 };
 
 enum class Grenzseite { Unten, Oben };
@@ -74,7 +80,8 @@ struct Grenze {
 enum class Urteil {
     InOrdnung,
     NichtInOrdnung,
-    NichtBeurteilbar,  // a given limit could not be converted, and the other holds
+    NichtBeurteilbar,   // a given limit could not be converted, and the other holds
+    NichtEntscheidbar,  // within U of a limit: neither in nor out of order can be stated
 };
 
 struct Messurteil {
@@ -82,7 +89,7 @@ struct Messurteil {
     std::string WertText;  // the reading as typed, without exponent ("98,5")
     Dezimalwert Genau;     // ... exactly: what is judged
     Urteil Ergebnis = Urteil::InOrdnung;
-    std::optional<Grenzseite> Verletzt;  // the limit it breaks
+    std::optional<Grenzseite> Verletzt;  // the limit it breaks, or lies within U of
     bool Naeherungswert = false;         // the judgment rests on an approximate limit
 };
 
@@ -116,6 +123,8 @@ enum class Grenzfehler {
     KeineGrenze,          // both limits open
     GrenzeKeineZahl,      // a limit text is no number (or beyond the number range)
     UntenUeberOben,       // lower limit above the upper one
+    Notation,             // the drawing's notation cannot be read
+    Unsicherheit,         // U is no number of 0 or more
     MesswertKeineZahl,    // a reading is no number; Position says which
     MesswertKeineHaerte,  // a reading of 0 or below, or above MaxMesswertText; Position
     ZuVieleMesswerte,     // more than MaxMesswerte
@@ -135,10 +144,16 @@ struct Grenzpruefung {
     Grenze Oben;
     std::vector<Messurteil> Messungen;
     std::optional<Reihenstatistik> Statistik;  // none without readings
+    // How the user's texts were read: "„HV10“ gelesen als HV", and the
+    // drawing's notation as understood ("58 bis 62 HRC"), if any.
+    std::vector<std::string> Lesungen;
+    std::optional<Dezimalwert> U;  // the uncertainty, when one was given
+    std::string UText;             // ... as shown
     // The series: in order when every reading is and both given limits hold;
     // without readings, in order when every given limit holds.
     Urteil Reihe = Urteil::InOrdnung;
     std::size_t NichtInOrdnung = 0;    // readings out of tolerance
+    std::size_t Unentschieden = 0;     // readings within U of a limit
     bool ReiheNaeherungswert = false;  // some judgment rests on an approximate limit
 
     const Grenze& Seite(Grenzseite seite) const
@@ -153,6 +168,10 @@ struct Grenzpruefung {
 
 Grenzpruefung PruefeGrenzen(const Grenzanfrage& anfrage, const Dezimalzeichen& dezimal);
 
+// Why `text` is no reading of a series, as a sentence about it ("„-5“
+// kann keine Härte sein: ..."); empty when it is one.
+std::string Messwertsatz(std::string_view text, const Dezimalzeichen& dezimal);
+
 // The readings of a text pasted into one field: separated by line ends,
 // blanks, tabs or semicolons; empty pieces are skipped.
 std::vector<std::string_view> TeileMesswerte(std::string_view text);
@@ -160,11 +179,14 @@ std::vector<std::string_view> TeileMesswerte(std::string_view text);
 // The single lines of the answer, without line end.
 std::string Grenzzeile(const Grenzpruefung& pruefung, Grenzseite seite);  // "Untere Grenze: ..."
 std::string Pruefregel(const Grenzpruefung& pruefung);  // what passes, against the shown limits
+// "Entscheidungsregel: ...": the rule of ISO 14253-1 the judgments follow,
+// simple acceptance or with U, as a report states it too.
+std::string Entscheidungsregel(const Grenzpruefung& pruefung);
 std::string Messurteilzeile(const Grenzpruefung& pruefung, std::size_t index);  // "Messwert 3: ..."
 std::string Statistikzeile(const Grenzpruefung& pruefung);  // empty without readings
 std::string Reihenzeile(const Grenzpruefung& pruefung);     // empty without readings
 std::string Hinweissatz(const Grenzpruefung& pruefung);     // empty when nothing was converted
-// "in Ordnung", "nicht in Ordnung", "nicht beurteilbar"
+// "in Ordnung", "nicht in Ordnung", "nicht beurteilbar", "nicht entscheidbar"
 std::string_view Urteilstext(Urteil urteil);
 
 // The whole answer as the command line prints it: each limit with its
@@ -174,7 +196,17 @@ std::vector<std::string> Grenzzeilen(const Grenzpruefung& pruefung);
 
 // The same lines, each with what it is, for a front-end that marks the
 // readings out of tolerance or announces the series' judgment.
-enum class Zeilenart { Fehler, Grenze, Herkunft, Regel, Messwert, Statistik, Reihe, Hinweis };
+enum class Zeilenart {
+    Fehler,
+    Grenze,
+    Herkunft,
+    Regel,
+    Messwert,
+    Statistik,
+    Reihe,
+    Hinweis,
+    Lesung,  // how a scale or the notation was read
+};
 struct Antwortzeile {
     Zeilenart Art = Zeilenart::Fehler;
     std::string Text;
@@ -206,8 +238,9 @@ Grenzbeschriftung Grenzbeschriftungen();
 // MARKE "Näherungswert" when the judgment rests on one). Empty after a Fehler.
 std::string Grenzcsv(const Grenzpruefung& pruefung);
 
-// 0 when the series is in order (without readings: every given limit holds),
-// 1 when a reading is out or a limit gave a sentence, 2 after a Fehler.
+// 0 when every reading is in order (without readings: every given limit
+// holds), 1 when one is not, 4 when none is out but one cannot be judged
+// (a limit gave a sentence) or decided (within U), 2 after a Fehler.
 int Grenzstatus(const Grenzpruefung& pruefung);
 
 }  // namespace morvalen

@@ -115,10 +115,10 @@ INSTANTIATE_TEST_SUITE_P(Faelle, GrenzTest, testing::Values(
               "Untere Grenze: 58 HRC nicht umgewertet: Eingabe darf maximal 57,5 HRC betragen !",
               "Obere Grenze: 62 HRC nicht umgewertet: Eingabe darf maximal 57,5 HRC betragen !",
               "?", "Reihe: nicht beurteilbar (0 von 1 Messwert außerhalb der Grenzen; "
-              "ohne umgewertete Grenzen)", 1},
+              "ohne umgewertete Grenzen)", 4},
     Grenzfall{"GrenzeOhneReiheJenseitsDerTabelle", "B.2", "HRC", "58", "-", "HV", {},
               "Untere Grenze: 58 HRC nicht umgewertet: Eingabe darf maximal 57,5 HRC betragen !",
-              "Obere Grenze: offen", "", "", 1},
+              "Obere Grenze: offen", "", "", 4},
     Grenzfall{"OhneMesswerteNurDieGrenzen", "C.2", "HRC", "58", "62", "HV", {},
               "Untere Grenze: 58 HRC = 648 HV (Umwertung ISO 18265 - 648 HV - C.2 - HRC)",
               "Obere Grenze: 62 HRC = 740 HV (Umwertung ISO 18265 - 740 HV - C.2 - HRC)",
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, GrenzTest, testing::Values(
               "Untere Grenze: -5 HRC nicht umgewertet: Nichts zu berechnen !",
               "Obere Grenze: 62 HRC = 740 HV (Umwertung ISO 18265 - 740 HV - C.2 - HRC)",
               "?", "Reihe: nicht beurteilbar (0 von 1 Messwert außerhalb der Grenzen; "
-              "ohne umgewertete untere Grenze)", 1},
+              "ohne umgewertete untere Grenze)", 4},
     Grenzfall{"GleicheSkalaNurGeprueft", "C.2", "HRC", "58", "62", "HRC", {"58", "62", "62,1"},
               "Untere Grenze: 58 HRC (Skala der Messung, nicht umgewertet)",
               "Obere Grenze: 62 HRC (Skala der Messung, nicht umgewertet)",
@@ -143,12 +143,12 @@ INSTANTIATE_TEST_SUITE_P(Faelle, GrenzTest, testing::Values(
               "Untere Grenze: -5 HV nicht umgewertet: Nichts zu berechnen !",
               "Obere Grenze: 800 HV (Skala der Messung, nicht umgewertet)",
               "?", "Reihe: nicht beurteilbar (0 von 1 Messwert außerhalb der Grenzen; "
-              "ohne umgewertete untere Grenze)", 1},
+              "ohne umgewertete untere Grenze)", 4},
     Grenzfall{"GleicheSkalaGrenzeNull", "C.2", "HV", "-", "0", "HV", {"700"},
               "Untere Grenze: offen",
               "Obere Grenze: 0 HV nicht umgewertet: Nichts zu berechnen !",
               "?", "Reihe: nicht beurteilbar (0 von 1 Messwert außerhalb der Grenzen; "
-              "ohne umgewertete obere Grenze)", 1},
+              "ohne umgewertete obere Grenze)", 4},
     // Judged by the digits typed: as singles, 647,99999999 and 740,00000001
     // are 648 and 740 and would pass.
     Grenzfall{"UrteilAusDenGetipptenZiffern", "C.2", "HRC", "58", "62", "HV",
