@@ -42,6 +42,9 @@ constexpr std::string_view Aufruf =
     "        morvalen-umwerten [--dezimal ZEICHEN] --tabelle TABELLE\n"
     "        morvalen-umwerten [--dezimal ZEICHEN] [--csv] --grenzen TABELLE SKALA UNTEN OBEN\n"
     "                          SKALA [WERT...]\n"
+    "        morvalen-umwerten [--dezimal ZEICHEN] --grenzen TABELLE SKALA GRENZEN SKALA\n"
+    "                          [--unsicherheit U] [WERT... | --datei DATEI --spalte NAME|NR\n"
+    "                          [--teil NAME|NR] [--trenner ZEICHEN]]\n"
     "        morvalen-umwerten [--dezimal ZEICHEN] [--herkunft] --kurve DATEI TABELLE EIN AUS\n"
     "                          [WERT...]\n"
     "        morvalen-umwerten --hilfe | --version\n"
@@ -97,8 +100,9 @@ std::string Hilfe()
         HilfeZuOption(text, option);
     text += "\n"
             "Rückgabewert: 0 Ergebniszeile, 1 Satz statt Ergebnis (bei --csv: eine Zeile\n"
-            "oder mehr fehlerhaft; bei --grenzen: ein Messwert nicht in Ordnung oder eine\n"
-            "Grenze nicht umwertbar), 2 falscher Aufruf, 3 Lese- oder Schreibfehler.\n"
+            "oder mehr fehlerhaft; bei --grenzen: ein Messwert nicht in Ordnung), 2 falscher\n"
+            "Aufruf, 3 Lese- oder Schreibfehler, 4 bei --grenzen: keiner nicht in Ordnung,\n"
+            "aber einer nicht beurteilbar oder nicht entscheidbar.\n"
             "Mehr in man morvalen-umwerten.\n";
     return text;
 }
