@@ -54,9 +54,10 @@ std::optional<std::string> PruefeOperanden(const Befehl& befehl)
             return "Zu viele Angaben: höchstens drei Werte.";
         break;
     case Modus::Grenzen:
-        if (n < 5)
-            return "--grenzen braucht TABELLE, SKALA, UNTEN, OBEN und die gemessene SKALA, "
-                   "danach die Messwerte.";
+        // Four with the limits in a drawing's notation; the number of the
+        // others is checked once the decimal separator is known.
+        if (n < 4)
+            return std::string(GrenzenAngaben);
         break;
     case Modus::Hilfe:
     case Modus::Version:
@@ -156,6 +157,29 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
             }
             break;
         }
+        case Optionsart::Unsicherheit:
+        case Optionsart::Datei:
+        case Optionsart::Spalte:
+        case Optionsart::Teil:
+        case Optionsart::Trenner: {
+            std::string_view angabe;
+            if (const std::size_t gleich = arg.find('='); gleich != std::string_view::npos) {
+                angabe = arg.substr(gleich + 1);
+            } else if (i + 1 < argumente.size()) {
+                angabe = argumente[++i];
+            }
+            if (angabe.empty())
+                return Fehler(std::string(option->Name) + " braucht " +
+                              std::string(option->Angabe) + ".");
+            std::optional<std::string_view>& ziel =
+                option->Art == Optionsart::Unsicherheit ? befehl.Unsicherheit
+                : option->Art == Optionsart::Datei      ? befehl.Datei
+                : option->Art == Optionsart::Spalte     ? befehl.Spalte
+                : option->Art == Optionsart::Teil       ? befehl.Teil
+                                                        : befehl.Trenner;
+            ziel = angabe;
+            break;
+        }
         case Optionsart::Dezimal: {
             std::string_view zeichen;
             if (const std::size_t gleich = arg.find('='); gleich != std::string_view::npos) {
@@ -202,6 +226,17 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
     }
     if (befehl.Bericht && (befehl.Art == Modus::Tabelle || befehl.Art == Modus::Kurve))
         return Fehler("--bericht gilt für die einzelne Umwertung, --alle, --grenzen und --csv.");
+    const bool dateiangaben = befehl.Spalte || befehl.Teil || befehl.Trenner;
+    if ((befehl.Unsicherheit || befehl.Datei || dateiangaben) && befehl.Art != Modus::Grenzen)
+        return Fehler("--unsicherheit, --datei, --spalte, --teil und --trenner gelten mit "
+                      "--grenzen.");
+    if (dateiangaben && !befehl.Datei)
+        return Fehler("--spalte, --teil und --trenner gelten nur mit --datei.");
+    if (befehl.Datei && !befehl.Spalte)
+        return Fehler("--datei braucht --spalte: die Spalte der Messwerte.");
+    if (befehl.Trenner && *befehl.Trenner != ";" && *befehl.Trenner != "," &&
+        *befehl.Trenner != "\t" && *befehl.Trenner != "\\t")
+        return Fehler("--trenner ist „;“, „,“ oder „\\t“ (Tabulator).");
     if (std::optional<std::string> fehler = PruefeOperanden(befehl))
         return Fehler(std::move(*fehler));
     // The batch reads ";" as a field's end, and the answer of --grenzen as

@@ -578,6 +578,7 @@ Bericht Grenzbericht(const Berichtskopf& kopf, const Grenzpruefung& p)
         case Zeilenart::Hinweis:
             // The closing sentence below says it for the whole report.
             break;
+        case Zeilenart::Lesung:
         case Zeilenart::Herkunft:
         case Zeilenart::Regel:
         case Zeilenart::Statistik:

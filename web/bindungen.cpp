@@ -501,7 +501,8 @@ val Stapelergebnis(const std::string& eingabename, val start, double bytes, cons
 // morvalen-umwerten --grenzen does: {status, ansage, zeilen: [{art, urteil,
 // text}]}; art names the line ("Grenze", "Messwert", "Reihe" ...), urteil
 // the judgment of a Messwert or Reihe line ("InOrdnung", "NichtInOrdnung",
-// "NichtBeurteilbar"). The readings come as the text of one field.
+// "NichtBeurteilbar", "NichtEntscheidbar"). The readings come as the text
+// of one field; the lower limit's field takes a drawing's notation too.
 val Grenzen(const std::string& tabelle, const std::string& skalaGrenzen, const std::string& unten,
             const std::string& oben, const std::string& skalaMessung, const std::string& messwerte,
             const std::string& zeichen)
@@ -510,10 +511,11 @@ val Grenzen(const std::string& tabelle, const std::string& skalaGrenzen, const s
     const std::vector<std::string_view> werte = TeileMesswerte(messwerte);
     const Grenzanfrage anfrage{tabelle, skalaGrenzen, unten, oben, skalaMessung, werte};
     const Grenzpruefung pruefung = PruefeGrenzen(anfrage, dezimal);
-    static constexpr std::array<std::string_view, 8> Arten{
-        "Fehler", "Grenze", "Herkunft", "Regel", "Messwert", "Statistik", "Reihe", "Hinweis"};
-    static constexpr std::array<std::string_view, 3> Urteile{"InOrdnung", "NichtInOrdnung",
-                                                             "NichtBeurteilbar"};
+    static constexpr std::array<std::string_view, 9> Arten{"Fehler", "Grenze",   "Herkunft",
+                                                           "Regel",  "Messwert", "Statistik",
+                                                           "Reihe",  "Hinweis",  "Lesung"};
+    static constexpr std::array<std::string_view, 4> Urteile{
+        "InOrdnung", "NichtInOrdnung", "NichtBeurteilbar", "NichtEntscheidbar"};
     val zeilen = val::array();
     for (const Antwortzeile& zeile : Antwortzeilen(pruefung)) {
         val z = val::object();

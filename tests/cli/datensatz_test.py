@@ -302,7 +302,7 @@ class Grenzen(unittest.TestCase, Umwertungsfelder):
                 self.assertEqual(d["record"], "limit_check")
                 self.assertEqual(d["request"], dict(zip(
                     ["table", "limits_scale", "lower", "upper", "measured_scale"], argumente),
-                    readings=argumente[5:], decimal_separator=","))
+                    readings=argumente[5:], uncertainty=None, decimal_separator=","))
                 self.pruefe_tabelle(d["table"], argumente[0])
                 skala = argumente[4]
                 for seite, wort in (("lower", "Untere"), ("upper", "Obere")):
@@ -367,7 +367,10 @@ class Grenzen(unittest.TestCase, Umwertungsfelder):
                     f"Reihe: {dict(map(reversed, URTEILE.items()))[reihe['verdict']]} "
                     f"({reihe['out_of_tolerance']} von {reihe['n']} "))
                 self.assertEqual(reihe["verdict"] == "pass", ohne.returncode == 0)
-                self.assertIsNone(d["decision_rule"])
+                self.assertEqual(d["decision_rule"], {
+                    "kind": "simple_acceptance", "uncertainty": None, "scale": skala,
+                    "text": t["Entscheidungsregel"]})
+                self.assertEqual(d["read_as"], [])
                 self.assertEqual(d["note"], t.get("Hinweis"))
 
     def test_beispiel_ohne_deutsch_gelesen(self):
@@ -431,8 +434,12 @@ class Grenztabelle(unittest.TestCase):
         zeilen = [dict(zip(kopf, z, strict=True)) for z in zeilen]
         arten = [z["Art"] for z in zeilen]
         n = len(argumente) - 5
-        self.assertEqual(arten, ["Grenzen"] + ["Messwert"] * n
+        self.assertEqual(arten, ["Grenzen", "Entscheidungsregel"] + ["Messwert"] * n
                          + (["Statistik"] * 6 + ["Reihe"] if n else []))
+        regel = zeilen.pop(1)
+        self.assertEqual((regel["Größe"], regel["Wert"], regel["Hinweis"]),
+                         ("einfache Annahme", "", t["Entscheidungsregel"]))
+        self.assertTrue(all(z["Zeile"] == "" for z in zeilen))
         skala = argumente[4]
         hinweis = [f"{wort} Grenze: " + t[wort].split(" nicht umgewertet: ")[1]
                    for wort in ("Untere", "Obere") if " nicht umgewertet: " in t[wort]]

@@ -63,6 +63,16 @@ def test_nicht_in_ordnung_sichtbar_und_angesagt(seite):
                                   "Reihe: nicht in Ordnung (1 von 2 Messwerten außerhalb der Grenzen)")
 
 
+def test_grenzen_wie_in_der_zeichnung(seite):
+    # The lower-limit field takes the drawing's notation when the upper one
+    # is empty, as the command line takes it in place of UNTEN OBEN.
+    absaetze = pruefe(seite, "C.2", "HRC", "60 ±2", "", "HV", "652\n744")
+    texte = [a.text for a in absaetze]
+    assert texte == zeilen_der_befehlszeile("C.2", "HRC", "60 ±2", "HV", "652", "744")
+    assert texte[0] == "Grenzen der Zeichnung: 58 bis 62 HRC"
+    assert seite.find_element(By.ID, "GrenzAntwort").get_attribute("data-status") == "1"
+
+
 def test_falsche_eingabe_ein_satz(seite):
     absaetze = pruefe(seite, "C.2", "HRC", "62", "58", "HV", "700")
     assert [a.text for a in absaetze] == [
