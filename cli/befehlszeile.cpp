@@ -28,12 +28,24 @@ std::optional<std::string> PruefeOperanden(const Befehl& befehl)
     const std::size_t n = befehl.Operanden.size();
     switch (befehl.Art) {
     case Modus::Einzeln:
+        if (befehl.Datei) {
+            if (n != 3)
+                return "Mit --datei braucht die Umwertung TABELLE, EIN und AUS; die Werte "
+                       "kommen aus der Datei.";
+            break;
+        }
         if (n < 4)
             return "Zu wenige Angaben: TABELLE, EIN, AUS und mindestens ein WERT.";
         if (n > 6)
             return "Zu viele Angaben: höchstens drei Werte.";
         break;
     case Modus::Alle:
+        if (befehl.Datei) {
+            if (n != 2)
+                return "Mit --datei braucht --alle TABELLE und EIN; die Werte kommen aus der "
+                       "Datei.";
+            break;
+        }
         if (n < 3)
             return "--alle braucht TABELLE, EIN und mindestens einen WERT.";
         if (n > 5)
@@ -227,9 +239,15 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
     if (befehl.Bericht && (befehl.Art == Modus::Tabelle || befehl.Art == Modus::Kurve))
         return Fehler("--bericht gilt für die einzelne Umwertung, --alle, --grenzen und --csv.");
     const bool dateiangaben = befehl.Spalte || befehl.Teil || befehl.Trenner;
-    if ((befehl.Unsicherheit || befehl.Datei || dateiangaben) && befehl.Art != Modus::Grenzen)
-        return Fehler("--unsicherheit, --datei, --spalte, --teil und --trenner gelten mit "
-                      "--grenzen.");
+    const bool umwertung = befehl.Art == Modus::Einzeln || befehl.Art == Modus::Alle;
+    if ((befehl.Unsicherheit || befehl.Teil) && befehl.Art != Modus::Grenzen)
+        return Fehler("--unsicherheit und --teil gelten mit --grenzen.");
+    if ((befehl.Datei || dateiangaben) && befehl.Art != Modus::Grenzen && !umwertung)
+        return Fehler("--datei, --spalte und --trenner gelten für die einzelne Umwertung, "
+                      "--alle und --grenzen.");
+    if (befehl.Datei && umwertung && (befehl.JsonAusgabe || befehl.Bericht))
+        return Fehler("--datei gilt bei der Umwertung noch nicht mit --json und --bericht: "
+                      "die Antwort ist die Datei mit den Ergebnisspalten.");
     if (dateiangaben && !befehl.Datei)
         return Fehler("--spalte, --teil und --trenner gelten nur mit --datei.");
     if (befehl.Datei && !befehl.Spalte)

@@ -67,8 +67,10 @@ inline constexpr std::array<Option, 24> Optionen{{
      "nicht in Ordnung unter UNTEN - U und über OBEN + U,\n"
      "dazwischen nicht entscheidbar (ISO 14253-1)"},
     {Optionsart::Datei, "--datei", "", "DATEI",
-     "mit --grenzen: die Messwerte aus einer Exportdatei des\n"
-     "Prüfgeräts (- für die Standardeingabe), statt WERT"},
+     "die Messwerte aus einer Exportdatei des Prüfgeräts (-\n"
+     "für die Standardeingabe), statt WERT; mit --grenzen je\n"
+     "Teil beurteilt, sonst jede Zeile umgewertet und die Datei\n"
+     "mit den Ergebnisspalten dahinter ausgegeben"},
     {Optionsart::Spalte, "--spalte", "", "NAME|NR",
      "die Spalte der Messwerte in DATEI, nach Kopf oder Nummer"},
     {Optionsart::Teil, "--teil", "", "NAME|NR",

@@ -44,6 +44,8 @@ constexpr std::string_view Aufruf =
     "        morvalen-umwerten [--dezimal ZEICHEN] --tabelle TABELLE\n"
     "        morvalen-umwerten [--dezimal ZEICHEN] [--csv] --grenzen TABELLE SKALA UNTEN OBEN\n"
     "                          SKALA [WERT...]\n"
+    "        morvalen-umwerten [--dezimal ZEICHEN] [--alle] TABELLE EIN [AUS] --datei DATEI\n"
+    "                          --spalte NAME|NR [--trenner ZEICHEN]\n"
     "        morvalen-umwerten [--dezimal ZEICHEN] --grenzen TABELLE SKALA GRENZEN SKALA\n"
     "                          [--unsicherheit U] [WERT... | --datei DATEI --spalte NAME|NR\n"
     "                          [--teil NAME|NR] [--trenner ZEICHEN]]\n"
@@ -257,9 +259,48 @@ int SchreibeEinzelergebnis(const Befehl& befehl, const Skalenwahl& wahl,
     return Beende(ausgabe, ergebnis.Art == Umwertungsart::Ergebniszeile ? ExitErgebnis : ExitSatz);
 }
 
+std::optional<std::string> LiesGanz(std::string_view name, std::string& fehler);
+
+// The single form and --alle with --datei: the export back with the
+// results of each row appended; 1 when a row's field is no reading or,
+// as each form answers, a row has a sentence instead of its result (the
+// single form) or of every result (--alle).
+int UmwerteAusDatei(const Befehl& befehl, const std::vector<Skalenwahl>& wahlen,
+                    const Dezimalzeichen& dezimal)
+{
+    std::string fehler;
+    const std::optional<std::string> text = LiesGanz(*befehl.Datei, fehler);
+    if (!text) {
+        Fehlermeldung(fehler);
+        return ExitEinAusgabe;
+    }
+    std::string_view trenner = befehl.Trenner.value_or(std::string_view());
+    if (trenner == "\\t")
+        trenner = "\t";
+    const std::optional<Exporttabelle> tabelle = LiesExport(*text, trenner);
+    if (!tabelle)
+        return Aufruffehler("Die Datei hat keine Kopfzeile: sie ist leer.");
+    const std::optional<std::size_t> spalte = SucheSpalte(*tabelle, *befehl.Spalte);
+    if (!spalte)
+        return Aufruffehler(Spaltensatz(*tabelle, *befehl.Spalte));
+    const Dateiumwertung umwertung = UmwerteDatei(*tabelle, *spalte, wahlen, dezimal);
+    Ausgabe ausgabe(STDOUT_FILENO);
+    ausgabe.Schreibe(umwertung.Text);
+    const std::size_t ohne = befehl.Art == Modus::Alle ? umwertung.OhneJedes : umwertung.Ohne;
+    return Beende(ausgabe, ohne + umwertung.Fehlerhaft == 0 ? ExitErgebnis : ExitSatz);
+}
+
 int Einzeln(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& umgebung)
 {
     const auto& op = befehl.Operanden;
+    if (befehl.Datei) {
+        const Anfrage anfrage{befehl, Kennwert::Umwertung, {op[0], op[1], op[2], {}}, dezimal};
+        int status = ExitAufruf;
+        const std::optional<Skalenwahl> wahl = Waehle(anfrage, op[2], status);
+        if (!wahl)
+            return status;
+        return UmwerteAusDatei(befehl, {*wahl}, dezimal);
+    }
     const Anfrage anfrage{
         befehl, Kennwert::Umwertung, {op[0], op[1], op[2], std::span(op).subspan(3)}, dezimal};
     int status = ExitAufruf;
@@ -288,6 +329,14 @@ int Einzeln(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung&
 int Alle(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& umgebung)
 {
     const auto& op = befehl.Operanden;
+    if (befehl.Datei) {
+        const Anfrage anfrage{befehl, Kennwert::UmwertungAlle, {op[0], op[1], {}, {}}, dezimal};
+        int status = ExitAufruf;
+        const std::optional<Skalenwahl> basis = Waehle(anfrage, op[1], status);
+        if (!basis)
+            return status;
+        return UmwerteAusDatei(befehl, AlleAusgaben(*basis), dezimal);
+    }
     const Anfrage anfrage{
         befehl, Kennwert::UmwertungAlle, {op[0], op[1], {}, std::span(op).subspan(2)}, dezimal};
     int status = ExitAufruf;

@@ -4,6 +4,8 @@
 #include <array>
 #include <map>
 
+#include "meldungen.h"
+#include "umwerter.h"
 #include "zahltext.h"
 
 namespace morvalen {
@@ -96,8 +98,11 @@ std::string Klein(std::string_view text)
 
 std::optional<Exporttabelle> LiesExport(std::string_view text, std::string_view trenner)
 {
-    if (text.starts_with("\xEF\xBB\xBF"))
+    Exporttabelle t;
+    if (text.starts_with("\xEF\xBB\xBF")) {
         text.remove_prefix(3);
+        t.Bom = true;
+    }
     std::vector<std::pair<std::uint64_t, std::string_view>> zeilen;
     std::uint64_t nummer = 0;
     while (!text.empty()) {
@@ -105,14 +110,17 @@ std::optional<Exporttabelle> LiesExport(std::string_view text, std::string_view 
         std::string_view zeile = text.substr(0, ende);
         text.remove_prefix(ende == std::string_view::npos ? text.size() : ende + 1);
         ++nummer;
-        if (zeile.ends_with('\r'))
+        const bool cr = zeile.ends_with('\r');
+        if (cr)
             zeile.remove_suffix(1);
-        if (!Getrimmt(zeile).empty())
+        if (!Getrimmt(zeile).empty()) {
+            if (zeilen.empty())
+                t.Crlf = cr;
             zeilen.emplace_back(nummer, zeile);
+        }
     }
     if (zeilen.empty())
         return std::nullopt;
-    Exporttabelle t;
     if (!trenner.empty()) {
         t.Trenner = trenner;
     } else {
@@ -126,12 +134,13 @@ std::optional<Exporttabelle> LiesExport(std::string_view text, std::string_view 
         t.Trenner = std::string(1, meiste->second > 0 ? meiste->first : ';');
     }
     t.Kopf = Felder(zeilen.front().second, t.Trenner);
+    t.KopfRoh = zeilen.front().second;
     for (std::size_t i = 1; i < zeilen.size(); ++i) {
         std::vector<std::string> felder = Felder(zeilen[i].second, t.Trenner);
         // Trailing empty fields, as exports write them, are no columns.
         while (felder.size() > t.Kopf.size() && Getrimmt(felder.back()).empty())
             felder.pop_back();
-        t.Zeilen.push_back({zeilen[i].first, std::move(felder)});
+        t.Zeilen.push_back({zeilen[i].first, std::move(felder), std::string(zeilen[i].second)});
     }
     return t;
 }
@@ -324,6 +333,124 @@ int Dateistatus(const Dateipruefung& d)
         status = std::max(status, s);
     }
     return d.Fehlerhaft.empty() ? status : std::max(status, 4);
+}
+
+namespace {
+
+// A new field in the file's own way: in double quotes when it holds the
+// separator, a quote or a line end.
+void HaengeExportfeldAn(std::string& aus, std::string_view feld, std::string_view trenner)
+{
+    if (feld.find(trenner) == std::string_view::npos &&
+        feld.find_first_of("\"\r\n") == std::string_view::npos) {
+        aus += feld;
+        return;
+    }
+    aus += '"';
+    for (const char c : feld) {
+        if (c == '"')
+            aus += '"';
+        aus += c;
+    }
+    aus += '"';
+}
+
+// The raw line without the empty fields an export trails beyond the header.
+std::string_view OhneLeereNachzuegler(std::string_view roh, std::size_t ueber,
+                                      std::string_view trenner)
+{
+    for (; ueber > 0; --ueber) {
+        const std::size_t letzter = roh.rfind(trenner);
+        if (letzter == std::string_view::npos ||
+            !Getrimmt(roh.substr(letzter + trenner.size())).empty())
+            break;
+        roh = roh.substr(0, letzter);
+    }
+    return roh;
+}
+
+}  // namespace
+
+Dateiumwertung UmwerteDatei(const Exporttabelle& tabelle, std::size_t spalte,
+                            std::span<const Skalenwahl> wahlen, const Dezimalzeichen& dezimal)
+{
+    Dateiumwertung d;
+    const std::string_view trenner = tabelle.Trenner;
+    const std::string_view ende = tabelle.Crlf ? "\r\n" : "\n";
+    std::string& aus = d.Text;
+    if (tabelle.Bom)
+        aus += "\xEF\xBB\xBF";
+    aus += tabelle.KopfRoh;
+    for (const Skalenwahl& wahl : wahlen) {
+        const std::string skala(wahl.EinheitAus);
+        for (const std::string& name :
+             {skala, skala + " Näherungswert", skala + " Zeile 1", skala + " Zeile 2"}) {
+            aus += trenner;
+            HaengeExportfeldAn(aus, name, trenner);
+        }
+    }
+    aus += trenner;
+    HaengeExportfeldAn(aus, "Meldung", trenner);
+    aus += ende;
+    const std::size_t breite = tabelle.Kopf.size();
+    Umwerter umwerter(dezimal);
+    for (const Exportzeile& zeile : tabelle.Zeilen) {
+        const std::size_t roh = Felder(zeile.Roh, trenner).size();
+        aus += roh > breite ? OhneLeereNachzuegler(zeile.Roh, roh - breite, trenner)
+                            : std::string_view(zeile.Roh);
+        for (std::size_t i = std::min(roh, breite); i < breite; ++i)
+            aus += trenner;
+        const std::string_view text =
+            spalte < zeile.Felder.size() ? Getrimmt(zeile.Felder[spalte]) : std::string_view();
+        std::string meldung;
+        std::vector<std::array<std::string, 4>> spalten(wahlen.size());
+        bool alle = !text.empty();
+        bool eines = false;
+        bool abgelehnt = false;
+        for (std::size_t k = 0; k < wahlen.size() && !text.empty(); ++k) {
+            const std::array<std::string_view, 1> werte{text};
+            const Einzelergebnis e = umwerter.Umwerte(wahlen[k], werte);
+            const Umwertungsergebnis& r = e.Ergebnis;
+            if (e.AbgelehntesFeld >= 0) {
+                // The field's rules are the same for every scale: one sentence.
+                meldung = Wertmeldung(text, dezimal);
+                abgelehnt = true;
+                alle = false;
+                break;
+            }
+            if (r.Art == Umwertungsart::Ergebniszeile) {
+                spalten[k] = {r.WertText, r.Naeherungswert ? "ja" : "nein",
+                              FormatiereGanz(static_cast<std::uint64_t>(r.Paar.Zeile[0])),
+                              FormatiereGanz(static_cast<std::uint64_t>(r.Paar.Zeile[1]))};
+                eines = true;
+                continue;
+            }
+            alle = false;
+            if (!meldung.empty())
+                meldung += ' ';
+            meldung +=
+                std::string(wahlen[k].EinheitAus) + ": " +
+                (r.Art == Umwertungsart::Fehler ? Fehlertext(r) : std::string(e.Ergebnisfeld()));
+        }
+        for (const std::array<std::string, 4>& felder : spalten) {
+            for (const std::string& feld : felder) {
+                aus += trenner;
+                HaengeExportfeldAn(aus, feld, trenner);
+            }
+        }
+        aus += trenner;
+        HaengeExportfeldAn(aus, meldung, trenner);
+        aus += ende;
+        if (alle)
+            ++d.Umgewertet;
+        else if (abgelehnt)
+            ++d.Fehlerhaft;
+        else if (!text.empty())
+            ++d.Ohne;
+        if (!text.empty() && !abgelehnt && !eines)
+            ++d.OhneJedes;
+    }
+    return d;
 }
 
 }  // namespace morvalen

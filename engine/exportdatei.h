@@ -6,24 +6,30 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "dezimalzeichen.h"
 #include "grenzwerte.h"
+#include "skalenwahl.h"
 
 namespace morvalen {
 
 struct Exportzeile {
     std::uint64_t Nummer = 0;  // in the file, counted from 1, the header line 1
     std::vector<std::string> Felder;
+    std::string Roh;  // the line as it stood, without its line end
 };
 
 struct Exporttabelle {
     std::string Trenner;  // ";", "," or "\t"
     std::vector<std::string> Kopf;
     std::vector<Exportzeile> Zeilen;  // blank lines left out
+    std::string KopfRoh;              // the header line as it stood
+    bool Bom = false;                 // the text began with a byte order mark
+    bool Crlf = false;                // its header line ended with CR LF
 };
 
 // The table of a text: a byte order mark and CR before LF are taken off;
@@ -96,5 +102,24 @@ std::vector<std::string> Dateizeilen(const Dateipruefung& pruefung);
 // 0 every reading in order; 1 one is not; 4 none out, but one not
 // judgeable or decidable, or a faulty line; 2 after a Fehler.
 int Dateistatus(const Dateipruefung& pruefung);
+
+// The single form and --alle over a file: every row's reading converted on
+// its own into each scale of `wahlen`, and the file written back as it was
+// (its separator, quoting, other columns, byte order mark and line ends)
+// with four columns appended per scale: the result as shown, "ja"/"nein"
+// for a Näherungswert, the two table rows behind it; and a last column
+// "Meldung" with the sentence where there is no result or the field is no
+// reading. A row shorter than the header is filled up to it first, so that
+// the new columns stand under their names. An empty field gets empty
+// columns.
+struct Dateiumwertung {
+    std::string Text;
+    std::size_t Umgewertet = 0;  // rows with a result in every scale
+    std::size_t Ohne = 0;        // rows with a reading but a sentence somewhere
+    std::size_t OhneJedes = 0;   // ... and of those, rows without any result
+    std::size_t Fehlerhaft = 0;  // rows whose field is no reading
+};
+Dateiumwertung UmwerteDatei(const Exporttabelle& tabelle, std::size_t spalte,
+                            std::span<const Skalenwahl> wahlen, const Dezimalzeichen& dezimal);
 
 }  // namespace morvalen
