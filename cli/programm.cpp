@@ -155,9 +155,6 @@ int MitBericht(const Befehl& befehl, const Umgebung& umgebung, int status, Baue 
     kopf.Bezeichnung = befehl.Bezeichnung.value_or(std::string_view());
     for (std::size_t i = 0; i < kopf.Felder.size(); ++i)
         kopf.Felder[i] = befehl.Felder[i].value_or(std::string_view());
-    // Until the limit check knows other rules, it judges by simple acceptance.
-    if (befehl.Art == Modus::Grenzen)
-        kopf.Entscheidungsregel = EinfacheAkzeptanzsatz();
     const Bericht bericht = baue(kopf);
     if (!bericht.Fehlersatz.empty()) {
         Fehlermeldung(bericht.Fehlersatz);
@@ -699,8 +696,14 @@ int Grenzen(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung&
             ausgabe.Schreibe('\n');
         }
     }
+    // The report states the rule the readings were judged by, with U when given.
+    const std::string regel = Entscheidungsregel(pruefung);
     return MitBericht(befehl, umgebung, Beende(ausgabe, Grenzstatus(pruefung)),
-                      [&](const Berichtskopf& kopf) { return Grenzbericht(kopf, pruefung); });
+                      [&](const Berichtskopf& kopf) {
+                          Berichtskopf mitRegel = kopf;
+                          mitRegel.Entscheidungsregel = regel;
+                          return Grenzbericht(mitRegel, pruefung);
+                      });
 }
 
 // The curve as SVG into its file, and with readings the single form's

@@ -545,8 +545,8 @@ std::string Grenzenbericht(const std::string& tabelle, const std::string& skalaG
         return {};
     const Kopftexte texte = Kopftexte_(std::move(kopftexte));
     Berichtskopf kopf = Kopf(std::move(zeit), texte);
-    // Until the limit check knows other rules, it judges by simple acceptance.
-    kopf.Entscheidungsregel = EinfacheAkzeptanzsatz();
+    const std::string regel = Entscheidungsregel(pruefung);
+    kopf.Entscheidungsregel = regel;
     return AlsBericht(Grenzbericht(kopf, pruefung));
 }
 
