@@ -282,43 +282,65 @@ std::string Dateicsv(const Dateipruefung& d)
     return csv;
 }
 
-std::vector<std::string> Dateizeilen(const Dateipruefung& d)
+std::vector<Antwortzeile> Dateiantwortzeilen(const Dateipruefung& d)
 {
     if (d.Grenzen.Fehler != Grenzfehler::Keiner)
-        return {d.Grenzen.Fehlersatz};
-    std::vector<std::string> zeilen;
-    std::string hinweis;
+        return {{Zeilenart::Fehler, d.Grenzen.Fehlersatz}};
+    std::vector<Antwortzeile> zeilen;
+    std::optional<Antwortzeile> hinweis;
     for (Antwortzeile& z : Antwortzeilen(d.Grenzen)) {
         if (z.Art == Zeilenart::Hinweis)
-            hinweis = std::move(z.Text);
+            hinweis = std::move(z);
         else
-            zeilen.push_back(std::move(z.Text));
+            zeilen.push_back(std::move(z));
     }
     for (const Teilpruefung& t : d.Teile) {
         const Grenzpruefung& p = t.Pruefung;
         const std::string vor = d.MitTeilen ? "Teil „" + t.Teil + "“: " : std::string();
         if (p.Fehler != Grenzfehler::Keiner) {
-            zeilen.push_back(vor + p.Fehlersatz);
+            zeilen.push_back({Zeilenart::Fehler, vor + p.Fehlersatz, Urteil::NichtBeurteilbar});
             continue;
         }
         for (std::size_t i = 0; i < p.Messungen.size(); ++i) {
             std::string z = Messurteilzeile(p, i);
             z.insert(z.find(':'), " (Zeile " + FormatiereGanz(t.Zeilen[i]) + ")");
-            zeilen.push_back(vor + z);
+            zeilen.push_back({Zeilenart::Messwert, vor + z, p.Messungen[i].Ergebnis});
         }
-        zeilen.push_back(vor + Statistikzeile(p));
+        zeilen.push_back({Zeilenart::Statistik, vor + Statistikzeile(p)});
         std::string reihe = Reihenzeile(p);
         if (d.MitTeilen)
             reihe.erase(0, std::string_view("Reihe: ").size());
-        zeilen.push_back(vor + reihe);
+        zeilen.push_back({Zeilenart::Reihe, vor + reihe, p.Reihe});
     }
     for (const Fehlerzeile& f : d.Fehlerhaft)
-        zeilen.push_back("Zeile " + FormatiereGanz(f.Nummer) + ": " + f.Satz);
-    if (const std::string z = Dateizeile(d); !z.empty())
-        zeilen.push_back(z);
-    if (!hinweis.empty())
-        zeilen.push_back(hinweis);
+        zeilen.push_back({Zeilenart::Fehler, "Zeile " + FormatiereGanz(f.Nummer) + ": " + f.Satz,
+                          Urteil::NichtBeurteilbar});
+    if (std::string z = Dateizeile(d); !z.empty())
+        zeilen.push_back({Zeilenart::Reihe, std::move(z), Bilanz(d).Gesamt});
+    if (hinweis)
+        zeilen.push_back(std::move(*hinweis));
     return zeilen;
+}
+
+std::vector<std::string> Dateizeilen(const Dateipruefung& d)
+{
+    std::vector<std::string> zeilen;
+    for (Antwortzeile& z : Dateiantwortzeilen(d))
+        zeilen.push_back(std::move(z.Text));
+    return zeilen;
+}
+
+std::string Dateiansage(const Dateipruefung& d)
+{
+    if (d.Grenzen.Fehler != Grenzfehler::Keiner)
+        return d.Grenzen.Fehlersatz;
+    if (std::string z = Dateizeile(d); !z.empty())
+        return z;
+    if (d.Teile.size() == 1 && d.Teile[0].Pruefung.Fehler == Grenzfehler::Keiner)
+        return Ansage(d.Teile[0].Pruefung);
+    if (!d.Fehlerhaft.empty())
+        return "Zeile " + FormatiereGanz(d.Fehlerhaft[0].Nummer) + ": " + d.Fehlerhaft[0].Satz;
+    return Ansage(d.Grenzen);
 }
 
 int Dateistatus(const Dateipruefung& d)

@@ -99,6 +99,15 @@ std::string Dateicsv(const Dateipruefung& pruefung);
 // ("1 von 3 Teilen nicht in Ordnung").
 std::vector<std::string> Dateizeilen(const Dateipruefung& pruefung);
 
+// The same lines, each with what it is, for a front-end that marks them:
+// a part's Reihe line and the file's last line as Reihe with their
+// judgment, a faulty line as Fehler.
+std::vector<Antwortzeile> Dateiantwortzeilen(const Dateipruefung& pruefung);
+
+// What a front-end announces: the file's last line, a single series'
+// judgment, or the sentence of a Fehler.
+std::string Dateiansage(const Dateipruefung& pruefung);
+
 // 0 every reading in order; 1 one is not; 4 none out, but one not
 // judgeable or decidable, or a faulty line; 2 after a Fehler.
 int Dateistatus(const Dateipruefung& pruefung);

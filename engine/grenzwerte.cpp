@@ -652,8 +652,12 @@ Grenzbeschriftung Grenzbeschriftungen()
         "Untere Grenze (leer: offen)",
         "Obere Grenze (leer: offen)",
         "Gemessen in",
-        "Messwerte (einer je Zeile, oder durch Leerzeichen oder Semikolon getrennt)",
+        "Messwerte (einer je Zeile, oder durch Leerzeichen oder Semikolon getrennt), oder "
+        "ein eingefügter Export mit Kopfzeile",
         "Prüfen",
+        "Messunsicherheit U in der gemessenen Skala (leer: einfache Annahme)",
+        "Spalte der Messwerte im Export (Name oder Nummer; leer: kein Export)",
+        "Spalte des Prüfstücks im Export (leer: eine Reihe)",
     };
 }
 

@@ -231,6 +231,9 @@ struct Grenzbeschriftung {
     std::string_view SkalaMessung;
     std::string_view Messwerte;
     std::string_view Knopf;
+    std::string_view Unsicherheit;
+    std::string_view Spalte;  // of a pasted export
+    std::string_view Teil;
 };
 Grenzbeschriftung Grenzbeschriftungen();
 
