@@ -1,12 +1,13 @@
 // A drawing's notation, a tester's scale designation and a tester's export,
 // each a random text or built from likely pieces. The notation gives either
-// one sentence or limits that read back as numbers, the lower not above
-// the upper; a designation is read as a scale of the table or refused; an
-// export is judged by part with a table of the same columns in every row,
-// and written back with one line per row and the header.
+// one sentence or limits that read back as numbers, the lower not above the
+// upper or refused as such; a designation is read as a scale of the table
+// or refused; an export is judged by part with a table of the same columns
+// in every row, and written back with one line per row and the header.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -23,10 +24,13 @@ using namespace morvalen;
 
 namespace {
 
-void Pruefe(bool bedingung)
+// The line of a broken check on standard error: the reports carry no line numbers.
+void Pruefe(bool bedingung, int zeile = __builtin_LINE())
 {
-    if (!bedingung)
-        std::abort();
+    if (bedingung)
+        return;
+    std::fprintf(stderr, "Prüfung in Zeile %d verletzt\n", zeile);
+    std::abort();
 }
 
 constexpr std::array<std::string_view, 16> Stuecke{"58",
@@ -103,9 +107,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         Pruefe(!n.Verstanden.empty() && (!n.Unten.empty() || !n.Oben.empty()));
         for (const std::string& grenze : {n.Unten, n.Oben})
             Pruefe(grenze.empty() || LiesDezimalwert(grenze, dezimal).has_value());
-        if (!n.Unten.empty() && !n.Oben.empty())
-            Pruefe(VergleicheDezimal(*LiesDezimalwert(n.Unten, dezimal),
-                                     *LiesDezimalwert(n.Oben, dezimal)) <= 0);
+        // "62-58" is read as written; the check refuses it with its sentence.
+        if (!n.Unten.empty() && !n.Oben.empty() &&
+            VergleicheDezimal(*LiesDezimalwert(n.Unten, dezimal),
+                              *LiesDezimalwert(n.Oben, dezimal)) > 0)
+            Pruefe(PruefeGrenzen({"C.2", "HRC", notation, "", "HV", {}}, dezimal).Fehler ==
+                   Grenzfehler::UntenUeberOben);
     }
 
     const Werkstoffeintrag& eintrag =
