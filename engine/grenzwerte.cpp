@@ -456,6 +456,9 @@ std::string Pruefregel(const Grenzpruefung& p)
     const bool fehltUnten = u.Art == Grenzart::Meldung;
     const bool fehltOben = o.Art == Grenzart::Meldung;
     std::string satz = "Geprüft gegen die Grenzen, wie sie hier stehen: ";
+    // With U the shown limits are not what passes; the rule's line says what does.
+    const std::string mitU = p.U ? "; mit der Messunsicherheit gilt die Entscheidungsregel" : "";
+    const std::string wer = p.U ? "die Toleranz reicht " : "in Ordnung ist ein Messwert ";
     if (fehltUnten && fehltOben)
         return satz + "ohne umgewertete Grenze ist kein Messwert beurteilbar.";
     if (fehltUnten || fehltOben) {
@@ -466,23 +469,21 @@ std::string Pruefregel(const Grenzpruefung& p)
                    " ist kein Messwert beurteilbar.";
         return satz + (fehltUnten ? "über " : "unter ") + MitSkala(gilt.WertText, p.SkalaMessung) +
                " ist ein Messwert nicht in Ordnung; ohne die " + std::string(SeitenName(fehlt)) +
-               " ist jeder andere nicht beurteilbar.";
+               " ist jeder andere nicht beurteilbar" + mitU + ".";
     }
     if (u.Gilt() && o.Gilt())
-        satz += "in Ordnung ist ein Messwert von " + MitSkala(u.WertText, p.SkalaMessung) +
-                " bis " + MitSkala(o.WertText, p.SkalaMessung) + ", beide Grenzen eingeschlossen";
+        satz += wer + "von " + MitSkala(u.WertText, p.SkalaMessung) + " bis " +
+                MitSkala(o.WertText, p.SkalaMessung) + ", beide Grenzen eingeschlossen";
     else if (u.Gilt())
-        satz += "in Ordnung ist ein Messwert ab " + MitSkala(u.WertText, p.SkalaMessung) +
-                ", die Grenze eingeschlossen";
+        satz += wer + "ab " + MitSkala(u.WertText, p.SkalaMessung) + ", die Grenze eingeschlossen";
     else
-        satz += "in Ordnung ist ein Messwert bis " + MitSkala(o.WertText, p.SkalaMessung) +
-                ", die Grenze eingeschlossen";
+        satz += wer + "bis " + MitSkala(o.WertText, p.SkalaMessung) + ", die Grenze eingeschlossen";
     if (u.Naeherungswert && o.Naeherungswert)
         satz += "; beide Grenzen sind Näherungswerte";
     else if (u.Naeherungswert || o.Naeherungswert)
         satz += "; " + MitSkala((u.Naeherungswert ? u : o).WertText, p.SkalaMessung) +
                 " ist ein Näherungswert";
-    return satz + ".";
+    return satz + mitU + ".";
 }
 
 std::string Entscheidungsregel(const Grenzpruefung& p)

@@ -346,6 +346,11 @@ TEST(Grenzantwort, ErklaertDiePruefungGegenDieGezeigtenGrenzen)
     EXPECT_EQ(Pruefregel(Pruefe("B.2", "HRC", "50", "58", "HV", keine)),
               "Geprüft gegen die Grenzen, wie sie hier stehen: unter 513 HV ist ein Messwert "
               "nicht in Ordnung; ohne die obere Grenze ist jeder andere nicht beurteilbar.");
+    // With U the shown limits are the tolerance, not what passes: that is the rule's line.
+    EXPECT_EQ(Pruefregel(PruefeGrenzen({"C.2", "HRC", "58", "62", "HV", {}, "5"}, Komma)),
+              "Geprüft gegen die Grenzen, wie sie hier stehen: die Toleranz reicht von 648 HV bis "
+              "740 HV, beide Grenzen eingeschlossen; mit der Messunsicherheit gilt die "
+              "Entscheidungsregel.");
 }
 
 TEST(Grenzantwort, JedeUmgewerteteGrenzeMitHerkunftUndDerSchlusssatz)
