@@ -23,6 +23,8 @@ int AlsUrteil(Urteil urteil)
         return MORVALEN_NICHT_IN_ORDNUNG;
     case Urteil::NichtBeurteilbar:
         break;
+    case Urteil::NichtEntscheidbar:
+        return MORVALEN_NICHT_ENTSCHEIDBAR;
     }
     return MORVALEN_NICHT_BEURTEILBAR;
 }

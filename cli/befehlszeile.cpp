@@ -28,12 +28,24 @@ std::optional<std::string> PruefeOperanden(const Befehl& befehl)
     const std::size_t n = befehl.Operanden.size();
     switch (befehl.Art) {
     case Modus::Einzeln:
+        if (befehl.Datei) {
+            if (n != 3)
+                return "Mit --datei braucht die Umwertung TABELLE, EIN und AUS; die Werte "
+                       "kommen aus der Datei.";
+            break;
+        }
         if (n < 4)
             return "Zu wenige Angaben: TABELLE, EIN, AUS und mindestens ein WERT.";
         if (n > 6)
             return "Zu viele Angaben: höchstens drei Werte.";
         break;
     case Modus::Alle:
+        if (befehl.Datei) {
+            if (n != 2)
+                return "Mit --datei braucht --alle TABELLE und EIN; die Werte kommen aus der "
+                       "Datei.";
+            break;
+        }
         if (n < 3)
             return "--alle braucht TABELLE, EIN und mindestens einen WERT.";
         if (n > 5)
@@ -54,9 +66,10 @@ std::optional<std::string> PruefeOperanden(const Befehl& befehl)
             return "Zu viele Angaben: höchstens drei Werte.";
         break;
     case Modus::Grenzen:
-        if (n < 5)
-            return "--grenzen braucht TABELLE, SKALA, UNTEN, OBEN und die gemessene SKALA, "
-                   "danach die Messwerte.";
+        // Four with the limits in a drawing's notation; the number of the
+        // others is checked once the decimal separator is known.
+        if (n < 4)
+            return std::string(GrenzenAngaben);
         break;
     case Modus::Hilfe:
     case Modus::Version:
@@ -156,6 +169,29 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
             }
             break;
         }
+        case Optionsart::Unsicherheit:
+        case Optionsart::Datei:
+        case Optionsart::Spalte:
+        case Optionsart::Teil:
+        case Optionsart::Trenner: {
+            std::string_view angabe;
+            if (const std::size_t gleich = arg.find('='); gleich != std::string_view::npos) {
+                angabe = arg.substr(gleich + 1);
+            } else if (i + 1 < argumente.size()) {
+                angabe = argumente[++i];
+            }
+            if (angabe.empty())
+                return Fehler(std::string(option->Name) + " braucht " +
+                              std::string(option->Angabe) + ".");
+            std::optional<std::string_view>& ziel =
+                option->Art == Optionsart::Unsicherheit ? befehl.Unsicherheit
+                : option->Art == Optionsart::Datei      ? befehl.Datei
+                : option->Art == Optionsart::Spalte     ? befehl.Spalte
+                : option->Art == Optionsart::Teil       ? befehl.Teil
+                                                        : befehl.Trenner;
+            ziel = angabe;
+            break;
+        }
         case Optionsart::Dezimal: {
             std::string_view zeichen;
             if (const std::size_t gleich = arg.find('='); gleich != std::string_view::npos) {
@@ -202,6 +238,23 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
     }
     if (befehl.Bericht && (befehl.Art == Modus::Tabelle || befehl.Art == Modus::Kurve))
         return Fehler("--bericht gilt für die einzelne Umwertung, --alle, --grenzen und --csv.");
+    const bool dateiangaben = befehl.Spalte || befehl.Teil || befehl.Trenner;
+    const bool umwertung = befehl.Art == Modus::Einzeln || befehl.Art == Modus::Alle;
+    if ((befehl.Unsicherheit || befehl.Teil) && befehl.Art != Modus::Grenzen)
+        return Fehler("--unsicherheit und --teil gelten mit --grenzen.");
+    if ((befehl.Datei || dateiangaben) && befehl.Art != Modus::Grenzen && !umwertung)
+        return Fehler("--datei, --spalte und --trenner gelten für die einzelne Umwertung, "
+                      "--alle und --grenzen.");
+    if (befehl.Datei && umwertung && (befehl.JsonAusgabe || befehl.Bericht))
+        return Fehler("--datei gilt bei der Umwertung noch nicht mit --json und --bericht: "
+                      "die Antwort ist die Datei mit den Ergebnisspalten.");
+    if (dateiangaben && !befehl.Datei)
+        return Fehler("--spalte, --teil und --trenner gelten nur mit --datei.");
+    if (befehl.Datei && !befehl.Spalte)
+        return Fehler("--datei braucht --spalte: die Spalte der Messwerte.");
+    if (befehl.Trenner && *befehl.Trenner != ";" && *befehl.Trenner != "," &&
+        *befehl.Trenner != "\t" && *befehl.Trenner != "\\t")
+        return Fehler("--trenner ist „;“, „,“ oder „\\t“ (Tabulator).");
     if (std::optional<std::string> fehler = PruefeOperanden(befehl))
         return Fehler(std::move(*fehler));
     // The batch reads ";" as a field's end, and the answer of --grenzen as

@@ -27,9 +27,19 @@ struct Befehl {
     std::optional<std::string_view> Bezeichnung;  // --bezeichnung: its free line
     // --probe, --auftrag ...: its labelled fields, by Berichtsfeld
     std::array<std::optional<std::string_view>, AnzahlBerichtsfelder> Felder;
+    std::optional<std::string_view> Unsicherheit;  // --unsicherheit: U for --grenzen
+    std::optional<std::string_view> Datei;         // --datei: the readings' export
+    std::optional<std::string_view> Spalte;        // --spalte: its column of readings
+    std::optional<std::string_view> Teil;          // --teil: its column naming the part
+    std::optional<std::string_view> Trenner;       // --trenner: its separator
     std::vector<std::string_view> Operanden;
     std::vector<std::string_view> Argumente;  // all of them, for the record of a refusal
 };
+
+// Why --grenzen has too few operands.
+inline constexpr std::string_view GrenzenAngaben =
+    "--grenzen braucht TABELLE, SKALA, UNTEN, OBEN und die gemessene SKALA, "
+    "danach die Messwerte.";
 
 struct Befehlsergebnis {
     std::optional<Befehl> Auftrag;

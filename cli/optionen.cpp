@@ -12,7 +12,10 @@ std::optional<Option> SucheOption(std::string_view argument)
         // Only an option that takes an argument takes it after "=".
         if (gleich != std::string_view::npos && option.Art != Optionsart::Dezimal &&
             option.Art != Optionsart::Kurve && option.Art != Optionsart::Bericht &&
-            option.Art != Optionsart::Bezeichnung && option.Art != Optionsart::Feld)
+            option.Art != Optionsart::Bezeichnung && option.Art != Optionsart::Feld &&
+            option.Art != Optionsart::Unsicherheit && option.Art != Optionsart::Datei &&
+            option.Art != Optionsart::Spalte && option.Art != Optionsart::Teil &&
+            option.Art != Optionsart::Trenner)
             return std::nullopt;
         return option;
     }

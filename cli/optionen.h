@@ -18,11 +18,16 @@ enum class Optionsart {
     Grenzen,
     Herkunft,
     Json,
-    Kurve,        // takes a file: --kurve DATEI or --kurve=DATEI
-    Bericht,      // takes a file: --bericht DATEI or --bericht=DATEI
-    Bezeichnung,  // takes a text, the same way
-    Feld,         // a labelled field of the report, Option::Feld; takes a text too
-    Dezimal,      // takes a character: --dezimal ZEICHEN or --dezimal=ZEICHEN
+    Kurve,         // takes a file: --kurve DATEI or --kurve=DATEI
+    Bericht,       // takes a file: --bericht DATEI or --bericht=DATEI
+    Bezeichnung,   // takes a text, the same way
+    Feld,          // a labelled field of the report, Option::Feld; takes a text too
+    Dezimal,       // takes a character: --dezimal ZEICHEN or --dezimal=ZEICHEN
+    Unsicherheit,  // these take a text the same way
+    Datei,
+    Spalte,
+    Teil,
+    Trenner,
     Hilfe,
     Version,
 };
@@ -37,7 +42,7 @@ struct Option {
     Berichtsfeld Feld = Berichtsfeld::Probe;  // Optionsart::Feld: which one
 };
 
-inline constexpr std::array<Option, 19> Optionen{{
+inline constexpr std::array<Option, 24> Optionen{{
     {Optionsart::Alle, "--alle", "", "",
      "in jede andere Skala der Tabelle umwerten, eine Zeile je Skala"},
     {Optionsart::Csv, "--csv", "", "[DATEI]",
@@ -53,8 +58,25 @@ inline constexpr std::array<Option, 19> Optionen{{
      "Seite offen) in die gemessene SKALA umwerten und die\n"
      "Messwerte daran prüfen, mit Statistik; mit --csv als CSV.\n"
      "Geprüft wird gegen die Grenzen, wie sie angezeigt werden:\n"
-     "in Ordnung ist UNTEN <= WERT <= OBEN. Beispiel:\n"
-     "--grenzen C.2 HRC 58 62 HV 652 701 744 749"},
+     "in Ordnung ist UNTEN <= WERT <= OBEN. Statt UNTEN OBEN\n"
+     "auch wie in der Zeichnung: 58-62, 60±2, min 58, max 250.\n"
+     "Beispiel: --grenzen C.2 HRC 58 62 HV 652 701 744 749"},
+    {Optionsart::Unsicherheit, "--unsicherheit", "", "U",
+     "mit --grenzen: die Messunsicherheit U in der gemessenen\n"
+     "Skala; in Ordnung ist UNTEN + U <= WERT <= OBEN - U,\n"
+     "nicht in Ordnung unter UNTEN - U und über OBEN + U,\n"
+     "dazwischen nicht entscheidbar (ISO 14253-1)"},
+    {Optionsart::Datei, "--datei", "", "DATEI",
+     "die Messwerte aus einer Exportdatei des Prüfgeräts (-\n"
+     "für die Standardeingabe), statt WERT; mit --grenzen je\n"
+     "Teil beurteilt, sonst jede Zeile umgewertet und die Datei\n"
+     "mit den Ergebnisspalten dahinter ausgegeben"},
+    {Optionsart::Spalte, "--spalte", "", "NAME|NR",
+     "die Spalte der Messwerte in DATEI, nach Kopf oder Nummer"},
+    {Optionsart::Teil, "--teil", "", "NAME|NR",
+     "die Spalte, die das Prüfstück nennt: ein Urteil je Teil"},
+    {Optionsart::Trenner, "--trenner", "", "ZEICHEN",
+     "der Feldtrenner in DATEI (sonst aus der Kopfzeile)"},
     {Optionsart::Herkunft, "--herkunft", "", "",
      "nach jeder Ergebniszeile die zwei Tabellenzeilen, durch\n"
      "die die Gerade läuft, ob sie über sie hinaus verlängert\n"

@@ -17,6 +17,7 @@
 #include "berichtschreiben.h"
 #include "datensaetze.h"
 #include "eingabefelder.h"
+#include "exportdatei.h"
 #include "grenzwerte.h"
 #include "herkunft.h"
 #include "jsonschreiber.h"
@@ -43,6 +44,11 @@ constexpr std::string_view Aufruf =
     "        morvalen-umwerten [--dezimal ZEICHEN] --tabelle TABELLE\n"
     "        morvalen-umwerten [--dezimal ZEICHEN] [--csv] --grenzen TABELLE SKALA UNTEN OBEN\n"
     "                          SKALA [WERT...]\n"
+    "        morvalen-umwerten [--dezimal ZEICHEN] [--alle] TABELLE EIN [AUS] --datei DATEI\n"
+    "                          --spalte NAME|NR [--trenner ZEICHEN]\n"
+    "        morvalen-umwerten [--dezimal ZEICHEN] --grenzen TABELLE SKALA GRENZEN SKALA\n"
+    "                          [--unsicherheit U] [WERT... | --datei DATEI --spalte NAME|NR\n"
+    "                          [--teil NAME|NR] [--trenner ZEICHEN]]\n"
     "        morvalen-umwerten [--dezimal ZEICHEN] [--herkunft] --kurve DATEI TABELLE EIN AUS\n"
     "                          [WERT...]\n"
     "        morvalen-umwerten --hilfe | --version\n"
@@ -100,8 +106,9 @@ std::string Hilfe()
         HilfeZuOption(text, option);
     text += "\n"
             "Rückgabewert: 0 Ergebniszeile, 1 Satz statt Ergebnis (bei --csv: eine Zeile\n"
-            "oder mehr fehlerhaft; bei --grenzen: ein Messwert nicht in Ordnung oder eine\n"
-            "Grenze nicht umwertbar), 2 falscher Aufruf, 3 Lese- oder Schreibfehler.\n"
+            "oder mehr fehlerhaft; bei --grenzen: ein Messwert nicht in Ordnung), 2 falscher\n"
+            "Aufruf, 3 Lese- oder Schreibfehler, 4 bei --grenzen: keiner nicht in Ordnung,\n"
+            "aber einer nicht beurteilbar oder nicht entscheidbar.\n"
             "Mehr in man morvalen-umwerten.\n";
     return text;
 }
@@ -148,9 +155,6 @@ int MitBericht(const Befehl& befehl, const Umgebung& umgebung, int status, Baue 
     kopf.Bezeichnung = befehl.Bezeichnung.value_or(std::string_view());
     for (std::size_t i = 0; i < kopf.Felder.size(); ++i)
         kopf.Felder[i] = befehl.Felder[i].value_or(std::string_view());
-    // Until the limit check knows other rules, it judges by simple acceptance.
-    if (befehl.Art == Modus::Grenzen)
-        kopf.Entscheidungsregel = EinfacheAkzeptanzsatz();
     const Bericht bericht = baue(kopf);
     if (!bericht.Fehlersatz.empty()) {
         Fehlermeldung(bericht.Fehlersatz);
@@ -252,9 +256,48 @@ int SchreibeEinzelergebnis(const Befehl& befehl, const Skalenwahl& wahl,
     return Beende(ausgabe, ergebnis.Art == Umwertungsart::Ergebniszeile ? ExitErgebnis : ExitSatz);
 }
 
+std::optional<std::string> LiesGanz(std::string_view name, std::string& fehler);
+
+// The single form and --alle with --datei: the export back with the
+// results of each row appended; 1 when a row's field is no reading or,
+// as each form answers, a row has a sentence instead of its result (the
+// single form) or of every result (--alle).
+int UmwerteAusDatei(const Befehl& befehl, const std::vector<Skalenwahl>& wahlen,
+                    const Dezimalzeichen& dezimal)
+{
+    std::string fehler;
+    const std::optional<std::string> text = LiesGanz(*befehl.Datei, fehler);
+    if (!text) {
+        Fehlermeldung(fehler);
+        return ExitEinAusgabe;
+    }
+    std::string_view trenner = befehl.Trenner.value_or(std::string_view());
+    if (trenner == "\\t")
+        trenner = "\t";
+    const std::optional<Exporttabelle> tabelle = LiesExport(*text, trenner);
+    if (!tabelle)
+        return Aufruffehler("Die Datei hat keine Kopfzeile: sie ist leer.");
+    const std::optional<std::size_t> spalte = SucheSpalte(*tabelle, *befehl.Spalte);
+    if (!spalte)
+        return Aufruffehler(Spaltensatz(*tabelle, *befehl.Spalte));
+    const Dateiumwertung umwertung = UmwerteDatei(*tabelle, *spalte, wahlen, dezimal);
+    Ausgabe ausgabe(STDOUT_FILENO);
+    ausgabe.Schreibe(umwertung.Text);
+    const std::size_t ohne = befehl.Art == Modus::Alle ? umwertung.OhneJedes : umwertung.Ohne;
+    return Beende(ausgabe, ohne + umwertung.Fehlerhaft == 0 ? ExitErgebnis : ExitSatz);
+}
+
 int Einzeln(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& umgebung)
 {
     const auto& op = befehl.Operanden;
+    if (befehl.Datei) {
+        const Anfrage anfrage{befehl, Kennwert::Umwertung, {op[0], op[1], op[2], {}}, dezimal};
+        int status = ExitAufruf;
+        const std::optional<Skalenwahl> wahl = Waehle(anfrage, op[2], status);
+        if (!wahl)
+            return status;
+        return UmwerteAusDatei(befehl, {*wahl}, dezimal);
+    }
     const Anfrage anfrage{
         befehl, Kennwert::Umwertung, {op[0], op[1], op[2], std::span(op).subspan(3)}, dezimal};
     int status = ExitAufruf;
@@ -283,6 +326,14 @@ int Einzeln(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung&
 int Alle(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& umgebung)
 {
     const auto& op = befehl.Operanden;
+    if (befehl.Datei) {
+        const Anfrage anfrage{befehl, Kennwert::UmwertungAlle, {op[0], op[1], {}, {}}, dezimal};
+        int status = ExitAufruf;
+        const std::optional<Skalenwahl> basis = Waehle(anfrage, op[1], status);
+        if (!basis)
+            return status;
+        return UmwerteAusDatei(befehl, AlleAusgaben(*basis), dezimal);
+    }
     const Anfrage anfrage{
         befehl, Kennwert::UmwertungAlle, {op[0], op[1], {}, std::span(op).subspan(2)}, dezimal};
     int status = ExitAufruf;
@@ -495,10 +546,138 @@ int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& umg
     });
 }
 
+// A whole file, or standard input for "-"; the sentence why not instead.
+constexpr std::size_t MaxDateibytes = std::size_t{64} << 20;
+
+std::optional<std::string> LiesGanz(std::string_view name, std::string& fehler)
+{
+    const bool standard = name == "-";
+    const std::string pfad(name);
+    const int fd = standard ? STDIN_FILENO : ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    const std::string wer =
+        standard ? std::string("Die Standardeingabe") : "Die Datei „" + pfad + "“";
+    if (fd < 0) {
+        fehler = wer + " lässt sich nicht lesen. " + Fehlergrund(errno);
+        return std::nullopt;
+    }
+    std::string text;
+    std::vector<char> puffer(1 << 16);
+    for (;;) {
+        const ssize_t n = ::read(fd, puffer.data(), puffer.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            fehler = wer + " lässt sich nicht lesen. " + Fehlergrund(errno);
+            break;
+        }
+        if (n == 0)
+            break;
+        text.append(puffer.data(), static_cast<std::size_t>(n));
+        if (text.size() > MaxDateibytes) {
+            fehler = wer + " ist größer als 64 MiB; so viele Messwerte fasst keine Prüfung.";
+            break;
+        }
+    }
+    if (!standard)
+        ::close(fd);
+    if (!fehler.empty())
+        return std::nullopt;
+    return text;
+}
+
+// A file or its columns that cannot be used: the sentence, with --json
+// also a record of the command line.
+int Dateifehler(const Befehl& befehl, Kennwert code, const std::string& satz, int status)
+{
+    if (befehl.JsonAusgabe) {
+        const int s =
+            SchreibeDatensatz(Befehlszeilendatensatz(befehl.Argumente, code, satz), status);
+        if (s == ExitEinAusgabe)
+            return s;
+    }
+    if (status == ExitAufruf)
+        return Aufruffehler(satz);
+    Fehlermeldung(satz);
+    return status;
+}
+
+// --grenzen with --datei: the readings of a tester's export, by part.
+int GrenzenAusDatei(const Befehl& befehl, const Grenzanfrage& anfrage,
+                    const Dezimalzeichen& dezimal)
+{
+    std::string fehler;
+    const std::optional<std::string> text = LiesGanz(*befehl.Datei, fehler);
+    if (!text)
+        return Dateifehler(befehl, Kennwert::EingabeUnlesbar, fehler, ExitEinAusgabe);
+    std::string_view trenner = befehl.Trenner.value_or(std::string_view());
+    if (trenner == "\\t")
+        trenner = "\t";
+    const std::optional<Exporttabelle> tabelle = LiesExport(*text, trenner);
+    if (!tabelle)
+        return Dateifehler(befehl, Kennwert::Aufruf, "Die Datei hat keine Kopfzeile: sie ist leer.",
+                           ExitAufruf);
+    const std::optional<std::size_t> spalte = SucheSpalte(*tabelle, *befehl.Spalte);
+    if (!spalte)
+        return Dateifehler(befehl, Kennwert::Aufruf, Spaltensatz(*tabelle, *befehl.Spalte),
+                           ExitAufruf);
+    std::optional<std::size_t> teil;
+    if (befehl.Teil) {
+        teil = SucheSpalte(*tabelle, *befehl.Teil);
+        if (!teil)
+            return Dateifehler(befehl, Kennwert::Aufruf, Spaltensatz(*tabelle, *befehl.Teil),
+                               ExitAufruf);
+    }
+    const Dateipruefung pruefung = PruefeDatei(anfrage, *tabelle, *spalte, teil, dezimal);
+    const Dateiangaben angaben{*befehl.Datei, *befehl.Spalte, befehl.Teil, tabelle->Trenner};
+    if (pruefung.Grenzen.Fehler != Grenzfehler::Keiner) {
+        if (befehl.JsonAusgabe &&
+            SchreibeDatensatz(Dateidatensatz(anfrage, angaben, pruefung, dezimal), ExitAufruf) ==
+                ExitEinAusgabe)
+            return ExitEinAusgabe;
+        return Aufruffehler(pruefung.Grenzen.Fehlersatz);
+    }
+    Ausgabe ausgabe(STDOUT_FILENO);
+    if (befehl.JsonAusgabe) {
+        ausgabe.Schreibe(JsonDokument(Dateidatensatz(anfrage, angaben, pruefung, dezimal)));
+    } else if (befehl.CsvAusgabe) {
+        ausgabe.Schreibe(Dateicsv(pruefung));
+    } else {
+        for (const std::string& zeile : Dateizeilen(pruefung)) {
+            ausgabe.Schreibe(zeile);
+            ausgabe.Schreibe('\n');
+        }
+    }
+    return Beende(ausgabe, Dateistatus(pruefung));
+}
+
 int Grenzen(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& umgebung)
 {
     const auto& op = befehl.Operanden;
-    const Grenzanfrage anfrage{op[0], op[1], op[2], op[3], op[4], std::span(op).subspan(5)};
+    // The limits in a drawing's notation take one operand, UNTEN OBEN two:
+    // a lower limit that is no number followed by an upper one that is
+    // (or "-") is the two-operand form with a faulty lower limit.
+    const auto zahlOderOffen = [&](std::string_view text) {
+        return text == "-" || text.empty() ||
+               LiesZahl(text, dezimal).Fehler != Zahlfehler::KeineZahl;
+    };
+    const bool notation = !zahlOderOffen(op[2]) && (op.size() < 4 || !zahlOderOffen(op[3]));
+    const std::size_t messwerte = notation ? 4 : 5;
+    if (op.size() < messwerte)
+        return Aufruffehler(GrenzenAngaben);
+    Grenzanfrage anfrage{op[0],
+                         op[1],
+                         op[2],
+                         notation ? std::string_view() : op[3],
+                         op[messwerte - 1],
+                         std::span(op).subspan(messwerte),
+                         befehl.Unsicherheit.value_or(std::string_view())};
+    if (befehl.Datei) {
+        if (op.size() > messwerte)
+            return Aufruffehler("Mit --datei kommen die Messwerte aus der Datei, nicht dazu.");
+        if (befehl.Bericht)
+            return Aufruffehler("--datei gilt noch nicht mit --bericht.");
+        return GrenzenAusDatei(befehl, anfrage, dezimal);
+    }
     const Grenzpruefung pruefung = PruefeGrenzen(anfrage, dezimal);
     if (pruefung.Fehler != Grenzfehler::Keiner) {
         if (befehl.JsonAusgabe && SchreibeDatensatz(Grenzdatensatz(anfrage, pruefung, dezimal),
@@ -517,9 +696,14 @@ int Grenzen(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung&
             ausgabe.Schreibe('\n');
         }
     }
-    return MitBericht(befehl, umgebung,
-                      Beende(ausgabe, Grenzstatus(pruefung) == 0 ? ExitErgebnis : ExitSatz),
-                      [&](const Berichtskopf& kopf) { return Grenzbericht(kopf, pruefung); });
+    // The report states the rule the readings were judged by, with U when given.
+    const std::string regel = Entscheidungsregel(pruefung);
+    return MitBericht(befehl, umgebung, Beende(ausgabe, Grenzstatus(pruefung)),
+                      [&](const Berichtskopf& kopf) {
+                          Berichtskopf mitRegel = kopf;
+                          mitRegel.Entscheidungsregel = regel;
+                          return Grenzbericht(mitRegel, pruefung);
+                      });
 }
 
 // The curve as SVG into its file, and with readings the single form's

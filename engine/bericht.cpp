@@ -578,8 +578,13 @@ Bericht Grenzbericht(const Berichtskopf& kopf, const Grenzpruefung& p)
         case Zeilenart::Hinweis:
             // The closing sentence below says it for the whole report.
             break;
-        case Zeilenart::Herkunft:
         case Zeilenart::Regel:
+            // The rule stands once, in its field above.
+            if (zeile.Text != kopf.Entscheidungsregel)
+                bericht.Bloecke.push_back(Textblock(Blockart::Absatz, zeile.Text));
+            break;
+        case Zeilenart::Lesung:
+        case Zeilenart::Herkunft:
         case Zeilenart::Statistik:
         case Zeilenart::Fehler:
             bericht.Bloecke.push_back(Textblock(Blockart::Absatz, zeile.Text));

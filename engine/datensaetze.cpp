@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "eingabefelder.h"
+#include "exportdatei.h"
 #include "herkunft.h"
 #include "morvalen/version.h"
 #include "umwerter.h"
@@ -221,6 +222,10 @@ Kennwert Grenzfehlercode(Grenzfehler fehler)
         return K::ZuVieleMesswerte;
     case Grenzfehler::StatistikUeberlauf:
         return K::StatistikUeberlauf;
+    case Grenzfehler::Notation:
+        return K::NotationUnlesbar;
+    case Grenzfehler::Unsicherheit:
+        return K::UnsicherheitUngueltig;
     }
     return K::UnbekannteTabelle;
 }
@@ -234,6 +239,8 @@ Datenwert Urteilsdaten(Urteil urteil)
         return Datenwert::Kennung(K::NichtInOrdnung);
     case Urteil::NichtBeurteilbar:
         return Datenwert::Kennung(K::NichtBeurteilbar);
+    case Urteil::NichtEntscheidbar:
+        return Datenwert::Kennung(K::NichtEntscheidbar);
     }
     return Datenwert::Kennung(K::InOrdnung);
 }
@@ -289,13 +296,18 @@ Datenwert Grenzdaten(const Grenzpruefung& p, Grenzseite seite)
     return grenze;
 }
 
-Datenwert Messurteildaten(const Grenzpruefung& p, std::size_t index)
+// teil and zeile for a reading of a file: its part (null without a part
+// column) and its line there.
+Datenwert Messurteildaten(const Grenzpruefung& p, std::size_t index,
+                          std::optional<std::string_view> teil = std::nullopt,
+                          std::optional<std::uint64_t> zeile = std::nullopt)
 {
     const Messurteil& m = p.Messungen[index];
     Datenwert messwert = Datenwert::Objekt();
     messwert.Setze(S::Nummer, Datenwert::Ganz(static_cast<std::int64_t>(index + 1)));
-    // Parts of a series are not told apart yet.
-    messwert.Setze(S::Teil, {});
+    messwert.Setze(S::Teil, teil ? Datenwert::Text(*teil) : Datenwert());
+    if (zeile)
+        messwert.Setze(S::Zeile, Datenwert::Ganz(static_cast<std::int64_t>(*zeile)));
     messwert.Setze(S::Wert, Datenwert::Einfach(m.Wert));
     messwert.Setze(S::Anzeige, Datenwert::Text(m.WertText));
     messwert.Setze(S::Skala, Datenwert::Text(p.SkalaMessung));
@@ -349,8 +361,51 @@ Datenwert Grenzanfragedaten(const Grenzanfrage& a, const Dezimalzeichen& dezimal
     anfrage.Setze(S::Oben, Datenwert::Text(a.Oben));
     anfrage.Setze(S::SkalaMessung, Datenwert::Text(a.SkalaMessung));
     anfrage.Setze(S::Messwerte, Textliste(a.Messwerte));
+    anfrage.Setze(S::Unsicherheit, TextOderNichts(a.Unsicherheit));
     anfrage.Setze(S::Dezimalzeichen, Datenwert::Text(dezimal.Text()));
     return anfrage;
+}
+
+Datenwert Regeldaten(const Grenzpruefung& p)
+{
+    Datenwert regel = Datenwert::Objekt();
+    regel.Setze(S::Art, Datenwert::Kennung(p.U ? K::MitUnsicherheit : K::EinfacheAnnahme));
+    regel.Setze(S::Unsicherheit,
+                p.U ? Zahlwert(Datenwert::Doppelt(DezimalAlsDoppelt(*p.U)), p.UText) : Datenwert());
+    regel.Setze(S::Skala, Datenwert::Text(p.SkalaMessung));
+    regel.Setze(S::Text, Datenwert::Text(Entscheidungsregel(p)));
+    return regel;
+}
+
+Datenwert Lesungsdaten(const Grenzpruefung& p)
+{
+    Datenwert liste = Datenwert::Liste();
+    for (const std::string& lesung : p.Lesungen)
+        liste.Haenge(Datenwert::Text(lesung));
+    return liste;
+}
+
+// The limits, the rule and how the texts were read: the same for every part of a file.
+void HaengeGrenzenAn(Datenwert& datensatz, const Grenzpruefung& p)
+{
+    datensatz.Setze(S::Tabelle, Tabellendaten(p.TabellenName));
+    Datenwert grenzen = Datenwert::Objekt();
+    grenzen.Setze(S::Unten, Grenzdaten(p, Grenzseite::Unten));
+    grenzen.Setze(S::Oben, Grenzdaten(p, Grenzseite::Oben));
+    grenzen.Setze(S::Pruefregel, Datenwert::Text(Pruefregel(p)));
+    datensatz.Setze(S::Grenzen, std::move(grenzen));
+    datensatz.Setze(S::Lesungen, Lesungsdaten(p));
+    datensatz.Setze(S::Entscheidungsregel, Regeldaten(p));
+}
+
+Datenwert Grenzfehlerdaten(const Grenzpruefung& p)
+{
+    Datenwert fehler = Fehlerdaten(Grenzfehlercode(p.Fehler), p.Fehlersatz);
+    fehler.Setze(S::MesswertNummer, p.Fehler == Grenzfehler::MesswertKeineZahl ||
+                                            p.Fehler == Grenzfehler::MesswertKeineHaerte
+                                        ? Datenwert::Ganz(static_cast<std::int64_t>(p.Position))
+                                        : Datenwert());
+    return fehler;
 }
 
 }  // namespace
@@ -477,30 +532,83 @@ Datenwert Grenzdatensatz(const Grenzanfrage& anfrage, const Grenzpruefung& p,
     Datenwert datensatz = Datensatzkopf(K::Grenzpruefung);
     datensatz.Setze(S::Anfrage, Grenzanfragedaten(anfrage, dezimal));
     if (p.Fehler != Grenzfehler::Keiner) {
-        Datenwert fehler = Fehlerdaten(Grenzfehlercode(p.Fehler), p.Fehlersatz);
-        fehler.Setze(S::MesswertNummer, p.Fehler == Grenzfehler::MesswertKeineZahl ||
-                                                p.Fehler == Grenzfehler::MesswertKeineHaerte
-                                            ? Datenwert::Ganz(static_cast<std::int64_t>(p.Position))
-                                            : Datenwert());
-        datensatz.Setze(S::Fehler, std::move(fehler));
+        datensatz.Setze(S::Fehler, Grenzfehlerdaten(p));
         return datensatz;
     }
     datensatz.Setze(S::Fehler, {});
-    datensatz.Setze(S::Tabelle, Tabellendaten(p.TabellenName));
-    Datenwert grenzen = Datenwert::Objekt();
-    grenzen.Setze(S::Unten, Grenzdaten(p, Grenzseite::Unten));
-    grenzen.Setze(S::Oben, Grenzdaten(p, Grenzseite::Oben));
-    grenzen.Setze(S::Pruefregel, Datenwert::Text(Pruefregel(p)));
-    datensatz.Setze(S::Grenzen, std::move(grenzen));
+    HaengeGrenzenAn(datensatz, p);
     Datenwert messwerte = Datenwert::Liste();
     for (std::size_t i = 0; i < p.Messungen.size(); ++i)
         messwerte.Haenge(Messurteildaten(p, i));
     datensatz.Setze(S::Messwerte, std::move(messwerte));
     datensatz.Setze(S::Statistik, Statistikdaten(p));
     datensatz.Setze(S::Reihe, Reihendaten(p));
-    // The rule by which a reading near a limit is judged, once there is a choice of one.
-    datensatz.Setze(S::Entscheidungsregel, {});
     datensatz.Setze(S::Hinweis, TextOderNichts(Hinweissatz(p)));
+    return datensatz;
+}
+
+Datenwert Dateidatensatz(const Grenzanfrage& anfrage, const Dateiangaben& datei,
+                         const Dateipruefung& d, const Dezimalzeichen& dezimal)
+{
+    Datenwert datensatz = Datensatzkopf(K::Grenzpruefung);
+    Datenwert a = Grenzanfragedaten(anfrage, dezimal);
+    Datenwert quelle = Datenwert::Objekt();
+    quelle.Setze(S::Name, Datenwert::Text(datei.Name));
+    quelle.Setze(S::Spalte, Datenwert::Text(datei.Spalte));
+    quelle.Setze(S::Teilspalte, datei.Teil ? Datenwert::Text(*datei.Teil) : Datenwert());
+    quelle.Setze(S::Trenner, Datenwert::Text(datei.Trenner));
+    a.Setze(S::Datei, std::move(quelle));
+    datensatz.Setze(S::Anfrage, std::move(a));
+    if (d.Grenzen.Fehler != Grenzfehler::Keiner) {
+        datensatz.Setze(S::Fehler, Grenzfehlerdaten(d.Grenzen));
+        return datensatz;
+    }
+    datensatz.Setze(S::Fehler, {});
+    HaengeGrenzenAn(datensatz, d.Grenzen);
+    // Every reading of the file, then each part with its own.
+    Datenwert messwerte = Datenwert::Liste();
+    Datenwert teile = Datenwert::Liste();
+    for (const Teilpruefung& t : d.Teile) {
+        const Grenzpruefung& p = t.Pruefung;
+        const std::optional<std::string_view> name =
+            datei.Teil ? std::optional<std::string_view>(t.Teil) : std::nullopt;
+        Datenwert teil = Datenwert::Objekt();
+        teil.Setze(S::Teil, name ? Datenwert::Text(*name) : Datenwert());
+        if (p.Fehler != Grenzfehler::Keiner) {
+            teil.Setze(S::Fehler, Grenzfehlerdaten(p));
+            teile.Haenge(std::move(teil));
+            continue;
+        }
+        teil.Setze(S::Fehler, {});
+        Datenwert eigene = Datenwert::Liste();
+        for (std::size_t i = 0; i < p.Messungen.size(); ++i) {
+            messwerte.Haenge(Messurteildaten(p, i, name, t.Zeilen[i]));
+            eigene.Haenge(Messurteildaten(p, i, name, t.Zeilen[i]));
+        }
+        teil.Setze(S::Messwerte, std::move(eigene));
+        teil.Setze(S::Statistik, Statistikdaten(p));
+        teil.Setze(S::Reihe, Reihendaten(p));
+        teile.Haenge(std::move(teil));
+    }
+    datensatz.Setze(S::Messwerte, std::move(messwerte));
+    datensatz.Setze(S::Teile, std::move(teile));
+    Datenwert fehlerhaft = Datenwert::Liste();
+    for (const Fehlerzeile& f : d.Fehlerhaft) {
+        Datenwert zeile = Datenwert::Objekt();
+        zeile.Setze(S::Zeile, Datenwert::Ganz(static_cast<std::int64_t>(f.Nummer)));
+        zeile.Setze(S::Satz, Datenwert::Text(f.Satz));
+        fehlerhaft.Haenge(std::move(zeile));
+    }
+    datensatz.Setze(S::Fehlerhaft, std::move(fehlerhaft));
+    // The file's judgment: of its parts and lines together.
+    const Dateibilanz bilanz = Bilanz(d);
+    Datenwert reihe = Datenwert::Objekt();
+    reihe.Setze(S::Urteil, Urteilsdaten(bilanz.Gesamt));
+    reihe.Setze(S::NichtInOrdnung, Datenwert::Ganz(static_cast<std::int64_t>(bilanz.Aus)));
+    reihe.Setze(S::Anzahl, Datenwert::Ganz(static_cast<std::int64_t>(d.Teile.size())));
+    reihe.Setze(S::Text, TextOderNichts(Dateizeile(d)));
+    datensatz.Setze(S::Reihe, std::move(reihe));
+    datensatz.Setze(S::Hinweis, TextOderNichts(Hinweissatz(d.Grenzen)));
     return datensatz;
 }
 

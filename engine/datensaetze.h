@@ -5,11 +5,13 @@
 // A front-end builds one record per answer (one per data line in a batch)
 // and writes it out; which fields a record has is said in the manual page.
 
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "datensatz.h"
 #include "dezimalzeichen.h"
+#include "exportdatei.h"
 #include "grenzwerte.h"
 #include "skalenwahl.h"
 #include "umwertung.h"
@@ -68,6 +70,19 @@ Datenwert Umwertungsfehlerdatensatz(Kennwert art, const Umwertungstexte& texte, 
 // A limit check, with or without Fehler.
 Datenwert Grenzdatensatz(const Grenzanfrage& anfrage, const Grenzpruefung& pruefung,
                          const Dezimalzeichen& dezimal);
+
+// A limit check of a file's readings: the request names the file and its
+// columns; every reading with its part and line, each part with its
+// statistics and judgment, the faulty lines, and the file's judgment in
+// "judgment" (out_of_tolerance and n counting parts).
+struct Dateiangaben {
+    std::string_view Name;                 // as given, "-" for standard input
+    std::string_view Spalte;               // --spalte as given
+    std::optional<std::string_view> Teil;  // --teil as given
+    std::string_view Trenner;              // the separator used
+};
+Datenwert Dateidatensatz(const Grenzanfrage& anfrage, const Dateiangaben& datei,
+                         const Dateipruefung& pruefung, const Dezimalzeichen& dezimal);
 
 // A batch that cannot be read: a batch line's record without line or request.
 Datenwert Stapelfehlerdatensatz(Kennwert code, std::string_view satz);

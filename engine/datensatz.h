@@ -28,7 +28,8 @@ enum class Schluessel : std::uint8_t {
     Ergebnis, Ergebnisse, Art, Skala, Naeherungswert, Zeilen, Zeilennummer, Abgeleitet, Regel,
     Gerade, Herkunft, Grenzen, Gegeben, Umwertung, Pruefregel, Nummer, Teil, Urteil,
     VerletzteGrenze, Statistik, Anzahl, Standardabweichung, Kleinster, Groesster, Spannweite,
-    Reihe, NichtInOrdnung, Entscheidungsregel, Hinweis, MesswertNummer,
+    Reihe, NichtInOrdnung, Entscheidungsregel, Hinweis, MesswertNummer, Unsicherheit, Lesungen,
+    Datei, Spalte, Teilspalte, Trenner, Teile, Fehlerhaft,
 };
 // clang-format on
 
@@ -38,7 +39,7 @@ struct Schluesselname {
 };
 
 // clang-format off
-inline constexpr std::array<Schluesselname, 58> Schluesseltabelle{{
+inline constexpr std::array<Schluesselname, 66> Schluesseltabelle{{
     {Schluessel::Datensatz, "record"},
     {Schluessel::Schema, "schema"},
     {Schluessel::Programm, "program"},
@@ -97,6 +98,14 @@ inline constexpr std::array<Schluesselname, 58> Schluesseltabelle{{
     {Schluessel::Entscheidungsregel, "decision_rule"},
     {Schluessel::Hinweis, "note"},
     {Schluessel::MesswertNummer, "reading_number"},
+    {Schluessel::Unsicherheit, "uncertainty"},
+    {Schluessel::Lesungen, "read_as"},
+    {Schluessel::Datei, "file"},
+    {Schluessel::Spalte, "column"},
+    {Schluessel::Teilspalte, "part_column"},
+    {Schluessel::Trenner, "separator"},
+    {Schluessel::Teile, "parts"},
+    {Schluessel::Fehlerhaft, "faulty_lines"},
 }};
 // clang-format on
 
@@ -113,7 +122,7 @@ enum class Kennwert : std::uint8_t {
     UnbekannteSkalaNach, MesswertAbgelehnt, ZeileZuLang, ZuVieleFelder, ZuWenigeFelder,
     EingabeUnlesbar, UnbekannteSkalaGrenzen, UnbekannteSkalaMessung, KeineGrenze,
     GrenzeKeineZahl, UntenUeberOben, MesswertKeineZahl, MesswertKeineHaerte, ZuVieleMesswerte,
-    StatistikUeberlauf,
+    StatistikUeberlauf, NotationUnlesbar, UnsicherheitUngueltig,
     // straight_line
     ZwischenZeilen, VorErsterZeile, EingabespalteEndet, AusgabespalteEndet,
     // rule
@@ -121,9 +130,11 @@ enum class Kennwert : std::uint8_t {
     // limits.*.kind
     Offen, Umgewertet, Uebernommen, NichtUmgewertet,
     // verdict
-    InOrdnung, NichtInOrdnung, NichtBeurteilbar,
+    InOrdnung, NichtInOrdnung, NichtBeurteilbar, NichtEntscheidbar,
     // limit_broken
     Unten, Oben,
+    // decision_rule.kind
+    EinfacheAnnahme, MitUnsicherheit,
 };
 // clang-format on
 
@@ -133,7 +144,7 @@ struct Kennwertname {
 };
 
 // clang-format off
-inline constexpr std::array<Kennwertname, 48> Kennwerttabelle{{
+inline constexpr std::array<Kennwertname, 53> Kennwerttabelle{{
     {Kennwert::Umwertung, "conversion"},
     {Kennwert::UmwertungAlle, "conversion_all"},
     {Kennwert::Grenzpruefung, "limit_check"},
@@ -167,6 +178,8 @@ inline constexpr std::array<Kennwertname, 48> Kennwerttabelle{{
     {Kennwert::MesswertKeineHaerte, "reading_not_a_hardness"},
     {Kennwert::ZuVieleMesswerte, "too_many_readings"},
     {Kennwert::StatistikUeberlauf, "statistics_overflow"},
+    {Kennwert::NotationUnlesbar, "limits_notation_unreadable"},
+    {Kennwert::UnsicherheitUngueltig, "uncertainty_not_a_number"},
     {Kennwert::ZwischenZeilen, "between_rows"},
     {Kennwert::VorErsterZeile, "extended_before_first_row"},
     {Kennwert::EingabespalteEndet, "input_column_ends"},
@@ -180,8 +193,11 @@ inline constexpr std::array<Kennwertname, 48> Kennwerttabelle{{
     {Kennwert::InOrdnung, "pass"},
     {Kennwert::NichtInOrdnung, "fail"},
     {Kennwert::NichtBeurteilbar, "not_judgeable"},
+    {Kennwert::NichtEntscheidbar, "undecidable"},
     {Kennwert::Unten, "lower"},
     {Kennwert::Oben, "upper"},
+    {Kennwert::EinfacheAnnahme, "simple_acceptance"},
+    {Kennwert::MitUnsicherheit, "iso_14253_1_with_uncertainty"},
 }};
 // clang-format on
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "csvfeld.h"
+#include "grenzangaben.h"
 #include "herkunft.h"
 #include "meldungen.h"
 #include "skalenwahl.h"
@@ -144,25 +145,41 @@ Grenze Umwerte(const Grenztext& gegeben, const Skalenwahl& wahl, bool gleicheSka
     return grenze;
 }
 
-// The reading as typed against the limits as shown, both exact.
+Dezimalwert Plus(const Dezimalwert& a, Dezimalwert b)
+{
+    b.Negativ = !b.Negativ && !b.Null();
+    return DezimalDifferenz(a, b);
+}
+
+// The reading as typed against the limits as shown, both exact, by the
+// rule of ISO 14253-1: out beyond a limit by more than U, in order inside
+// it by U or more, undecided in between (U = 0: simple acceptance).
 Messurteil Beurteile(float wert, Dezimalwert genau, const Grenze& unten, const Grenze& oben,
-                     const Dezimalzeichen& dezimal)
+                     const Dezimalwert& u, const Dezimalzeichen& dezimal)
 {
     Messurteil urteil;
     urteil.Wert = wert;
     urteil.WertText = FormatiereDezimal(genau, 0, dezimal);
     urteil.Genau = std::move(genau);
-    if (unten.Gilt() && VergleicheDezimal(urteil.Genau, unten.WertGenau) < 0) {
+    if (unten.Gilt() && VergleicheDezimal(urteil.Genau, DezimalDifferenz(unten.WertGenau, u)) < 0) {
         urteil.Ergebnis = Urteil::NichtInOrdnung;
         urteil.Verletzt = Grenzseite::Unten;
         urteil.Naeherungswert = unten.Naeherungswert;
-    } else if (oben.Gilt() && VergleicheDezimal(urteil.Genau, oben.WertGenau) > 0) {
+    } else if (oben.Gilt() && VergleicheDezimal(urteil.Genau, Plus(oben.WertGenau, u)) > 0) {
         urteil.Ergebnis = Urteil::NichtInOrdnung;
         urteil.Verletzt = Grenzseite::Oben;
         urteil.Naeherungswert = oben.Naeherungswert;
     } else {
         const bool fehlt = unten.Art == Grenzart::Meldung || oben.Art == Grenzart::Meldung;
-        urteil.Ergebnis = fehlt ? Urteil::NichtBeurteilbar : Urteil::InOrdnung;
+        const bool nahUnten =
+            unten.Gilt() && VergleicheDezimal(urteil.Genau, Plus(unten.WertGenau, u)) < 0;
+        const bool nahOben =
+            oben.Gilt() && VergleicheDezimal(urteil.Genau, DezimalDifferenz(oben.WertGenau, u)) > 0;
+        urteil.Ergebnis = fehlt                 ? Urteil::NichtBeurteilbar
+                          : nahUnten || nahOben ? Urteil::NichtEntscheidbar
+                                                : Urteil::InOrdnung;
+        if (!fehlt && (nahUnten || nahOben))
+            urteil.Verletzt = nahUnten ? Grenzseite::Unten : Grenzseite::Oben;
         urteil.Naeherungswert = !fehlt && (unten.Naeherungswert || oben.Naeherungswert);
     }
     return urteil;
@@ -235,8 +252,46 @@ std::optional<Reihenstatistik> BerechneReihenstatistik(std::span<const Dezimalwe
     return s;
 }
 
-Grenzpruefung PruefeGrenzen(const Grenzanfrage& anfrage, const Dezimalzeichen& dezimal)
+Grenzpruefung PruefeGrenzen(const Grenzanfrage& eingabe, const Dezimalzeichen& dezimal)
 {
+    Grenzanfrage anfrage = eingabe;
+    std::vector<std::string> lesungen;
+    // The scales as testers write them, read as the table's.
+    for (const bool grenzen : {true, false}) {
+        std::string_view& skala = grenzen ? anfrage.SkalaGrenzen : anfrage.SkalaMessung;
+        if (const std::optional<Skalenlesung> l = LiesSkalenbezeichnung(anfrage.Tabelle, skala)) {
+            if (!l->Fehlersatz.empty())
+                return Abgelehnt(grenzen ? Grenzfehler::SkalaGrenzen : Grenzfehler::SkalaMessung,
+                                 l->Fehlersatz);
+            skala = l->Skala;
+            if (!l->Hinweis.empty() &&
+                std::find(lesungen.begin(), lesungen.end(), l->Hinweis) == lesungen.end())
+                lesungen.push_back(l->Hinweis);
+        }
+    }
+    // A drawing's notation in place of the two limits.
+    Grenznotation notation;
+    const bool untenOffen = anfrage.Unten.empty() || anfrage.Unten == Offen;
+    const bool obenOffen = anfrage.Oben.empty() || anfrage.Oben == Offen;
+    if (!untenOffen && obenOffen &&
+        LiesZahl(anfrage.Unten, dezimal).Fehler == Zahlfehler::KeineZahl) {
+        notation = LiesGrenznotation(anfrage.Unten, dezimal);
+        if (!notation.Fehlersatz.empty())
+            return Abgelehnt(Grenzfehler::Notation, notation.Fehlersatz);
+        anfrage.Unten = notation.Unten;
+        anfrage.Oben = notation.Oben;
+    }
+    std::optional<Dezimalwert> u;
+    if (!anfrage.Unsicherheit.empty()) {
+        const Zahl zahl = LiesZahl(anfrage.Unsicherheit, dezimal);
+        u = LiesDezimalwert(anfrage.Unsicherheit, dezimal);
+        if (!zahl || !u || u->Negativ)
+            return Abgelehnt(Grenzfehler::Unsicherheit,
+                             "Die Messunsicherheit „" + std::string(anfrage.Unsicherheit) +
+                                 "“ ist keine Zahl von 0 an (Dezimalzeichen „" +
+                                 std::string(dezimal.Text()) + "“).");
+    }
+
     const Wahl wahl = WaehleSkalen(anfrage.Tabelle, anfrage.SkalaGrenzen, anfrage.SkalaMessung);
     switch (wahl.Fehler) {
     case Wahlfehler::Keiner:
@@ -286,30 +341,16 @@ Grenzpruefung PruefeGrenzen(const Grenzanfrage& anfrage, const Dezimalzeichen& d
     std::vector<Dezimalwert> genau;
     werte.reserve(anfrage.Messwerte.size());
     genau.reserve(anfrage.Messwerte.size());
-    const Dezimalwert hoechstens = *LiesDezimalwert(MaxMesswertText, dezimal);
     for (std::size_t i = 0; i < anfrage.Messwerte.size(); ++i) {
         const std::string_view text = anfrage.Messwerte[i];
-        const std::string wer = "Messwert " + FormatiereGanz(i + 1);
-        const Zahl zahl = LiesZahl(text, dezimal);
-        if (!zahl)
-            return Abgelehnt(Grenzfehler::MesswertKeineZahl,
-                             Zahlsatz(wer, text, zahl.Fehler, dezimal), i + 1);
-        std::optional<Dezimalwert> wert = LiesDezimalwert(text, dezimal);
-        // A series is no Start request: there are no positive readings
-        // only to fall back on, and a reading that cannot be is no result.
-        if (!wert->Positiv() || !(zahl.Wert > 0.0f))
-            return Abgelehnt(Grenzfehler::MesswertKeineHaerte,
-                             wer + " „" + std::string(text) +
-                                 "“ kann keine Härte sein: ein Messwert ist größer als 0.",
-                             i + 1);
-        if (VergleicheDezimal(*wert, hoechstens) > 0)
-            return Abgelehnt(Grenzfehler::MesswertKeineHaerte,
-                             wer + " „" + std::string(text) +
-                                 "“ kann keine Härte sein: ein Messwert ist höchstens " +
-                                 std::string(MaxMesswertText) + ".",
-                             i + 1);
-        werte.push_back(zahl.Wert);
-        genau.push_back(std::move(*wert));
+        if (const std::string satz = Messwertsatz(text, dezimal); !satz.empty()) {
+            const bool zahl = static_cast<bool>(LiesZahl(text, dezimal));
+            return Abgelehnt(zahl ? Grenzfehler::MesswertKeineHaerte
+                                  : Grenzfehler::MesswertKeineZahl,
+                             "Messwert " + FormatiereGanz(i + 1) + " " + satz, i + 1);
+        }
+        werte.push_back(LiesZahl(text, dezimal).Wert);
+        genau.push_back(*LiesDezimalwert(text, dezimal));
     }
 
     Grenzpruefung p;
@@ -320,13 +361,24 @@ Grenzpruefung PruefeGrenzen(const Grenzanfrage& anfrage, const Dezimalzeichen& d
     const bool gleich = wahl.Skalen.EinheitEin == wahl.Skalen.EinheitAus;
     p.Unten = Umwerte(grenzen[0], wahl.Skalen, gleich, p.TabellenName, dezimal);
     p.Oben = Umwerte(grenzen[1], wahl.Skalen, gleich, p.TabellenName, dezimal);
+    p.Lesungen = std::move(lesungen);
+    if (!notation.Verstanden.empty())
+        p.Lesungen.push_back("Grenzen der Zeichnung: " +
+                             MitSkala(notation.Verstanden, p.SkalaGrenzen));
+    p.U = u;
+    if (u)
+        p.UText = FormatiereDezimal(*u, 0, dezimal);
+    const Dezimalwert keine;
 
     p.Messungen.reserve(werte.size());
     for (std::size_t i = 0; i < werte.size(); ++i) {
-        p.Messungen.push_back(Beurteile(werte[i], genau[i], p.Unten, p.Oben, dezimal));
+        p.Messungen.push_back(
+            Beurteile(werte[i], genau[i], p.Unten, p.Oben, u.value_or(keine), dezimal));
         const Messurteil& m = p.Messungen.back();
         if (m.Ergebnis == Urteil::NichtInOrdnung)
             ++p.NichtInOrdnung;
+        if (m.Ergebnis == Urteil::NichtEntscheidbar)
+            ++p.Unentschieden;
         p.ReiheNaeherungswert = p.ReiheNaeherungswert || m.Naeherungswert;
     }
     if (!p.Messungen.empty()) {
@@ -340,9 +392,27 @@ Grenzpruefung PruefeGrenzen(const Grenzanfrage& anfrage, const Dezimalzeichen& d
         p.Reihe = Urteil::NichtInOrdnung;
     else if (p.Unten.Art == Grenzart::Meldung || p.Oben.Art == Grenzart::Meldung)
         p.Reihe = Urteil::NichtBeurteilbar;
+    else if (p.Unentschieden > 0)
+        p.Reihe = Urteil::NichtEntscheidbar;
     else
         p.Reihe = Urteil::InOrdnung;
     return p;
+}
+
+std::string Messwertsatz(std::string_view text, const Dezimalzeichen& dezimal)
+{
+    const Zahl zahl = LiesZahl(text, dezimal);
+    if (!zahl)
+        return Zahlsatz("", text, zahl.Fehler, dezimal).substr(1);
+    const std::optional<Dezimalwert> wert = LiesDezimalwert(text, dezimal);
+    const std::string satz = "„" + std::string(text) + "“ kann keine Härte sein: ein Messwert ist ";
+    // A series is no Start request: there are no positive readings only to
+    // fall back on, and a reading that cannot be is no result.
+    if (!wert->Positiv() || !(zahl.Wert > 0.0f))
+        return satz + "größer als 0.";
+    if (VergleicheDezimal(*wert, *LiesDezimalwert(MaxMesswertText, dezimal)) > 0)
+        return satz + "höchstens " + std::string(MaxMesswertText) + ".";
+    return {};
 }
 
 std::string_view Urteilstext(Urteil urteil)
@@ -354,6 +424,8 @@ std::string_view Urteilstext(Urteil urteil)
         return "nicht in Ordnung";
     case Urteil::NichtBeurteilbar:
         return "nicht beurteilbar";
+    case Urteil::NichtEntscheidbar:
+        return "nicht entscheidbar";
     }
     return {};
 }
@@ -384,6 +456,9 @@ std::string Pruefregel(const Grenzpruefung& p)
     const bool fehltUnten = u.Art == Grenzart::Meldung;
     const bool fehltOben = o.Art == Grenzart::Meldung;
     std::string satz = "Geprüft gegen die Grenzen, wie sie hier stehen: ";
+    // With U the shown limits are not what passes; the rule's line says what does.
+    const std::string mitU = p.U ? "; mit der Messunsicherheit gilt die Entscheidungsregel" : "";
+    const std::string wer = p.U ? "die Toleranz reicht " : "in Ordnung ist ein Messwert ";
     if (fehltUnten && fehltOben)
         return satz + "ohne umgewertete Grenze ist kein Messwert beurteilbar.";
     if (fehltUnten || fehltOben) {
@@ -394,23 +469,54 @@ std::string Pruefregel(const Grenzpruefung& p)
                    " ist kein Messwert beurteilbar.";
         return satz + (fehltUnten ? "über " : "unter ") + MitSkala(gilt.WertText, p.SkalaMessung) +
                " ist ein Messwert nicht in Ordnung; ohne die " + std::string(SeitenName(fehlt)) +
-               " ist jeder andere nicht beurteilbar.";
+               " ist jeder andere nicht beurteilbar" + mitU + ".";
     }
     if (u.Gilt() && o.Gilt())
-        satz += "in Ordnung ist ein Messwert von " + MitSkala(u.WertText, p.SkalaMessung) +
-                " bis " + MitSkala(o.WertText, p.SkalaMessung) + ", beide Grenzen eingeschlossen";
+        satz += wer + "von " + MitSkala(u.WertText, p.SkalaMessung) + " bis " +
+                MitSkala(o.WertText, p.SkalaMessung) + ", beide Grenzen eingeschlossen";
     else if (u.Gilt())
-        satz += "in Ordnung ist ein Messwert ab " + MitSkala(u.WertText, p.SkalaMessung) +
-                ", die Grenze eingeschlossen";
+        satz += wer + "ab " + MitSkala(u.WertText, p.SkalaMessung) + ", die Grenze eingeschlossen";
     else
-        satz += "in Ordnung ist ein Messwert bis " + MitSkala(o.WertText, p.SkalaMessung) +
-                ", die Grenze eingeschlossen";
+        satz += wer + "bis " + MitSkala(o.WertText, p.SkalaMessung) + ", die Grenze eingeschlossen";
     if (u.Naeherungswert && o.Naeherungswert)
         satz += "; beide Grenzen sind Näherungswerte";
     else if (u.Naeherungswert || o.Naeherungswert)
         satz += "; " + MitSkala((u.Naeherungswert ? u : o).WertText, p.SkalaMessung) +
                 " ist ein Näherungswert";
-    return satz + ".";
+    return satz + mitU + ".";
+}
+
+std::string Entscheidungsregel(const Grenzpruefung& p)
+{
+    std::string satz = "Entscheidungsregel: ";
+    if (!p.U)
+        return satz + "einfache Annahme nach ISO 14253-1, ohne Messunsicherheit; ein Messwert "
+                      "auf der Grenze ist in Ordnung.";
+    satz += "ISO 14253-1 mit der Messunsicherheit U = " + MitSkala(p.UText, p.SkalaMessung);
+    const Dezimalzeichen& d = p.Dezimal;
+    const auto text = [&](const Dezimalwert& w) {
+        return MitSkala(FormatiereDezimal(w, 0, d), p.SkalaMessung);
+    };
+    const Grenze& u = p.Unten;
+    const Grenze& o = p.Oben;
+    if (!u.Gilt() && !o.Gilt())
+        return satz + ".";
+    satz += ": in Ordnung ist ein Messwert ";
+    if (u.Gilt() && o.Gilt())
+        satz += "von " + text(Plus(u.WertGenau, *p.U)) + " bis " +
+                text(DezimalDifferenz(o.WertGenau, *p.U));
+    else if (u.Gilt())
+        satz += "ab " + text(Plus(u.WertGenau, *p.U));
+    else
+        satz += "bis " + text(DezimalDifferenz(o.WertGenau, *p.U));
+    satz += ", nicht in Ordnung ";
+    if (u.Gilt())
+        satz += "unter " + text(DezimalDifferenz(u.WertGenau, *p.U));
+    if (u.Gilt() && o.Gilt())
+        satz += " und ";
+    if (o.Gilt())
+        satz += "über " + text(Plus(o.WertGenau, *p.U));
+    return satz + ", dazwischen nicht entscheidbar.";
 }
 
 std::string Messurteilzeile(const Grenzpruefung& p, std::size_t index)
@@ -431,6 +537,13 @@ std::string Messurteilzeile(const Grenzpruefung& p, std::size_t index)
         zeile += MitSkala(g.WertText, p.SkalaMessung);
         if (m.Naeherungswert)
             zeile += " (Näherungswert)";
+        break;
+    }
+    case Urteil::NichtEntscheidbar: {
+        const Grenze& g = p.Seite(*m.Verletzt);
+        zeile += " (näher als U = " + MitSkala(p.UText, p.SkalaMessung) + " an der " +
+                 (*m.Verletzt == Grenzseite::Unten ? "unteren Grenze " : "oberen Grenze ") +
+                 MitSkala(g.WertText, p.SkalaMessung) + ")";
         break;
     }
     case Urteil::NichtBeurteilbar:
@@ -473,6 +586,8 @@ std::string Reihenzeile(const Grenzpruefung& p)
                                  ? "Grenzen"
                              : p.Unten.Art == Grenzart::Meldung ? "untere Grenze"
                                                                 : "obere Grenze");
+    if (p.Unentschieden > 0)
+        zeile += "; " + FormatiereGanz(p.Unentschieden) + " nicht entscheidbar";
     if (p.ReiheNaeherungswert)
         zeile += "; beruht auf einem Näherungswert";
     return zeile + ")";
@@ -491,13 +606,16 @@ std::vector<Antwortzeile> Antwortzeilen(const Grenzpruefung& p)
     if (p.Fehler != Grenzfehler::Keiner)
         return {{Zeilenart::Fehler, p.Fehlersatz}};
     std::vector<Antwortzeile> zeilen;
-    zeilen.reserve(p.Messungen.size() + 8);
+    zeilen.reserve(p.Messungen.size() + p.Lesungen.size() + 9);
+    for (const std::string& lesung : p.Lesungen)
+        zeilen.push_back({Zeilenart::Lesung, lesung});
     for (const Grenzseite seite : {Grenzseite::Unten, Grenzseite::Oben}) {
         zeilen.push_back({Zeilenart::Grenze, Grenzzeile(p, seite)});
         if (const Grenze& g = p.Seite(seite); !g.Herkunft.empty())
             zeilen.push_back({Zeilenart::Herkunft, g.Herkunft});
     }
     zeilen.push_back({Zeilenart::Regel, Pruefregel(p)});
+    zeilen.push_back({Zeilenart::Regel, Entscheidungsregel(p)});
     for (std::size_t i = 0; i < p.Messungen.size(); ++i)
         zeilen.push_back({Zeilenart::Messwert, Messurteilzeile(p, i), p.Messungen[i].Ergebnis});
     if (!p.Messungen.empty()) {
@@ -535,8 +653,12 @@ Grenzbeschriftung Grenzbeschriftungen()
         "Untere Grenze (leer: offen)",
         "Obere Grenze (leer: offen)",
         "Gemessen in",
-        "Messwerte (einer je Zeile, oder durch Leerzeichen oder Semikolon getrennt)",
+        "Messwerte (einer je Zeile, oder durch Leerzeichen oder Semikolon getrennt), oder "
+        "ein eingefügter Export mit Kopfzeile",
         "Prüfen",
+        "Messunsicherheit U in der gemessenen Skala (leer: einfache Annahme)",
+        "Spalte der Messwerte im Export (Name oder Nummer; leer: kein Export)",
+        "Spalte des Prüfstücks im Export (leer: eine Reihe)",
     };
 }
 
@@ -561,10 +683,11 @@ public:
     void Zeile(std::string& csv, std::string_view art, std::string_view nummer,
                std::string_view groesse, std::string_view wert, std::string_view skala,
                std::string_view urteil, std::string_view verletzt, std::string_view naeherung,
-               bool mitHinweis) const
+               bool mitHinweis, std::string_view teil = {}, std::string_view dateizeile = {},
+               std::string_view hinweis = {}) const
     {
         for (const std::string_view feld :
-             {art, std::string_view(), nummer, groesse, wert, skala, urteil, verletzt, naeherung}) {
+             {art, teil, nummer, groesse, wert, skala, urteil, verletzt, naeherung}) {
             HaengeCsvFeldAn(csv, feld);
             csv += ';';
         }
@@ -587,8 +710,9 @@ public:
                 csv += ';';
             }
         }
-        if (mitHinweis)
-            HaengeCsvFeldAn(csv, hinweis_);
+        HaengeCsvFeldAn(csv, mitHinweis ? std::string_view(hinweis_) : hinweis);
+        csv += ';';
+        csv += dateizeile;
         csv += '\n';
     }
 
@@ -604,23 +728,32 @@ std::string_view JaNein(bool ja)
 
 }  // namespace
 
-std::string Grenzcsv(const Grenzpruefung& p)
+void HaengeGrenzkopfcsvAn(std::string& csv, const Grenzpruefung& p)
 {
-    if (p.Fehler != Grenzfehler::Keiner)
-        return {};
-    std::string csv(Grenzcsvkopf);
     const Grenztabelle tabelle(p);
     tabelle.Zeile(csv, "Grenzen", {}, {}, {}, {}, {}, {},
                   JaNein(p.Unten.Naeherungswert || p.Oben.Naeherungswert), true);
+    tabelle.Zeile(csv, "Entscheidungsregel", {}, p.U ? "ISO 14253-1 mit U" : "einfache Annahme",
+                  p.U ? p.UText : std::string(),
+                  p.U ? std::string_view(p.SkalaMessung) : std::string_view(), {}, {}, {}, false,
+                  {}, {}, Entscheidungsregel(p));
+}
+
+void HaengeReihencsvAn(std::string& csv, const Grenzpruefung& p, std::string_view teil,
+                       std::span<const std::uint64_t> dateizeilen)
+{
+    const Grenztabelle tabelle(p);
     for (std::size_t i = 0; i < p.Messungen.size(); ++i) {
         const Messurteil& m = p.Messungen[i];
+        const std::string zeile =
+            i < dateizeilen.size() ? FormatiereGanz(dateizeilen[i]) : std::string();
         tabelle.Zeile(csv, "Messwert", FormatiereGanz(i + 1), "Messwert", m.WertText,
                       p.SkalaMessung, Urteilstext(m.Ergebnis),
                       m.Verletzt ? SeitenName(*m.Verletzt) : std::string_view(),
-                      JaNein(m.Naeherungswert), false);
+                      JaNein(m.Naeherungswert), false, teil, zeile);
     }
     if (!p.Statistik)
-        return csv;
+        return;
     const Reihenstatistik& s = *p.Statistik;
     const std::array<std::pair<std::string_view, std::string_view>, 5> kennzahlen{{
         {"Mittelwert", s.MittelwertText},
@@ -629,11 +762,29 @@ std::string Grenzcsv(const Grenzpruefung& p)
         {"größter Wert", s.GroessterText},
         {"Spannweite", s.SpannweiteText},
     }};
-    tabelle.Zeile(csv, "Statistik", {}, "n", FormatiereGanz(s.Anzahl), {}, {}, {}, {}, false);
+    tabelle.Zeile(csv, "Statistik", {}, "n", FormatiereGanz(s.Anzahl), {}, {}, {}, {}, false, teil);
     for (const auto& [name, wert] : kennzahlen)
-        tabelle.Zeile(csv, "Statistik", {}, name, wert, p.SkalaMessung, {}, {}, {}, false);
+        tabelle.Zeile(csv, "Statistik", {}, name, wert, p.SkalaMessung, {}, {}, {}, false, teil);
     tabelle.Zeile(csv, "Reihe", {}, "außerhalb der Grenzen", FormatiereGanz(p.NichtInOrdnung), {},
-                  Urteilstext(p.Reihe), {}, JaNein(p.ReiheNaeherungswert), false);
+                  Urteilstext(p.Reihe), {}, JaNein(p.ReiheNaeherungswert), false, teil);
+}
+
+void HaengeCsvzeileAn(std::string& csv, const Grenzpruefung& p, std::string_view art,
+                      std::string_view teil, std::string_view groesse, std::string_view wert,
+                      std::string_view urteil, std::string_view dateizeile,
+                      std::string_view hinweis)
+{
+    Grenztabelle(p).Zeile(csv, art, {}, groesse, wert, {}, urteil, {}, {}, false, teil, dateizeile,
+                          hinweis);
+}
+
+std::string Grenzcsv(const Grenzpruefung& p)
+{
+    if (p.Fehler != Grenzfehler::Keiner)
+        return {};
+    std::string csv(Grenzcsvkopf);
+    HaengeGrenzkopfcsvAn(csv, p);
+    HaengeReihencsvAn(csv, p, {}, {});
     return csv;
 }
 
@@ -641,7 +792,9 @@ int Grenzstatus(const Grenzpruefung& p)
 {
     if (p.Fehler != Grenzfehler::Keiner)
         return 2;
-    return p.Reihe == Urteil::InOrdnung ? 0 : 1;
+    if (p.Reihe == Urteil::InOrdnung)
+        return 0;
+    return p.Reihe == Urteil::NichtInOrdnung ? 1 : 4;
 }
 
 }  // namespace morvalen

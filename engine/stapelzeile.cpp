@@ -108,6 +108,50 @@ std::uint64_t UeberlangeZeichen(std::string_view eingabezeile, std::uint64_t num
     return gezaehlt > 0 && bom ? gezaehlt - 1 : gezaehlt;
 }
 
+namespace {
+
+bool IstKopf(std::string_view zeile)
+{
+    if (zeile.starts_with('"'))
+        zeile.remove_prefix(1);
+    constexpr std::string_view Wort = "tabelle";
+    if (zeile.size() < Wort.size())
+        return false;
+    for (std::size_t i = 0; i < Wort.size(); ++i) {
+        const char c =
+            zeile[i] >= 'A' && zeile[i] <= 'Z' ? static_cast<char>(zeile[i] + 32) : zeile[i];
+        if (c != Wort[i])
+            return false;
+    }
+    return true;
+}
+
+// Exports end lines with empty fields ("B.2;HRC;HV;45;;"): they are no
+// values. Taken off only down to four fields, so that a line without a
+// value stays one.
+std::string_view OhneLeereFelderAmEnde(std::string_view zeile)
+{
+    for (;;) {
+        const std::size_t letztes = zeile.find_last_not_of(" \t");
+        if (letztes == std::string_view::npos || zeile[letztes] != ';')
+            return zeile;
+        const std::string_view kuerzer = zeile.substr(0, letztes);
+        if (std::count(kuerzer.begin(), kuerzer.end(), ';') < 3)
+            return zeile;
+        zeile = kuerzer;
+    }
+}
+
+// A line that "," separates reads as too few fields; the sentence says why.
+std::string KommaHinweis(std::string_view zeile)
+{
+    if (std::count(zeile.begin(), zeile.end(), ',') < 3)
+        return {};
+    return " Die Zeile ist wohl durch „,“ getrennt; erwartet wird „;“ zwischen den Feldern.";
+}
+
+}  // namespace
+
 std::optional<std::string_view> Datenzeile(std::string_view eingabezeile, std::uint64_t nummer,
                                            bool ueberlang)
 {
@@ -117,9 +161,9 @@ std::optional<std::string_view> Datenzeile(std::string_view eingabezeile, std::u
         eingabezeile.remove_suffix(1);
     if (eingabezeile.empty() && !ueberlang)
         return std::nullopt;
-    // A spreadsheet may quote the header's cells.
-    if (nummer == 1 &&
-        (eingabezeile.starts_with("Tabelle") || eingabezeile.starts_with("\"Tabelle")))
+    // A spreadsheet may quote the header's cells, and exports write it in
+    // any case.
+    if (nummer == 1 && IstKopf(eingabezeile))
         return std::nullopt;
     if (ueberlang)
         return std::string_view();
@@ -308,6 +352,7 @@ void Eingabeumwertung::Verarbeite(Ziel& ziel, std::string_view zeile,
                             ".");
         return;
     }
+    zeile = OhneLeereFelderAmEnde(zeile);
     // Only a line with a '"' can hold a quoted field.
     gequotet_ = zeile.find('"') != std::string_view::npos;
     std::size_t n = 0;
@@ -328,7 +373,8 @@ void Eingabeumwertung::Verarbeite(Ziel& ziel, std::string_view zeile,
     }
     if (n < 4) {
         ziel.Fehlerhaft(zeile, felder, n, nummer, Kennwert::ZuWenigeFelder,
-                        "Zu wenige Felder: mindestens Tabelle, Ein, Aus und ein Wert.");
+                        "Zu wenige Felder: mindestens Tabelle, Ein, Aus und ein Wert." +
+                            KommaHinweis(zeile));
         return;
     }
     // A quoted field may hold ";": its line's text is no key of the choice.

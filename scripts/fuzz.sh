@@ -11,8 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 sekunden=${1:-60}
 # The slowest first, so that a queue of targets ends with the quick ones.
-ziele=(fuzz_kurve fuzz_bericht fuzz_grenzen fuzz_stapelstrom fuzz_berechnewert
-       fuzz_zahltext fuzz_zahltext_ersatz)
+ziele=(fuzz_kurve fuzz_bericht fuzz_grenzen fuzz_grenzangaben fuzz_stapelstrom
+       fuzz_berechnewert fuzz_zahltext fuzz_zahltext_ersatz)
 kerne=$(nproc)
 bahnen=$(( kerne < ${#ziele[@]} ? kerne : ${#ziele[@]} ))
 runden=$(( (${#ziele[@]} + bahnen - 1) / bahnen ))

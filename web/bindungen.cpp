@@ -13,6 +13,7 @@
 #include "bericht.h"
 #include "dezimalzeichen.h"
 #include "eingabefelder.h"
+#include "exportdatei.h"
 #include "fensterwerkzeuge.h"
 #include "grenzwerte.h"
 #include "kurve.h"
@@ -503,21 +504,61 @@ val Stapelergebnis(const std::string& eingabename, val start, double bytes, cons
 // morvalen-umwerten --grenzen does: {status, ansage, zeilen: [{art, urteil,
 // text}]}; art names the line ("Grenze", "Messwert", "Reihe" ...), urteil
 // the judgment of a Messwert or Reihe line ("InOrdnung", "NichtInOrdnung",
-// "NichtBeurteilbar"). The readings come as the text of one field.
+// "NichtBeurteilbar", "NichtEntscheidbar"). The readings come as the text
+// of one field; the lower limit's field takes a drawing's notation too.
+val Grenzantwort(const std::vector<Antwortzeile>& antwortzeilen, int status,
+                 const std::string& ansage);
+
+// A pasted export: spalte names its readings' column, teil the part's
+// (empty: one series), as --datei reads a file.
+val GrenzenAusExport(const Grenzanfrage& anfrage, const std::string& text,
+                     const std::string& spalte, const std::string& teil,
+                     const Dezimalzeichen& dezimal)
+{
+    const auto fehler = [](const std::string& satz) {
+        return Grenzantwort({{Zeilenart::Fehler, satz}}, 2, satz);
+    };
+    const std::optional<Exporttabelle> tabelle = LiesExport(text, "");
+    if (!tabelle)
+        return fehler("Der Export hat keine Kopfzeile: er ist leer.");
+    const std::optional<std::size_t> s = SucheSpalte(*tabelle, spalte);
+    if (!s)
+        return fehler(Spaltensatz(*tabelle, spalte));
+    std::optional<std::size_t> t;
+    if (!teil.empty()) {
+        t = SucheSpalte(*tabelle, teil);
+        if (!t)
+            return fehler(Spaltensatz(*tabelle, teil));
+    }
+    const Dateipruefung pruefung = PruefeDatei(anfrage, *tabelle, *s, t, dezimal);
+    return Grenzantwort(Dateiantwortzeilen(pruefung), Dateistatus(pruefung), Dateiansage(pruefung));
+}
+
 val Grenzen(const std::string& tabelle, const std::string& skalaGrenzen, const std::string& unten,
             const std::string& oben, const std::string& skalaMessung, const std::string& messwerte,
-            const std::string& zeichen)
+            const std::string& zeichen, const std::string& unsicherheit, const std::string& spalte,
+            const std::string& teil)
 {
     const Dezimalzeichen dezimal = Dezimalzeichen::AusText(zeichen).value_or(Punkt);
     const std::vector<std::string_view> werte = TeileMesswerte(messwerte);
-    const Grenzanfrage anfrage{tabelle, skalaGrenzen, unten, oben, skalaMessung, werte};
+    const Grenzanfrage anfrage{tabelle,      skalaGrenzen, unten,       oben,
+                               skalaMessung, werte,        unsicherheit};
+    if (!spalte.empty())
+        return GrenzenAusExport(anfrage, messwerte, spalte, teil, dezimal);
     const Grenzpruefung pruefung = PruefeGrenzen(anfrage, dezimal);
-    static constexpr std::array<std::string_view, 8> Arten{
-        "Fehler", "Grenze", "Herkunft", "Regel", "Messwert", "Statistik", "Reihe", "Hinweis"};
-    static constexpr std::array<std::string_view, 3> Urteile{"InOrdnung", "NichtInOrdnung",
-                                                             "NichtBeurteilbar"};
+    return Grenzantwort(Antwortzeilen(pruefung), Grenzstatus(pruefung), Ansage(pruefung));
+}
+
+val Grenzantwort(const std::vector<Antwortzeile>& antwortzeilen, int status,
+                 const std::string& ansage)
+{
+    static constexpr std::array<std::string_view, 9> Arten{"Fehler", "Grenze",   "Herkunft",
+                                                           "Regel",  "Messwert", "Statistik",
+                                                           "Reihe",  "Hinweis",  "Lesung"};
+    static constexpr std::array<std::string_view, 4> Urteile{
+        "InOrdnung", "NichtInOrdnung", "NichtBeurteilbar", "NichtEntscheidbar"};
     val zeilen = val::array();
-    for (const Antwortzeile& zeile : Antwortzeilen(pruefung)) {
+    for (const Antwortzeile& zeile : antwortzeilen) {
         val z = val::object();
         z.set("art", AlsText(Arten[static_cast<std::size_t>(zeile.Art)]));
         z.set("urteil", AlsText(Urteile[static_cast<std::size_t>(zeile.Bewertung)]));
@@ -525,8 +566,8 @@ val Grenzen(const std::string& tabelle, const std::string& skalaGrenzen, const s
         zeilen.call<void>("push", z);
     }
     val antwort = val::object();
-    antwort.set("status", Grenzstatus(pruefung));
-    antwort.set("ansage", AlsText(Ansage(pruefung)));
+    antwort.set("status", status);
+    antwort.set("ansage", AlsText(ansage));
     antwort.set("zeilen", zeilen);
     return antwort;
 }
@@ -535,18 +576,24 @@ val Grenzen(const std::string& tabelle, const std::string& skalaGrenzen, const s
 std::string Grenzenbericht(const std::string& tabelle, const std::string& skalaGrenzen,
                            const std::string& unten, const std::string& oben,
                            const std::string& skalaMessung, const std::string& messwerte,
-                           const std::string& zeichen, val zeit, val kopftexte)
+                           const std::string& zeichen, const std::string& unsicherheit,
+                           const std::string& spalte, const std::string& teil, val zeit,
+                           val kopftexte)
 {
+    // A pasted export has no report yet; the page offers none for it.
+    if (!spalte.empty() || !teil.empty())
+        return {};
     const Dezimalzeichen dezimal = Dezimalzeichen::AusText(zeichen).value_or(Punkt);
     const std::vector<std::string_view> werte = TeileMesswerte(messwerte);
-    const Grenzanfrage anfrage{tabelle, skalaGrenzen, unten, oben, skalaMessung, werte};
+    const Grenzanfrage anfrage{tabelle,      skalaGrenzen, unten,       oben,
+                               skalaMessung, werte,        unsicherheit};
     const Grenzpruefung pruefung = PruefeGrenzen(anfrage, dezimal);
     if (pruefung.Fehler != Grenzfehler::Keiner)
         return {};
     const Kopftexte texte = Kopftexte_(std::move(kopftexte));
     Berichtskopf kopf = Kopf(std::move(zeit), texte);
-    // Until the limit check knows other rules, it judges by simple acceptance.
-    kopf.Entscheidungsregel = EinfacheAkzeptanzsatz();
+    const std::string regel = Entscheidungsregel(pruefung);
+    kopf.Entscheidungsregel = regel;
     return AlsBericht(Grenzbericht(kopf, pruefung));
 }
 
@@ -585,6 +632,9 @@ val Grenztexte()
     texte.set("skalaMessung", AlsText(b.SkalaMessung));
     texte.set("messwerte", AlsText(b.Messwerte));
     texte.set("knopf", AlsText(b.Knopf));
+    texte.set("unsicherheit", AlsText(b.Unsicherheit));
+    texte.set("spalte", AlsText(b.Spalte));
+    texte.set("teil", AlsText(b.Teil));
     return texte;
 }
 

@@ -229,6 +229,10 @@ std::string_view Grenzcode(Grenzfehler fehler)
         return "anzahl";
     case Grenzfehler::StatistikUeberlauf:
         return "ueberlauf";
+    case Grenzfehler::Notation:
+        return "notation";
+    case Grenzfehler::Unsicherheit:
+        return "unsicherheit";
     }
     return "";
 }

@@ -396,7 +396,8 @@ TEST_P(Grenzen, GibtWasGrenzenGibt)
         EXPECT_EQ(status, MORVALEN_FEHLER_GRENZEN);
         EXPECT_EQ("morvalen-umwerten: " + std::string(p.satz), Zeilen(lauf.Fehler)[0]);
     } else {
-        EXPECT_EQ(status, lauf.Status);
+        // The library keeps its two outcomes; the command line tells 1 and 4 apart.
+        EXPECT_EQ(status, lauf.Status == 0 ? MORVALEN_ERGEBNIS : MORVALEN_SATZ);
         std::string text;
         for (std::size_t i = 0; i < p.anzahl_zeilen; ++i)
             text += std::string(p.zeilen[i]) + "\n";

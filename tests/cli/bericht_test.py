@@ -253,7 +253,16 @@ class Felder(Ordner):
         # The limit check states its decision rule.
         r = starte(*self.argumente(pdf), "--grenzen", "C.2", "HRC", "58", "62", "HV", "652")
         self.assertEqual(r.returncode, 0, r.stderr.decode())
-        self.assertIn("Entscheidungsregel: einfache Akzeptanz.", einzeilig(seiten_text(pdf)))
+        flach = einzeilig(seiten_text(pdf))
+        self.assertIn("Entscheidungsregel: einfache Annahme nach ISO 14253-1", flach)
+        self.assertEqual(flach.count("Entscheidungsregel:"), 1)
+        # With U, the report states that rule and no other.
+        r = starte(*self.argumente(pdf), "--grenzen", "C.2", "HRC", "58", "62", "HV", "652",
+                   "--unsicherheit", "5")
+        self.assertEqual(r.returncode, 4, r.stderr.decode())
+        flach = einzeilig(seiten_text(pdf))
+        self.assertIn("Entscheidungsregel: ISO 14253-1 mit der Messunsicherheit U = 5 HV", flach)
+        self.assertEqual(flach.count("Entscheidungsregel:"), 1)
 
     def test_ueberschrift_der_kurve_bei_der_kurve(self):
         # Every field and four readings: the curve no longer fits on the first page,

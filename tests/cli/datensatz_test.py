@@ -306,7 +306,7 @@ class Grenzen(unittest.TestCase, Umwertungsfelder):
                 self.assertEqual(d["record"], "limit_check")
                 self.assertEqual(d["request"], dict(zip(
                     ["table", "limits_scale", "lower", "upper", "measured_scale"], argumente),
-                    readings=argumente[5:], decimal_separator=","))
+                    readings=argumente[5:], uncertainty=None, decimal_separator=","))
                 self.pruefe_tabelle(d["table"], argumente[0])
                 skala = argumente[4]
                 for seite, wort in (("lower", "Untere"), ("upper", "Obere")):
@@ -371,7 +371,10 @@ class Grenzen(unittest.TestCase, Umwertungsfelder):
                     f"Reihe: {dict(map(reversed, URTEILE.items()))[reihe['verdict']]} "
                     f"({reihe['out_of_tolerance']} von {reihe['n']} "))
                 self.assertEqual(reihe["verdict"] == "pass", ohne.returncode == 0)
-                self.assertIsNone(d["decision_rule"])
+                self.assertEqual(d["decision_rule"], {
+                    "kind": "simple_acceptance", "uncertainty": None, "scale": skala,
+                    "text": t["Entscheidungsregel"]})
+                self.assertEqual(d["read_as"], [])
                 self.assertEqual(d["note"], t.get("Hinweis"))
 
     def test_beispiel_ohne_deutsch_gelesen(self):
@@ -413,6 +416,54 @@ class Grenzen(unittest.TestCase, Umwertungsfelder):
         self.assertEqual(json.loads(text(lauf))["error"]["code"], "usage")
 
 
+class GrenzenAusDatei(unittest.TestCase):
+    """A tester's export by part as a record: every reading with its part and
+    line, each part's judgment, the faulty lines and the file's judgment,
+    the same as the text form says."""
+
+    EXPORT = ("Prüfstück;Messwert\r\nW-101;652\r\nW-101;701\r\nW-102;752\r\n"
+              "W-103;700\r\nW-103;69O\r\n").encode("utf-8")
+    ARGUMENTE = ["--dezimal", ",", "--grenzen", "C.2", "HRC", "58-62", "HV10", "--datei", "-",
+                 "--spalte", "Messwert", "--teil", "Prüfstück", "--unsicherheit", "5"]
+
+    def test_teile_zeilen_und_urteil_der_datei(self):
+        ohne = starte(*self.ARGUMENTE, eingabe=self.EXPORT)
+        lauf = starte("--json", *self.ARGUMENTE, eingabe=self.EXPORT)
+        self.assertEqual((lauf.returncode, lauf.stderr), (ohne.returncode, ohne.stderr))
+        self.assertEqual(lauf.returncode, 1)
+        d = lies_dokument(self, lauf)
+        zeilen = text(ohne).splitlines()
+        self.assertEqual(d["request"]["file"], {"name": "-", "column": "Messwert",
+                                                "part_column": "Prüfstück", "separator": ";"})
+        self.assertEqual(d["request"]["uncertainty"], "5")
+        self.assertEqual(d["read_as"], zeilen[:2])
+        self.assertEqual(d["decision_rule"]["kind"], "iso_14253_1_with_uncertainty")
+        self.assertEqual(d["decision_rule"]["uncertainty"], {"value": 5, "shown": "5"})
+        self.assertIn(d["decision_rule"]["text"], zeilen)
+        self.assertEqual([(m["part"], m["line"], m["shown"], m["verdict"]) for m in d["readings"]],
+                         [("W-101", 2, "652", "undecidable"), ("W-101", 3, "701", "pass"),
+                          ("W-102", 4, "752", "fail"), ("W-103", 5, "700", "pass")])
+        for m in d["readings"]:
+            self.assertIn(f"Teil „{m['part']}“: " + m["text"].replace(
+                ":", f" (Zeile {m['line']}):", 1), zeilen)
+        self.assertEqual([(t["part"], t["judgment"]["verdict"]) for t in d["parts"]],
+                         [("W-101", "undecidable"), ("W-102", "fail"), ("W-103", "pass")])
+        self.assertEqual(d["faulty_lines"], [
+            {"line": 6, "sentence": "„69O“ ist keine Zahl (Dezimalzeichen „,“)."}])
+        self.assertEqual(d["judgment"], {
+            "verdict": "fail", "out_of_tolerance": 1, "n": 3,
+            "text": "Datei: 1 von 3 Teilen nicht in Ordnung; 1 nicht entschieden; "
+                    "1 Zeile fehlerhaft"})
+        self.assertIn(d["judgment"]["text"], zeilen)
+
+    def test_spalte_fehlt_als_datensatz(self):
+        lauf = starte("--json", *self.ARGUMENTE[:10], "HV", eingabe=self.EXPORT)
+        self.assertEqual(lauf.returncode, 2)
+        d = lies_dokument(self, lauf)
+        self.assertEqual((d["record"], d["error"]["code"]), ("command_line", "usage"))
+        self.assertIn("Die Spalte „HV“ gibt es in der Datei nicht", d["error"]["sentence"])
+
+
 class Grenztabelle(unittest.TestCase):
     """The limits table as a spreadsheet reads it, against the text form."""
 
@@ -436,8 +487,12 @@ class Grenztabelle(unittest.TestCase):
         zeilen = [dict(zip(kopf, z, strict=True)) for z in zeilen]
         arten = [z["Art"] for z in zeilen]
         n = len(argumente) - 5
-        self.assertEqual(arten, ["Grenzen"] + ["Messwert"] * n
+        self.assertEqual(arten, ["Grenzen", "Entscheidungsregel"] + ["Messwert"] * n
                          + (["Statistik"] * 6 + ["Reihe"] if n else []))
+        regel = zeilen.pop(1)
+        self.assertEqual((regel["Größe"], regel["Wert"], regel["Hinweis"]),
+                         ("einfache Annahme", "", t["Entscheidungsregel"]))
+        self.assertTrue(all(z["Zeile"] == "" for z in zeilen))
         skala = argumente[4]
         hinweis = [f"{wort} Grenze: " + t[wort].split(" nicht umgewertet: ")[1]
                    for wort in ("Untere", "Obere") if " nicht umgewertet: " in t[wort]]

@@ -200,6 +200,29 @@ TEST(Stapelform, UeberspringtKopfBomCrUndLeereZeilen)
     EXPECT_EQ(lauf.Status, 1);
 }
 
+// What real exports look like: the header in any case, empty fields at
+// the end of a line, and a comma-separated line that gets a hint.
+TEST(Stapelform, NimmtWasExporteSchreiben)
+{
+    const std::string ergebnis45 =
+        "B.2;HRC;HV;45;;;45,0;440;nein;25;45,7;450;26;46,4;460;nein;Umwertung ISO 18265 - 440 HV "
+        "- B.2 - HRC\n";
+    const Lauf lauf = StarteCsv("TABELLE;ein;AUS;Wert;;\r\n"
+                                "B.2;HRC;HV;45;;\r\n"
+                                "B.2;HRC;HV;45; ;\t\n"
+                                "B.2,HRC,HV,45\n"
+                                "B.2;HRC;HV;\n");
+    EXPECT_EQ(lauf.Aus, Kopf + ergebnis45 + ergebnis45 +
+                            "B.2,HRC,HV,45;;;;;;;;;;;;;;;;\"Zeile 4: Zu wenige Felder: mindestens "
+                            "Tabelle, Ein, Aus und ein Wert. Die Zeile ist wohl durch „,“ "
+                            "getrennt; erwartet wird „;“ zwischen den Feldern.\"\n"
+                            // Down to four fields only: a line without a value stays one.
+                            "B.2;HRC;HV;;;;;;;;;;;;;;Nichts zu berechnen !\n");
+    EXPECT_EQ(lauf.Status, 1);
+    // Six values with empty ones after them are still three too many.
+    EXPECT_NE(StarteCsv("B.2;HRC;HV;1;2;3;4;;\n").Aus.find("Zu viele Felder"), std::string::npos);
+}
+
 TEST(Stapelform, RaenderDerEingabe)
 {
     for (const std::string eingabe : {"", "\n", "\r\n\n", "Tabelle;Ein;Aus;Wert\n", "\xEF\xBB\xBF",

@@ -115,10 +115,10 @@ INSTANTIATE_TEST_SUITE_P(Faelle, GrenzTest, testing::Values(
               "Untere Grenze: 58 HRC nicht umgewertet: Eingabe darf maximal 57,5 HRC betragen !",
               "Obere Grenze: 62 HRC nicht umgewertet: Eingabe darf maximal 57,5 HRC betragen !",
               "?", "Reihe: nicht beurteilbar (0 von 1 Messwert außerhalb der Grenzen; "
-              "ohne umgewertete Grenzen)", 1},
+              "ohne umgewertete Grenzen)", 4},
     Grenzfall{"GrenzeOhneReiheJenseitsDerTabelle", "B.2", "HRC", "58", "-", "HV", {},
               "Untere Grenze: 58 HRC nicht umgewertet: Eingabe darf maximal 57,5 HRC betragen !",
-              "Obere Grenze: offen", "", "", 1},
+              "Obere Grenze: offen", "", "", 4},
     Grenzfall{"OhneMesswerteNurDieGrenzen", "C.2", "HRC", "58", "62", "HV", {},
               "Untere Grenze: 58 HRC = 648 HV (Umwertung ISO 18265 - 648 HV - C.2 - HRC)",
               "Obere Grenze: 62 HRC = 740 HV (Umwertung ISO 18265 - 740 HV - C.2 - HRC)",
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, GrenzTest, testing::Values(
               "Untere Grenze: -5 HRC nicht umgewertet: Nichts zu berechnen !",
               "Obere Grenze: 62 HRC = 740 HV (Umwertung ISO 18265 - 740 HV - C.2 - HRC)",
               "?", "Reihe: nicht beurteilbar (0 von 1 Messwert außerhalb der Grenzen; "
-              "ohne umgewertete untere Grenze)", 1},
+              "ohne umgewertete untere Grenze)", 4},
     Grenzfall{"GleicheSkalaNurGeprueft", "C.2", "HRC", "58", "62", "HRC", {"58", "62", "62,1"},
               "Untere Grenze: 58 HRC (Skala der Messung, nicht umgewertet)",
               "Obere Grenze: 62 HRC (Skala der Messung, nicht umgewertet)",
@@ -143,12 +143,12 @@ INSTANTIATE_TEST_SUITE_P(Faelle, GrenzTest, testing::Values(
               "Untere Grenze: -5 HV nicht umgewertet: Nichts zu berechnen !",
               "Obere Grenze: 800 HV (Skala der Messung, nicht umgewertet)",
               "?", "Reihe: nicht beurteilbar (0 von 1 Messwert außerhalb der Grenzen; "
-              "ohne umgewertete untere Grenze)", 1},
+              "ohne umgewertete untere Grenze)", 4},
     Grenzfall{"GleicheSkalaGrenzeNull", "C.2", "HV", "-", "0", "HV", {"700"},
               "Untere Grenze: offen",
               "Obere Grenze: 0 HV nicht umgewertet: Nichts zu berechnen !",
               "?", "Reihe: nicht beurteilbar (0 von 1 Messwert außerhalb der Grenzen; "
-              "ohne umgewertete obere Grenze)", 1},
+              "ohne umgewertete obere Grenze)", 4},
     // Judged by the digits typed: as singles, 647,99999999 and 740,00000001
     // are 648 and 740 and would pass.
     Grenzfall{"UrteilAusDenGetipptenZiffern", "C.2", "HRC", "58", "62", "HV",
@@ -346,6 +346,11 @@ TEST(Grenzantwort, ErklaertDiePruefungGegenDieGezeigtenGrenzen)
     EXPECT_EQ(Pruefregel(Pruefe("B.2", "HRC", "50", "58", "HV", keine)),
               "Geprüft gegen die Grenzen, wie sie hier stehen: unter 513 HV ist ein Messwert "
               "nicht in Ordnung; ohne die obere Grenze ist jeder andere nicht beurteilbar.");
+    // With U the shown limits are the tolerance, not what passes: that is the rule's line.
+    EXPECT_EQ(Pruefregel(PruefeGrenzen({"C.2", "HRC", "58", "62", "HV", {}, "5"}, Komma)),
+              "Geprüft gegen die Grenzen, wie sie hier stehen: die Toleranz reicht von 648 HV bis "
+              "740 HV, beide Grenzen eingeschlossen; mit der Messunsicherheit gilt die "
+              "Entscheidungsregel.");
 }
 
 TEST(Grenzantwort, JedeUmgewerteteGrenzeMitHerkunftUndDerSchlusssatz)
@@ -369,9 +374,13 @@ TEST(Grenzantwort, CsvAlsTabelleMitArtJeZeile)
 {
     const std::string kopf(Grenzcsvkopf);
     // clang-format off
-    const std::string a1 = ";;250;HB;;;;101;38;39;\n";
+    const std::string a1 = ";;250;HB;;;;101;38;39;;\n";
+    const std::string einfach = "Entscheidungsregel;;;einfache Annahme;;;;;";
+    const std::string einfachSatz = "\"Entscheidungsregel: einfache Annahme nach ISO 14253-1, "
+        "ohne Messunsicherheit; ein Messwert auf der Grenze ist in Ordnung.\";\n";
     EXPECT_EQ(Grenzcsv(Pruefe("A.1", "HB", "-", "250", "HRB", Reihe({"98,5", "101,5"}))), kopf +
               "Grenzen;;;;;;;;ja" + a1 +
+              einfach + ";;250;HB;;;;101;38;39;" + einfachSatz +
               "Messwert;;1;Messwert;98,5;HRB;in Ordnung;;ja" + a1 +
               "Messwert;;2;Messwert;101,5;HRB;nicht in Ordnung;obere Grenze;ja" + a1 +
               "Statistik;;;n;2;;;;" + a1 +
@@ -385,20 +394,29 @@ TEST(Grenzantwort, CsvAlsTabelleMitArtJeZeile)
     // the Grenzen row; one reading has no s.
     const std::string b2 = ";50;58;HRC;513;32;33;;;;";
     EXPECT_EQ(Grenzcsv(Pruefe("B.2", "HRC", "50", "58", "HV", Reihe({"600"}))), kopf +
-              "Grenzen;;;;;;;;nein" + b2 + "Obere Grenze: Eingabe darf maximal 57,5 HRC betragen !\n" +
-              "Messwert;;1;Messwert;600;HV;nicht beurteilbar;;nein" + b2 + "\n" +
-              "Statistik;;;n;1;;;;" + b2 + "\n" +
-              "Statistik;;;Mittelwert;600,0;HV;;;" + b2 + "\n" +
-              "Statistik;;;s;;HV;;;" + b2 + "\n" +
-              "Statistik;;;kleinster Wert;600;HV;;;" + b2 + "\n" +
-              "Statistik;;;größter Wert;600;HV;;;" + b2 + "\n" +
-              "Statistik;;;Spannweite;0;HV;;;" + b2 + "\n" +
-              "Reihe;;;außerhalb der Grenzen;0;;nicht beurteilbar;;nein" + b2 + "\n");
+              "Grenzen;;;;;;;;nein" + b2 + "Obere Grenze: Eingabe darf maximal 57,5 HRC betragen !;\n" +
+              einfach + b2 + einfachSatz +
+              "Messwert;;1;Messwert;600;HV;nicht beurteilbar;;nein" + b2 + ";\n" +
+              "Statistik;;;n;1;;;;" + b2 + ";\n" +
+              "Statistik;;;Mittelwert;600,0;HV;;;" + b2 + ";\n" +
+              "Statistik;;;s;;HV;;;" + b2 + ";\n" +
+              "Statistik;;;kleinster Wert;600;HV;;;" + b2 + ";\n" +
+              "Statistik;;;größter Wert;600;HV;;;" + b2 + ";\n" +
+              "Statistik;;;Spannweite;0;HV;;;" + b2 + ";\n" +
+              "Reihe;;;außerhalb der Grenzen;0;;nicht beurteilbar;;nein" + b2 + ";\n");
+    // With U: its kind, its value and scale, and the sentence with the bounds.
+    const Grenzpruefung mitU = PruefeGrenzen({"C.2", "HRC", "58", "62", "HV", {}, "5"}, Komma);
+    EXPECT_EQ(Grenzcsv(mitU), kopf + "Grenzen;;;;;;;;nein;58;62;HRC;648;45;46;740;54;55;;\n" +
+              "Entscheidungsregel;;;ISO 14253-1 mit U;5;HV;;;;58;62;HRC;648;45;46;740;54;55;"
+              "Entscheidungsregel: ISO 14253-1 mit der Messunsicherheit U = 5 HV: in Ordnung ist "
+              "ein Messwert von 653 HV bis 735 HV, nicht in Ordnung unter 643 HV und über 745 HV, "
+              "dazwischen nicht entscheidbar.;\n");
     // clang-format on
     // Without readings only the limits; given in the measured scale they
     // have no rows.
     EXPECT_EQ(Grenzcsv(Pruefe("C.2", "HV", "650", "-", "HV", Reihe({}))),
-              kopf + "Grenzen;;;;;;;;nein;650;;HV;650;;;;;;\n");
+              kopf + "Grenzen;;;;;;;;nein;650;;HV;650;;;;;;;\n" + einfach + ";650;;HV;650;;;;;;" +
+                  einfachSatz);
 }
 
 TEST(Grenzantwort, TeiltEineEingefuegteSpalte)

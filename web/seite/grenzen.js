@@ -32,6 +32,9 @@ export function RichteGrenzenEin(engine, sitzung, katalog, bericht) {
   $('GrenzMessskalaText').textContent = texte.skalaMessung;
   $('GrenzMesswerteText').textContent = texte.messwerte;
   $('GrenzKnopf').textContent = texte.knopf;
+  $('GrenzUnsicherheitText').textContent = texte.unsicherheit;
+  $('GrenzSpalteText').textContent = texte.spalte;
+  $('GrenzTeilText').textContent = texte.teil;
 
   const tabelle = $('GrenzTabelle');
   const skala = $('GrenzSkala');
@@ -76,7 +79,8 @@ export function RichteGrenzenEin(engine, sitzung, katalog, bericht) {
 
   function pruefe() {
     const angaben = [tabelle.value, skala.value, $('GrenzUnten').value, $('GrenzOben').value,
-      messskala.value, $('GrenzMesswerte').value, sitzung.Dezimal()];
+      messskala.value, $('GrenzMesswerte').value, sitzung.Dezimal(),
+      $('GrenzUnsicherheit').value, $('GrenzSpalte').value.trim(), $('GrenzTeil').value.trim()];
     const ergebnis = engine.PruefeGrenzen(...angaben);
     antwort.replaceChildren(...ergebnis.zeilen.map((zeile) => {
       const absatz = document.createElement('p');
@@ -87,7 +91,8 @@ export function RichteGrenzenEin(engine, sitzung, katalog, bericht) {
     }));
     antwort.dataset.status = String(ergebnis.status);
     if (bericht) {
-      geprueft = ergebnis.status === 2 ? null : angaben;
+      // A pasted export has no report yet.
+      geprueft = ergebnis.status === 2 || angaben[8] !== '' ? null : angaben;
       berichtKnopf.hidden = geprueft === null;
     }
     // Through the page's one polite live region, as the result line.

@@ -145,7 +145,14 @@ enum {
     MORVALEN_GRENZE_UEBERNOMMEN = 2, /* given in the measured scale */
     MORVALEN_GRENZE_MELDUNG = 3      /* the table cannot convert it: `ergebnis` says why */
 };
-enum { MORVALEN_IN_ORDNUNG = 0, MORVALEN_NICHT_IN_ORDNUNG = 1, MORVALEN_NICHT_BEURTEILBAR = 2 };
+/* MORVALEN_NICHT_ENTSCHEIDBAR: within the uncertainty of a limit; this
+ * interface takes no uncertainty yet, so it does not come back from it. */
+enum {
+    MORVALEN_IN_ORDNUNG = 0,
+    MORVALEN_NICHT_IN_ORDNUNG = 1,
+    MORVALEN_NICHT_BEURTEILBAR = 2,
+    MORVALEN_NICHT_ENTSCHEIDBAR = 3
+};
 enum { MORVALEN_SEITE_KEINE = 0, MORVALEN_SEITE_UNTEN = 1, MORVALEN_SEITE_OBEN = 2 };
 
 typedef struct morvalen_grenze {

@@ -15,7 +15,9 @@ export declare class MorvalenFehler extends Error {
     readonly satz: string;
     /** "tabelle", "skala_ein", "skala_aus", "messwert", "anzahl", "dezimal",
      *  "ueberlauf", "reihe", and for grenzenPruefen "skala_grenzen",
-     *  "skala_messung", "keine_grenze", "grenze", "unten_ueber_oben". */
+     *  "skala_messung", "keine_grenze", "grenze", "unten_ueber_oben",
+     *  "notation" (a drawing's notation that cannot be read),
+     *  "messwert_keine_haerte". */
     readonly code: string;
     constructor(satz: string, code: string);
 }

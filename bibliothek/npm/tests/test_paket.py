@@ -177,6 +177,20 @@ console.log(JSON.stringify({
     assert ["\n".join(z) + "\n" for z in antworten["grenzen"]] == erwartet
 
 
+def test_fehlercodes_der_grenzen_nach_namen(ordner):
+    # Each refusal its own code, also those that come after the limits' ones.
+    codes = json.loads(_node(ordner, """
+import { grenzenPruefen, MorvalenFehler } from 'morvalen';
+const faelle = [['C.2', 'HRC', 62, 58, 'HV', [700]], ['C.2', 'HRC', '58/62', null, 'HV', [700]],
+                ['C.2', 'HRC', 58, 62, 'HV', [700, 'x']], ['C.2', 'HRC', 58, 62, 'HV', [700, -5]]];
+console.log(JSON.stringify(faelle.map((a) => {
+    try { grenzenPruefen(...a, { dezimal: ',' }); return null; }
+    catch (e) { return e instanceof MorvalenFehler ? e.code : String(e); }
+})));
+"""))
+    assert codes == ["unten_ueber_oben", "notation", "messwert", "messwert_keine_haerte"]
+
+
 def test_beispiele_der_doku(ordner):
     # Each js block of the README, run in the folder, prints the text block after it.
     text = (QUELLEN / "bibliothek" / "npm" / "paket" / "README.md").read_text()

@@ -30,7 +30,9 @@ class MorvalenFehler(ValueError):
     ``"skala_grenzen"``, ``"skala_messung"``, ``"keine_grenze"``,
     ``"grenze"``, ``"unten_ueber_oben"``
         the limits check: a scale the table does not have, both limits
-        open, a limit that is no number, the lower limit above the upper.
+        open, a limit that is no number, the lower limit above the upper;
+    ``"notation"``
+        the limits check: a drawing's notation ("58-62") that cannot be read.
     """
 
     def __init__(self, satz: str, code: str) -> None:
