@@ -6,6 +6,7 @@ MORVALEN_UMWERTEN: the command line (default build/cli/morvalen-umwerten)
 
 import os
 import subprocess
+import sys
 import tempfile
 from pathlib import Path
 
@@ -16,6 +17,8 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
 WURZEL = Path(__file__).resolve().parents[2]
+# What the tests expect of the catalogue: tests/testdaten/katalog.py.
+sys.path.insert(0, str(WURZEL / "tests" / "testdaten"))
 SEITE = Path(os.environ.get("MORVALEN_SEITE", WURZEL / "build-web" / "morvalen.html")).resolve()
 UMWERTEN = Path(os.environ.get("MORVALEN_UMWERTEN",
                      WURZEL / "build" / "cli" / "morvalen-umwerten")).resolve()

@@ -6,9 +6,10 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
+import katalog
 from conftest import element, umwerten
 
-TABELLEN = ["A.1", "B.3", "B.2", "B.4", "C.2", "D.2", "E.2"]
+TABELLEN = katalog.TABELLEN
 
 
 def waehle(seite, werkstoff, ein, aus):
