@@ -26,7 +26,7 @@ void TFormular1::FormCreate()
 
 void TFormular1::Anzeige()
 {
-    const int m = WerkstoffGruppe->checkedId();
+    const int m = AktuellerWerkstoff();
     if (m >= 0 && m < morvalen::AnzahlWerkstoffe) {
         const auto i = static_cast<std::size_t>(m);
         ComboBoxEin[i]->raise();

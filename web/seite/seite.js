@@ -23,20 +23,47 @@ function nachVorn(element) {
   element.style.zIndex = String(++oberste);
 }
 
-function baueWerkstoffe(katalog) {
+// The group's items; a material beyond them is a hidden item of the group,
+// chosen from a list below the window, so that whatever follows the
+// selected item follows it too.
+function baueWerkstoffe(katalog, punkte, weitereText) {
   const gruppe = $('Werkstoff');
   katalog.forEach((w, i) => {
-    const punkt = document.createElement('label');
-    punkt.className = 'werkstoffpunkt';
-    punkt.style.top = `${18 + i * 18}px`;
     const knopf = document.createElement('input');
     knopf.type = 'radio';
     knopf.name = 'Werkstoff';
     knopf.value = String(i);
     knopf.checked = i === 0;
+    if (i >= punkte) {
+      knopf.hidden = true;
+      knopf.className = 'weiterer';
+      gruppe.append(knopf);
+      return;
+    }
+    const punkt = document.createElement('label');
+    punkt.className = 'werkstoffpunkt';
+    punkt.style.top = `${18 + i * 18}px`;
     punkt.append(knopf, document.createTextNode(w.text));
     gruppe.append(punkt);
   });
+  if (katalog.length <= punkte) return;
+  const feld = document.createElement('label');
+  feld.id = 'WeitereWerkstoffe';
+  const liste = document.createElement('select');
+  liste.id = 'WeitereWahl';
+  liste.add(new Option('', ''));
+  for (let m = punkte; m < katalog.length; ++m) liste.add(new Option(katalog[m].name, String(m)));
+  feld.append(`${weitereText} `, liste);
+  $('Zusatz').before(feld);
+  liste.addEventListener('change', () => {
+    const knopf = gruppe.querySelector(`input.weiterer[value="${liste.value}"]`);
+    if (!knopf) return;
+    knopf.checked = true;
+    knopf.dispatchEvent(new Event('change'));
+  });
+  for (const knopf of gruppe.querySelectorAll('input[name=Werkstoff]:not(.weiterer)')) {
+    knopf.addEventListener('change', () => { liste.value = ''; });
+  }
 }
 
 // An input and an output box per material at one place each, created in
@@ -166,12 +193,8 @@ async function starte() {
   const sitzung = new engine.Sitzung();
   const katalog = engine.Katalog();
   const ordnung = engine.Katalogordnung();
-  // A catalogue with more items than the material group has rows: said
-  // once, instead of a page that cannot show it.
-  if (ordnung.fehler) throw new Error(ordnung.fehler);
-
-  baueWerkstoffe(katalog);
   const texte = engine.Seitentexte();
+  baueWerkstoffe(katalog, ordnung.punkte, texte.Umwerten.weitere);
   const boxen = baueSkalen(katalog, ordnung, texte.Namen);
   fuelleTexte(texte);
   zeigeBilder(bilder);
