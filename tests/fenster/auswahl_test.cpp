@@ -194,10 +194,11 @@ private slots:
             for (QAction* eintrag : menu->actions()) {
                 if (eintrag->text() == name) {
                     gefunden = true;
-                    eintrag->trigger();
+                    menu->setActiveAction(eintrag);
                 }
             }
-            menu->close();
+            // As a user takes it: the menu closes, then the entry acts.
+            QTest::keyClick(menu, Qt::Key_Return);
         });
         emit knoepfe.at(2)->customContextMenuRequested(QPoint());
         QVERIFY(gefunden);
@@ -208,7 +209,9 @@ private slots:
         QCOMPARE(t_->Zustand().EinheitEin,
                  std::string(eintrag.Skalen[static_cast<std::size_t>(eintrag.StandardEin)]));
         QCOMPARE(t_->EingabeVorn(), t_->Zustand().ComboEin);
-        QCOMPARE(QApplication::focusWidget(), t_->Feld("Edit1"));
+        // The window's focus: offscreen, the window is not made active again
+        // after the menu.
+        QCOMPARE(t_->Feld("Edit1")->window()->focusWidget(), t_->Feld("Edit1"));
         QCOMPARE(t_->Ergebnis(), QStringLiteral("?"));
         // Tab from the fields backwards reaches the first item.
         QCOMPARE(knoepfe.at(0)->focusPolicy(), Qt::StrongFocus);
