@@ -378,7 +378,7 @@ TEST(LadeTabelle, GleicherIndexZweimalUndUngueltigerIndex)
     const Arbeitstabelle einmal = t;
     LadeTabelle(t, 2);
     EXPECT_EQ(t.Tabelle, einmal.Tabelle);
-    for (int index : {7, -1, 1000}) {
+    for (int index : {AnzahlWerkstoffe, -1, 1000}) {
         LadeTabelle(t, index);
         EXPECT_EQ(t.TabellenName, "B.2");
         EXPECT_EQ(t.Zeilen, 45);
