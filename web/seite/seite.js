@@ -225,6 +225,11 @@ async function starte() {
 
   function Anzeige() {
     const m = werkstoff();
+    // The pair of a material beyond the items shows only while it is chosen.
+    for (let k = ordnung.punkte; k < katalog.length; ++k) {
+      boxen.ein[k].style.display = k === m ? '' : 'none';
+      boxen.aus[k].style.display = k === m ? '' : 'none';
+    }
     if (m >= 0 && m < katalog.length) {
       nachVorn(boxen.ein[m]);
       nachVorn(boxen.aus[m]);
