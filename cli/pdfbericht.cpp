@@ -427,15 +427,19 @@ public:
 
     // What the curve block takes at the least: picture, caption and the
     // space between.
-    double KurvenHoehe(const Berichtsblock& b)
+    // Whether Kurve, starting at y, sets the curve on this page: whole, or
+    // shrunk when that keeps the closing blocks (rest) here too.
+    bool KurveHier(const Berichtsblock& b, double y, double rest)
     {
         double w = 0.0;
         double h = 0.0;
         std::string fehler;
         if (!LiesSvg(b, w, h, fehler))
-            return 0.0;
-        return 8.0 + h * Kurvenminimum +
-               (b.Text.empty() ? 0.0 : 3.0 + Hoehe(Text(b.Text, 8.0, false, Satzbreite)));
+            return true;
+        const double unten =
+            b.Text.empty() ? 0.0 : Hoehe(Text(b.Text, 8.0, false, Satzbreite)) + 3.0;
+        y += 8.0;
+        return Unten - y - unten - rest >= h * Kurvenminimum || y + h + unten <= Unten;
     }
 
     // What the closing blocks from `ab` on take, when only they follow.
@@ -498,11 +502,16 @@ public:
             Angaben(b);
             break;
         case Blockart::Ueberschrift: {
-            // A heading stays with what follows it: a curve whole, else a line or two.
+            // A heading stays with what follows it: the curve where Kurve
+            // will set it (rest: what ends the report after the curve), else
+            // a line or two.
             y_ += 14.0;
-            Platz(naechster != nullptr && naechster->Art == Blockart::Kurve
-                      ? 22.0 + KurvenHoehe(*naechster)
-                      : 40.0);
+            if (naechster != nullptr && naechster->Art == Blockart::Kurve) {
+                if (!KurveHier(*naechster, y_ + 22.0, rest) && y_ > Rand + 15.0)
+                    NeueSeite();
+            } else {
+                Platz(40.0);
+            }
             Absatz(b.Text, 11.5, true, 0.0);
             Flaeche(Rand, y_ + 1.5, Satzbreite, 0.0, Linienfarbe, true);
             y_ += 2.0;
@@ -598,8 +607,14 @@ Pdffehler Schreibe(const Bericht& bericht, Seitentext seitentext, std::string& p
         Setzer setzer(cr);
         const std::vector<Berichtsblock>& bloecke = bericht.Bloecke;
         for (std::size_t i = 0; i < bloecke.size(); ++i) {
+            // What ends the report after a curve, for the curve and its heading.
+            const std::size_t nach = bloecke[i].Art == Blockart::Kurve ? i + 1 : i + 2;
             const double rest =
-                bloecke[i].Art == Blockart::Kurve ? setzer.Resthoehe(bloecke, i + 1) : 0.0;
+                bloecke[i].Art == Blockart::Kurve ||
+                        (bloecke[i].Art == Blockart::Ueberschrift && i + 1 < bloecke.size() &&
+                         bloecke[i + 1].Art == Blockart::Kurve)
+                    ? setzer.Resthoehe(bloecke, nach)
+                    : 0.0;
             if (!setzer.Block(bloecke[i], i + 1 < bloecke.size() ? &bloecke[i + 1] : nullptr, rest,
                               grund)) {
                 fehler = Pdffehler::Kurve;

@@ -168,7 +168,7 @@ ergebnis=$("$bereit/beispiel")
     { echo "beispiel.c gab: $ergebnis" >&2; exit 1; }
 echo "   beispiel.c mit pkg-config: $ergebnis"
 if [[ " ${erwartet[*]} " == *" python3-morvalen "* ]]; then
-    ergebnis=$(cd / && python3 -c 'import morvalen; print(morvalen.umwerten("B.2","HRC","HV",45).text)')
+    ergebnis=$(cd / && /usr/bin/python3 -c 'import morvalen; print(morvalen.umwerten("B.2","HRC","HV",45).text)')
     [ "$ergebnis" = "Umwertung ISO 18265 - 440 HV - B.2 - HRC" ] ||
         { echo "import morvalen gab: $ergebnis" >&2; exit 1; }
     echo "   python3 import morvalen: $ergebnis"

@@ -25,6 +25,7 @@ fi
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVALEN_WERROR="$werror" -DMORVALEN_BENCH=ON \
+    -DMORVALEN_PYTHON_MODUL=ON \
     -DBUILD_TESTING=ON
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j"$(nproc)"

@@ -9,7 +9,13 @@ Each fenced code block follows a marker comment that says how it is checked:
                           (.c, .cpp built by beispiele/CMakeLists.txt; .py run by python3)
   <!-- sitzung -->        "$ " lines are run by bash in a copy of beispiele/,
                           the lines after each what it prints
+  <!-- doctest -->        Python ">>>" lines with what they print, run by doctest
+  <!-- dask -->           the Dask recipe, run as it stands on fewer readings
   <!-- anleitung -->      install steps that need root; not run
+  <!-- papier -->         code for what Debian does not carry (Spark); not run
+
+The Python examples run with the interpreter the module is built for
+(MORVALEN_PYTHON); a build without the module (the sanitizers') skips them.
 
 A block without a marker fails the test, so no example goes unchecked.
 
@@ -29,7 +35,9 @@ BUILD = pathlib.Path(sys.argv[1]).resolve()
 QUELLEN = pathlib.Path(sys.argv[2]).resolve()
 DOKUMENT = QUELLEN / "docs" / "bibliothek.md"
 
-MARKE = re.compile(r"^<!--\s*(datei|auszug|ausgabe|sitzung|anleitung)(?::\s*(\S+))?\s*-->$")
+MARKE = re.compile(
+    r"^<!--\s*(datei|auszug|ausgabe|sitzung|doctest|dask|anleitung|papier)(?::\s*(\S+))?\s*-->$")
+PYTHON = os.environ.get("MORVALEN_PYTHON", "")
 
 
 def Bloecke(text):
@@ -137,7 +145,9 @@ class Dokument(unittest.TestCase):
                     programm = self.bau / f"{quelle.stem}_{quelle.suffix[1:]}"
                     lauf = self.Starte([str(programm)])
                 elif quelle.suffix == ".py":
-                    lauf = self.Starte([sys.executable, str(QUELLEN / pfad)])
+                    if not PYTHON:
+                        continue
+                    lauf = self.Starte([PYTHON, str(QUELLEN / pfad)])
                 else:
                     self.fail(f"Keine Art, {pfad} laufen zu lassen")
                 self.assertEqual(lauf.stdout, inhalt, lauf.stderr)
@@ -162,6 +172,43 @@ class Dokument(unittest.TestCase):
                     lauf = self.Starte(["bash", "-c", befehl])
                     self.assertEqual(lauf.returncode, 0, lauf.stderr)
                     self.assertEqual(lauf.stdout, "".join(e + "\n" for e in erwartet))
+
+    def PythonBloecke(self, gesucht):
+        if not PYTHON:
+            self.skipTest("ohne das Python-Modul gebaut")
+        return [(inhalt, zeile) for art, _, inhalt, zeile in self.bloecke if art == gesucht]
+
+    def test_doctests(self):
+        # One session from top to bottom, as a reader goes: later blocks use
+        # what earlier ones imported.
+        bloecke = self.PythonBloecke("doctest")
+        self.assertTrue(bloecke)
+        for inhalt, zeile in bloecke:
+            self.assertIn(">>> ", inhalt, f"Block ab Zeile {zeile}")
+        pruefung = ("import doctest, sys\n"
+                    "test = doctest.DocTestParser().get_doctest(sys.stdin.read(), {},"
+                    " 'docs/bibliothek.md', None, 0)\n"
+                    "ergebnis = doctest.DocTestRunner("
+                    "optionflags=doctest.NORMALIZE_WHITESPACE).run(test)\n"
+                    "sys.exit(1 if ergebnis.failed or not ergebnis.attempted else 0)\n")
+        lauf = self.Starte([PYTHON, "-c", pruefung],
+                           input="\n".join(inhalt for inhalt, _ in bloecke))
+        self.assertEqual(lauf.returncode, 0, lauf.stdout + lauf.stderr)
+
+    def test_dask_rezept(self):
+        # As it stands, on fewer readings: the full size is the Python tests' Dask test.
+        bloecke = self.PythonBloecke("dask")
+        self.assertEqual(len(bloecke), 1)
+        skript = bloecke[0][0].replace("messreihen(40, 250_000)", "messreihen(4, 1000)")
+        self.assertNotEqual(skript, bloecke[0][0])
+        umgebung = dict(self.umgebung)
+        umgebung["PYTHONPATH"] += os.pathsep + str(QUELLEN / "beispiele" / "python")
+        datei = self.arbeit / "dask_rezept.py"
+        datei.write_text(skript, encoding="utf-8")
+        lauf = subprocess.run([PYTHON, str(datei)], cwd=self.beispiele, env=umgebung,
+                              capture_output=True, text=True, check=False)
+        self.assertEqual(lauf.returncode, 0, lauf.stderr)
+        self.assertTrue(0 < int(lauf.stdout.split()[-1]) < 4000, lauf.stdout)
 
 
 if __name__ == "__main__":

@@ -255,6 +255,21 @@ class Felder(Ordner):
         self.assertEqual(r.returncode, 0, r.stderr.decode())
         self.assertIn("Entscheidungsregel: einfache Akzeptanz.", einzeilig(seiten_text(pdf)))
 
+    def test_ueberschrift_der_kurve_bei_der_kurve(self):
+        # Every field and four readings: the curve no longer fits on the first page,
+        # and its heading once stayed behind there alone.
+        pdf = self.ordner / "grenzen.pdf"
+        r = starte(*self.argumente(pdf), "--grenzen", "C.2", "HRC", "58", "62", "HV", "652",
+                   "701", "744", "749")
+        self.assertEqual(r.returncode, 1, r.stderr.decode())
+        seiten = int(re.search(r"Pages:\s+(\d+)", werkzeug("pdfinfo", str(pdf))).group(1))
+        self.assertEqual(seiten, 2)
+        for seite in (1, 2):
+            zeilen = [z.strip() for z in seiten_text(pdf, seite).splitlines()]
+            self.assertEqual("Umwertungskurve" in zeilen,
+                             any(z.startswith("Umwertungskurve nach EN ISO 18265") for z in zeilen),
+                             f"Seite {seite}")
+
     def test_nichtzeichen_in_einem_feld(self):
         pdf = self.ordner / "b.pdf"
         r = starte("--bericht", str(pdf), "--kunde", "Müller\uffff GmbH", "--pruefer",

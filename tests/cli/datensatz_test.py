@@ -118,7 +118,8 @@ class Umwertungsfelder:
         mittel = datensatz["mean"]
         self.assertEqual(spalten[6], mittel["shown"] if mittel else "")
         if mittel:
-            self.assertEqual(mittel["value"], als_zahl(mittel["shown"]))
+            # Shown with one decimal, from the exact mean of the digits typed.
+            self.assertLessEqual(abs(mittel["value"] - als_zahl(mittel["shown"])), 0.05 + 1e-6)
         zeile = ergebnis["kind"] == "result_line"
         self.assertEqual(spalten[7], ergebnis["shown"] if zeile else "")
         self.assertEqual(spalten[8], ("ja" if ergebnis["approximate"] else "nein") if zeile else "")
@@ -260,7 +261,7 @@ class Alle(unittest.TestCase, Umwertungsfelder):
                                          skala)
                 mittel = d["mean"]
                 self.assertEqual(mittel["shown"] if mittel else None,
-                                 None if len(argumente) < 3 else argumente[2])
+                                 None if len(argumente) < 3 else fest(int(argumente[2]), 1))
 
 
 def grenzzeilen(lauf):
@@ -393,7 +394,7 @@ class Grenzen(unittest.TestCase, Umwertungsfelder):
             (["C.2", "HRC", "5x", "62", "HV"], "limit_not_a_number", None),
             (["C.2", "HRC", "62", "58", "HV"], "lower_above_upper", None),
             (["C.2", "HRC", "58", "62", "HV", "700", "70O"], "reading_not_a_number", 2),
-            (["C.2", "HRC", "58", "62", "HV", "1E38", "-3E38"], "statistics_overflow", None),
+            (["C.2", "HRC", "58", "62", "HV", "1E38", "-3E38"], "reading_not_a_hardness", 1),
         ]
         for argumente, code, nummer in faelle:
             with self.subTest(code=code):
@@ -413,7 +414,8 @@ class Grenztabelle(unittest.TestCase):
     """The limits table as a spreadsheet reads it, against the text form."""
 
     def test_gleiche_spalten_und_werte_wie_die_textform(self):
-        for dezimal in (",", ";"):
+        # ";" separates the table's fields and is refused as the decimal sign there.
+        for dezimal in (",", "."):
             for argumente in GRENZFAELLE:
                 argumente = [a.replace(",", dezimal) for a in argumente]
                 with self.subTest(dezimal=dezimal, argumente=argumente):

@@ -56,6 +56,12 @@ def test_beispiel_unter_node_test(ordner):
     assert "# fail 0" in lauf.stdout
 
 
+def test_beispiel_der_bibliotheksdoku(ordner):
+    # docs/bibliothek.md's JavaScript form of the one example of all four forms.
+    skript = (BEISPIELE / "beispiel.mjs").read_text()
+    assert _node(ordner, skript) == "Umwertung ISO 18265 - 440 HV - B.2 - HRC\n"
+
+
 def test_typen_mit_tsc(ordner):
     for datei in ("umwerten.mts", "tsconfig.json"):
         shutil.copy(BEISPIELE / datei, ordner)

@@ -1,0 +1,3 @@
+import morvalen
+
+print(morvalen.umwerten("B.2", "HRC", "HV", 45).text)
