@@ -47,13 +47,18 @@ function baueWerkstoffe(katalog, punkte, weitereText) {
     gruppe.append(punkt);
   });
   if (katalog.length <= punkte) return;
-  const feld = document.createElement('label');
+  // A landmark of its own below the window, laid out as the one after it.
+  const feld = document.createElement('form');
   feld.id = 'WeitereWerkstoffe';
+  feld.setAttribute('aria-label', weitereText);
+  feld.addEventListener('submit', (e) => e.preventDefault());
+  const beschriftung = document.createElement('label');
   const liste = document.createElement('select');
   liste.id = 'WeitereWahl';
   liste.add(new Option('', ''));
   for (let m = punkte; m < katalog.length; ++m) liste.add(new Option(katalog[m].name, String(m)));
-  feld.append(`${weitereText} `, liste);
+  beschriftung.append(`${weitereText} `, liste);
+  feld.append(beschriftung);
   $('Zusatz').before(feld);
   liste.addEventListener('change', () => {
     const knopf = gruppe.querySelector(`input.weiterer[value="${liste.value}"]`);
