@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace morvalen::testdaten {
 namespace {
@@ -20,14 +19,31 @@ constexpr const char* Ordner = MORVALEN_TABELLENDATEN;
     std::exit(2);
 }
 
+// One line as Python's csv module reads it, which the generator uses: a
+// quoted field may hold commas and doubled quotes.
 std::vector<std::string> Felder(const std::string& zeile)
 {
-    std::vector<std::string> felder;
-    std::istringstream ein(zeile);
-    for (std::string feld; std::getline(ein, feld, ',');)
-        felder.push_back(feld);
-    if (!zeile.empty() && zeile.back() == ',')
-        felder.emplace_back();
+    std::vector<std::string> felder(1);
+    bool zitiert = false;
+    for (std::size_t i = 0; i < zeile.size(); ++i) {
+        const char c = zeile[i];
+        if (zitiert) {
+            if (c == '"' && i + 1 < zeile.size() && zeile[i + 1] == '"') {
+                felder.back() += '"';
+                ++i;
+            } else if (c == '"') {
+                zitiert = false;
+            } else {
+                felder.back() += c;
+            }
+        } else if (c == '"') {
+            zitiert = true;
+        } else if (c == ',') {
+            felder.emplace_back();
+        } else {
+            felder.back() += c;
+        }
+    }
     return felder;
 }
 
