@@ -14,6 +14,9 @@ import unittest
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests" / "testdaten"))
 import katalog  # noqa: E402
 
+# Seconds a run of the program may take; a sanitizer build sets a factor.
+ZEITGRENZE = 120 * int(os.environ.get("MORVALEN_ZEITFAKTOR", "1"))
+
 PROGRAMM = None
 # The same moment for every report: 2026-12-17 14:30:00 UTC.
 UMGEBUNG = dict(os.environ, SOURCE_DATE_EPOCH="1797517800", LC_ALL="C")
@@ -21,7 +24,7 @@ UMGEBUNG = dict(os.environ, SOURCE_DATE_EPOCH="1797517800", LC_ALL="C")
 
 def starte(*argumente, eingabe=None, umgebung=UMGEBUNG):
     return subprocess.run([PROGRAMM, *argumente], input=eingabe, capture_output=True,
-                          env=umgebung, timeout=120)
+                          env=umgebung, timeout=ZEITGRENZE)
 
 
 def werkzeug(*argumente):
@@ -358,7 +361,7 @@ class Abgelehnt(Ordner):
         for angaben in faelle:
             with self.subTest(angaben=angaben):
                 r = subprocess.run([PROGRAMM, "--bericht", "-", *angaben], capture_output=True,
-                                   env=UMGEBUNG, cwd=self.ordner, timeout=120)
+                                   env=UMGEBUNG, cwd=self.ordner, timeout=ZEITGRENZE)
                 self.assertEqual(r.returncode, 0, r.stderr.decode())
                 self.assertTrue(r.stdout.startswith(b"%PDF-"))
                 self.assertTrue(r.stdout.rstrip().endswith(b"%%EOF"))

@@ -15,13 +15,16 @@ import subprocess
 import sys
 import unittest
 
+# Seconds a run of the program may take; a sanitizer build sets a factor.
+ZEITGRENZE = 120 * int(os.environ.get("MORVALEN_ZEITFAKTOR", "1"))
+
 PROGRAMM = HANDBUCH = VERSION = WERKSTOFFE = None
 UMGEBUNG = dict(os.environ, LC_ALL="C")
 
 
 def starte(*argumente, eingabe=None):
     return subprocess.run([PROGRAMM, *argumente], input=eingabe, capture_output=True,
-                          env=UMGEBUNG, timeout=120)
+                          env=UMGEBUNG, timeout=ZEITGRENZE)
 
 
 def text(lauf):
