@@ -371,6 +371,11 @@ std::string_view WerkstoffUeberschrift()
     return " Welcher Werkstoff liegt vor ? "sv;
 }
 
+std::string_view WeitereWerkstoffeText()
+{
+    return "Weitere Werkstoffe"sv;
+}
+
 std::string_view EingabeUeberschrift()
 {
     return " Bitte Messwerte 1 bis 3 eintragen ! "sv;

@@ -67,6 +67,10 @@ std::span<const std::string_view> Seitenknopftexte();
 // Caption of a material's radio item, with its leading and trailing blank;
 // `werkstoff` is the catalogue index. From data/iso18265/werkstoffe.csv.
 std::string_view Werkstofftext(int werkstoff);
+// What offers the materials beyond the group's items (a menu of the group in
+// the window, a list below it in the page); only a catalogue of more than
+// MaxAngezeigteWerkstoffe materials has it.
+std::string_view WeitereWerkstoffeText();
 
 // Names that screen readers give the controls without a caption of their own.
 std::string_view NameMessgroesse();       // the input scale

@@ -1,21 +1,6 @@
 #include "werkstoffkatalog.h"
 
-#include <string>
-
-#include "zahltext.h"
-
 namespace morvalen {
-
-std::string_view Katalogfehler()
-{
-    static const std::string satz =
-        AnzahlWerkstoffe <= MaxAngezeigteWerkstoffe
-            ? std::string()
-            : "Der Werkstoffkatalog hat " + FormatiereGanz(std::uint64_t{AnzahlWerkstoffe}) +
-                  " Einträge; angezeigt werden können höchstens " +
-                  FormatiereGanz(std::uint64_t{MaxAngezeigteWerkstoffe}) + ".";
-    return satz;
-}
 
 std::optional<int> WerkstoffZuTabelle(std::string_view tabellenName)
 {

@@ -76,11 +76,11 @@ struct Werkstoffeintrag {
 extern const std::array<Werkstoffeintrag, AnzahlWerkstoffe> Werkstoffkatalog;
 
 // The most material items the window and the page can show: their group
-// box has room for seven rows.
+// box has room for seven rows. The first materials of the catalogue are its
+// items; any further one is offered apart (WeitereWerkstoffeText).
 inline constexpr int MaxAngezeigteWerkstoffe = 7;
-
-// Why a front-end cannot show the catalogue, or empty when it can.
-std::string_view Katalogfehler();
+inline constexpr int AnzahlWerkstoffpunkte =
+    AnzahlWerkstoffe < MaxAngezeigteWerkstoffe ? AnzahlWerkstoffe : MaxAngezeigteWerkstoffe;
 
 // Catalogue index of a table identifier such as "B.2".
 std::optional<int> WerkstoffZuTabelle(std::string_view tabellenName);

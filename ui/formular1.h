@@ -96,6 +96,9 @@ private:
     void KurveZeigen();
     void ZeichneKurve();  // the curve window anew, when there is one
     std::array<std::string, morvalen::AnzahlFelder> Feldtexte() const;
+    int AktuellerWerkstoff() const;
+    void ZeigeWeitereWerkstoffe(QWidget* an, QPoint wo);
+    void WaehleWeiterenWerkstoff(int werkstoff);
 
     void FormCreate();
     void Anzeige();
@@ -176,7 +179,10 @@ private:
     QFrame* Bevel3 = nullptr;
 
     QButtonGroup* WerkstoffGruppe = nullptr;  // the seven items of Werkstoff
-    QButtonGroup* Seitengruppe = nullptr;     // the six page buttons
+    // A material beyond the seven items, chosen from the group's menu; -1
+    // while one of the items is selected.
+    int WeitererWerkstoff = -1;
+    QButtonGroup* Seitengruppe = nullptr;  // the six page buttons
 
     // Working state: table, selection, entry fields, separator.
     morvalen::Arbeitstabelle Tabelle;

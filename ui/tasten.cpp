@@ -40,7 +40,8 @@ void TFormular1::RichteTastenEin()
     // never stays behind on a covered page.
     const auto ersterTabstopp = [this](QWidget* seite) -> QWidget* {
         if (seite == PanelUmwerten)
-            return WerkstoffGruppe->checkedButton();
+            return WerkstoffGruppe->checkedButton() != nullptr ? WerkstoffGruppe->checkedButton()
+                                                               : WerkstoffGruppe->button(0);
         return seite->findChild<QPlainTextEdit*>();
     };
     const std::pair<morvalen::Bildknopf*, QWidget*> seiten[] = {

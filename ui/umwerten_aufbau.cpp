@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -143,9 +144,10 @@ void TFormular1::BaueSeiteUmwerten()
     {
         // One column; the rows share the group box's inside evenly.
         const QRect innen = Werkstoff->contentsRect();
-        const int zeilenhoehe = innen.height() / morvalen::AnzahlWerkstoffe;
-        const int oben = innen.top() + (innen.height() % morvalen::AnzahlWerkstoffe) / 2;
-        for (int i = 0; i < morvalen::AnzahlWerkstoffe; ++i) {
+        const int zeilen = morvalen::AnzahlWerkstoffpunkte;
+        const int zeilenhoehe = innen.height() / zeilen;
+        const int oben = innen.top() + (innen.height() % zeilen) / 2;
+        for (int i = 0; i < zeilen; ++i) {
             auto* knopf = new Werkstoffknopf(morvalen::AlsText(morvalen::anzeige::Werkstofftext(i)),
                                              Werkstoff);
             knopf->setGeometry(8, oben + i * zeilenhoehe, Werkstoff->width() - 10, zeilenhoehe);
@@ -154,11 +156,24 @@ void TFormular1::BaueSeiteUmwerten()
         }
         WerkstoffGruppe->button(0)->setChecked(true);
     }
+    // The materials beyond the seven items: a menu of the group, by the right
+    // mouse button or the menu key on an item. The drawn page stays as it is.
+    if (morvalen::AnzahlWerkstoffe > morvalen::AnzahlWerkstoffpunkte) {
+        std::vector<QWidget*> ziele{Werkstoff};
+        for (QAbstractButton* knopf : WerkstoffGruppe->buttons())
+            ziele.push_back(knopf);
+        for (QWidget* ziel : ziele) {
+            ziel->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(ziel, &QWidget::customContextMenuRequested, this,
+                    [this, ziel](QPoint wo) { ZeigeWeitereWerkstoffe(ziel, wo); });
+        }
+    }
     MarkiereWerkstoffTabstopp();
     // Toggled, not clicked: a click on the item that is already selected changes nothing.
     connect(WerkstoffGruppe, &QButtonGroup::idToggled, this, [this](int, bool an) {
         if (!an)
             return;
+        WeitererWerkstoff = -1;
         MarkiereWerkstoffTabstopp();
         WerkstoffClick();
     });
@@ -227,7 +242,48 @@ void TFormular1::BaueSeiteUmwerten()
 void TFormular1::MarkiereWerkstoffTabstopp()
 {
     // Of a radio group only the selected item is a tab stop; the others can
-    // still be clicked, and the arrow keys move between all of them.
+    // still be clicked, and the arrow keys move between all of them. While a
+    // material of the menu is chosen, the first item is the tab stop.
+    QAbstractButton* tabstopp = WerkstoffGruppe->checkedButton();
+    if (tabstopp == nullptr)
+        tabstopp = WerkstoffGruppe->button(0);
     for (QAbstractButton* knopf : WerkstoffGruppe->buttons())
-        knopf->setFocusPolicy(knopf->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        knopf->setFocusPolicy(knopf == tabstopp ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+int TFormular1::AktuellerWerkstoff() const
+{
+    return WeitererWerkstoff >= 0 ? WeitererWerkstoff : WerkstoffGruppe->checkedId();
+}
+
+void TFormular1::ZeigeWeitereWerkstoffe(QWidget* an, QPoint wo)
+{
+    QMenu menu(an);
+    menu.setTitle(morvalen::AlsText(morvalen::anzeige::WeitereWerkstoffeText()));
+    menu.setAccessibleName(menu.title());
+    menu.addSection(menu.title());
+    for (int m = morvalen::AnzahlWerkstoffpunkte; m < morvalen::AnzahlWerkstoffe; ++m) {
+        QAction* eintrag = menu.addAction(morvalen::AlsText(morvalen::anzeige::NameWerkstoff(m)));
+        eintrag->setCheckable(true);
+        eintrag->setChecked(m == WeitererWerkstoff);
+        connect(eintrag, &QAction::triggered, this, [this, m] { WaehleWeiterenWerkstoff(m); });
+    }
+    // The menu key asks for the menu at the middle of the item, not at the mouse.
+    const QPoint ort = wo.isNull() || !an->rect().contains(wo) ? an->rect().center() : wo;
+    menu.exec(an->mapToGlobal(ort));
+}
+
+void TFormular1::WaehleWeiterenWerkstoff(int werkstoff)
+{
+    if (werkstoff < morvalen::AnzahlWerkstoffpunkte || werkstoff >= morvalen::AnzahlWerkstoffe)
+        return;
+    // None of the seven items stays selected: the radio group lets go of
+    // its item only while it is not exclusive.
+    WerkstoffGruppe->setExclusive(false);
+    if (QAbstractButton* knopf = WerkstoffGruppe->checkedButton())
+        knopf->setChecked(false);
+    WerkstoffGruppe->setExclusive(true);
+    WeitererWerkstoff = werkstoff;
+    MarkiereWerkstoffTabstopp();
+    WerkstoffClick();
 }

@@ -27,7 +27,13 @@ void TFormular1::FormCreate()
 
 void TFormular1::Anzeige()
 {
-    const int m = WerkstoffGruppe->checkedId();
+    const int m = AktuellerWerkstoff();
+    // The pair of a material beyond the seven items shows only while it is
+    // chosen, so that the stack under the front pair is the seven's alone.
+    for (int k = morvalen::AnzahlWerkstoffpunkte; k < morvalen::AnzahlWerkstoffe; ++k) {
+        ComboBoxEin[static_cast<std::size_t>(k)]->setVisible(k == m);
+        ComboBoxAus[static_cast<std::size_t>(k)]->setVisible(k == m);
+    }
     if (m >= 0 && m < morvalen::AnzahlWerkstoffe) {
         const auto i = static_cast<std::size_t>(m);
         ComboBoxEin[i]->raise();

@@ -322,9 +322,10 @@ val Katalog()
     return liste;
 }
 
-// How the page lays the catalogue out: {fehler, ein: [...], aus: [...]}:
-// why it cannot show the catalogue ("" when it can), and the order in which
-// the input and the output scale boxes are created.
+// How the page lays the catalogue out: {punkte, ein: [...], aus: [...]}:
+// how many materials are items of the group (the others are offered below
+// the window), and the order in which the input and the output scale boxes
+// are created.
 val Katalogordnung()
 {
     const auto liste = [](const std::array<int, AnzahlWerkstoffe>& folge) {
@@ -334,7 +335,7 @@ val Katalogordnung()
         return l;
     };
     val ordnung = val::object();
-    ordnung.set("fehler", AlsText(Katalogfehler()));
+    ordnung.set("punkte", AnzahlWerkstoffpunkte);
     ordnung.set("ein", liste(SkalenboxfolgeEin()));
     ordnung.set("aus", liste(SkalenboxfolgeAus()));
     return ordnung;
@@ -393,6 +394,7 @@ val Seitentexte()
     umwerten.set("nummern", AlsZeilen(std::array{anzeige::Nummerntext(0), anzeige::Nummerntext(1),
                                                  anzeige::Nummerntext(2)}));
     umwerten.set("start", AlsText(anzeige::StartText()));
+    umwerten.set("weitere", AlsText(anzeige::WeitereWerkstoffeText()));
     texte.set("Umwerten", umwerten);
     // The page bar by the key its buttons carry: {Umwerten: {text, name}, ...}.
     val leiste = val::object();

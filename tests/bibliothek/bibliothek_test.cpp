@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "katalog.h"
 #include "lauf.h"
 #include "morvalen/morvalen.h"
 #include "morvalen/version.h"
@@ -232,7 +233,7 @@ TEST_P(Fehler, KommtAlsCodeMitSatz)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Faelle, Fehler, testing::Values(
     Fehlerfall{"UnbekannteTabelle", "B.1", "HRC", "HV", {"45"}, ",", MORVALEN_FEHLER_TABELLE,
-               "Unbekannte Tabelle „B.1“ (bekannt sind A.1, B.2, B.3, B.4, C.2, D.2 und E.2)."},
+               "Unbekannte Tabelle „B.1“ (bekannt sind " + morvalen::testdaten::BekannteTabellen() + ")."},
     Fehlerfall{"EingabeskalaFehlt", "D.2", "HB", "HV", {"45"}, ",", MORVALEN_FEHLER_SKALA_EIN,
                "Die Skala „HB“ gibt es in Tabelle D.2 nicht (bekannt sind HV, HRA, HRC, HR15N, "
                "HR30N und HR45N)."},
@@ -471,8 +472,8 @@ TEST(Kurve, IstDieZeichnungVonKurve)
 // The catalogue: every table cell by cell as --tabelle prints it.
 TEST(Katalog, JedeTabelleWieTabelle)
 {
-    ASSERT_EQ(morvalen_anzahl_werkstoffe(), 7u);
-    EXPECT_EQ(morvalen_werkstoff_nr(7), nullptr);
+    ASSERT_EQ(morvalen_anzahl_werkstoffe(), morvalen::testdaten::Katalog().size());
+    EXPECT_EQ(morvalen_werkstoff_nr(morvalen_anzahl_werkstoffe()), nullptr);
     EXPECT_EQ(morvalen_werkstoff_von("X.9"), nullptr);
     EXPECT_EQ(morvalen_werkstoff_von(nullptr), nullptr);
     for (std::size_t w = 0; w < morvalen_anzahl_werkstoffe(); ++w) {

@@ -11,6 +11,9 @@ import sys
 import tempfile
 import unittest
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests" / "testdaten"))
+import katalog  # noqa: E402
+
 # Seconds a run of the program may take; a sanitizer build sets a factor.
 ZEITGRENZE = 120 * int(os.environ.get("MORVALEN_ZEITFAKTOR", "1"))
 
@@ -182,8 +185,8 @@ class Inhalt(Ordner):
         self.assertIn("1 B.4 HRC HR30N 60 60,0 14 und 15 Umwertung ISO 18265 - 77,4 HR30N", flach)
         self.assertRegex(flach, r" 1000 A\.1 HV HRC \d+ \d+,\d ")
         # Lines break at blanks only; pango alone would break "B.3" after the point.
-        self.assertIn("Zeile 3: Unbekannte Tabelle „X.9“ (bekannt sind A.1, B.2, B.3, B.4, C.2, "
-                      "D.2 und E.2).", flach)
+        self.assertIn(f"Zeile 3: Unbekannte Tabelle „X.9“ (bekannt sind "
+                      f"{katalog.BEKANNTE_TABELLEN}).", flach)
         self.assertNotRegex(roh, r"\w-\n")
         # The free line: each word on one line, the long number whole but for line ends.
         for wort in set(worte.split()):

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "katalog.h"
 #include "lauf.h"
 #include "morvalen/version.h"
 #include "umwertfaelle.h"
@@ -60,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Zu viele Angaben: höchstens drei Werte."},
         Aufruffall{"UnbekannteTabelle",
                    {"B.1", "HRC", "HV", "45"},
-                   "Unbekannte Tabelle „B.1“ (bekannt sind A.1, B.2, B.3, B.4, C.2, D.2 und E.2)."},
+                   "Unbekannte Tabelle „B.1“ (bekannt sind " +
+                       morvalen::testdaten::BekannteTabellen() + ")."},
         Aufruffall{"SkalaNichtInTabelle",
                    {"D.2", "HB", "HV", "45"},
                    "Die Skala „HB“ gibt es in Tabelle D.2 nicht (bekannt sind HV, HRA, HRC, "
@@ -102,8 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "--herkunft gilt nur für die einzelne Umwertung, --alle und --kurve; --csv "
                    "nennt die Zeilen immer."},
         Aufruffall{"TabelleUnbekannt",
-                   {"--tabelle", "F.1"},
-                   "Unbekannte Tabelle „F.1“ (bekannt sind A.1, B.2, B.3, B.4, C.2, D.2 und E.2)."},
+                   {"--tabelle", "X.9"},
+                   "Unbekannte Tabelle „X.9“ (bekannt sind " +
+                       morvalen::testdaten::BekannteTabellen() + ")."},
         Aufruffall{"AlleOhneWert",
                    {"--alle", "B.2", "HRC"},
                    "--alle braucht TABELLE, EIN und mindestens einen WERT."},

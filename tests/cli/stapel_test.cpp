@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "csvfeld.h"
+#include "katalog.h"
 #include "lauf.h"
 #include "stapelstrom.h"
 #include "stapeltext.h"
@@ -14,6 +15,8 @@
 #include "umwertfaelle.h"
 
 namespace {
+
+using morvalen::testdaten::BekannteTabellen;
 
 const std::string Kopf = "Tabelle;Ein;Aus;Wert 1;Wert 2;Wert 3;Mittelwert;Ergebniswert;"
                          "Näherungswert;Tabellenzeile 1;Ein-Zelle 1;Aus-Zelle 1;Tabellenzeile "
@@ -114,8 +117,9 @@ TEST(Stapelform, FehlerhafteZeilenBekommenIhrenSatzUndDerLaufGehtWeiter)
             "B.2;HRC;HV;45;;;45,0;440;nein;25;45,7;450;26;46,4;460;nein;Umwertung ISO 18265 - 440 "
             "HV "
             "- B.2 - HRC\n"
-            "X.9;HRC;HV;45;;;;;;;;;;;;;Zeile 2: Unbekannte Tabelle „X.9“ (bekannt sind A.1, B.2, "
-            "B.3, B.4, C.2, D.2 und E.2).\n"
+            "X.9;HRC;HV;45;;;;;;;;;;;;;Zeile 2: Unbekannte Tabelle „X.9“ (bekannt sind " +
+            BekannteTabellen() +
+            ").\n"
             "B.2;HRX;HV;45;;;;;;;;;;;;;Zeile 3: Die Skala „HRX“ gibt es in Tabelle B.2 nicht "
             "(bekannt sind HV, HB, HRA, HRB, HRC, HR15N, HR30N, HR45N, HR15T, HR30T, HR45T "
             "und MPa).\n"
@@ -192,8 +196,10 @@ TEST(Stapelform, UeberspringtKopfBomCrUndLeereZeilen)
             "HV "
             "- B.2 - HRC\n"
             ";;;;;;;;;;;;;;;;Zeile 5: Die Zeile ist 5011 Zeichen lang, erlaubt sind 4096.\n"
-            "Tabelle;Ein;Aus;Wert;;;;;;;;;;;;;Zeile 6: Unbekannte Tabelle „Tabelle“ (bekannt sind "
-            "A.1, B.2, B.3, B.4, C.2, D.2 und E.2).\n"
+            "Tabelle;Ein;Aus;Wert;;;;;;;;;;;;;Zeile 6: Unbekannte Tabelle „Tabelle“ (bekannt "
+            "sind " +
+            BekannteTabellen() +
+            ").\n"
             "D.2;HRC;HV;62;;;62,0;758;nein;19;62,1;760;20;62,5;770;nein;Umwertung ISO 18265 - 758 "
             "HV "
             "- D.2 - HRC\n");
@@ -280,10 +286,13 @@ TEST(Stapelform, EchoUndSaetzeBleibenLesbaresCsv)
                   "B.2;HRC;HV;\"4\r5\";;;;;;;;;;;;;\"Zeile 2: „4\r5“ ist kein gültiger Messwert "
                   "(Dezimalzeichen „,“).\"\n"
                   "B\uFFFD.2;H\uFFFD\uFFFD\uFFFDV;HRC;\uFFFD;;;;;;;;;;;;;Zeile 3: Unbekannte "
-                  "Tabelle „B\uFFFD.2“ (bekannt sind A.1, B.2, B.3, B.4, C.2, D.2 und "
-                  "E.2).\n"
+                  "Tabelle „B\uFFFD.2“ (bekannt sind " +
+                  BekannteTabellen() +
+                  ").\n"
                   "\"X\"\"9\";HV;HRC;5;;;;;;;;;;;;;\"Zeile 4: Unbekannte Tabelle „X\"\"9“ (bekannt "
-                  "sind A.1, B.2, B.3, B.4, C.2, D.2 und E.2).\"\n"
+                  "sind " +
+                  BekannteTabellen() +
+                  ").\"\n"
                   "B.4;HRC;HV;54;\"\"\"\";;;;;;;;;;;;\"Zeile 5: „\"\"“ ist kein gültiger Messwert "
                   "(Dezimalzeichen „,“).\"\n");
     const std::vector<std::string> zeilen = Zeilen(lauf.Aus);

@@ -11,6 +11,9 @@ import sys
 import tempfile
 import unittest
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests" / "testdaten"))
+import katalog  # noqa: E402
+
 GENERATOR = DATA = None
 
 
@@ -69,9 +72,9 @@ CASES = [
                                                         ",E.2,HV50,HRA,E.2"),
      "werkstoffe.csv line 8: the material caption is empty"),
     ("table listed twice", lambda d: append_line(d / "werkstoffe.csv", "Noch einmal,A.1,HV,HB,A.1"),
-     "werkstoffe.csv line 9: table A.1 listed twice"),
-    ("table without its file", lambda d: append_line(d / "werkstoffe.csv", "Neu,F.1,HV,HB,F.1"),
-     "F.1.csv"),
+     f"werkstoffe.csv line {len(katalog.KATALOG) + 2}: table A.1 listed twice"),
+    ("table without its file", lambda d: append_line(d / "werkstoffe.csv", "Neu,X.9,HV,HB,X.9"),
+     "X.9.csv"),
     ("derived E.2 cell off its curve", lambda d: replace_line(d / "E.2.csv", "860,", "860,83.6"),
      "E.2 HRA at 860: 83.6 does not follow the curve rule (83.7)"),
     ("the old straight-line value in B.2 HR15T",
@@ -119,9 +122,9 @@ class Generator(unittest.TestCase):
         self.assertIn("    860.0f, 83.7f,\n", text)
         self.assertIn("AbgeleitetE_2", text)
         self.assertIn('" Hartmetall "sv, "Hartmetall"sv', text)
-        self.assertIn("AnzahlWerkstoffe = 7;", head)
-        self.assertIn("MaxZeilen = 97;", head)
-        self.assertIn("MaxSpalten = 12;", head)
+        self.assertIn(f"AnzahlWerkstoffe = {len(katalog.KATALOG)};", head)
+        self.assertIn(f"MaxZeilen = {max(w['zeilen'] for w in katalog.KATALOG)};", head)
+        self.assertIn(f"MaxSpalten = {max(len(w['skalen']) for w in katalog.KATALOG)};", head)
 
     def test_refused(self):
         for name, change, message in CASES:

@@ -7,6 +7,7 @@
 #include "fallname.h"
 
 #include "grenzwerte.h"
+#include "katalog.h"
 
 namespace morvalen {
 namespace {
@@ -239,7 +240,7 @@ struct Fehlerfall {
     const char* Messskala;
     std::vector<std::string> Messwerte;
     Grenzfehler Fehler;
-    const char* Satz;
+    std::string Satz;
 };
 
 void PrintTo(const Fehlerfall& fall, std::ostream* aus)
@@ -265,7 +266,7 @@ TEST_P(GrenzfehlerTest, SatzUndNichtsSonst)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Faelle, GrenzfehlerTest, testing::Values(
     Fehlerfall{"UnbekannteTabelle", "X.9", "HRC", "58", "62", "HV", {}, Grenzfehler::Tabelle,
-               "Unbekannte Tabelle „X.9“ (bekannt sind A.1, B.2, B.3, B.4, C.2, D.2 und E.2)."},
+               "Unbekannte Tabelle „X.9“ (bekannt sind " + testdaten::BekannteTabellen() + ")."},
     Fehlerfall{"UnbekannteSkalaDerGrenzen", "E.2", "HRC", "58", "62", "HV50", {},
                Grenzfehler::SkalaGrenzen,
                "Die Skala „HRC“ gibt es in Tabelle E.2 nicht (bekannt sind HV50 und HRA)."},

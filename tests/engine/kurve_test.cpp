@@ -8,6 +8,7 @@
 #include <regex>
 #include <string>
 
+#include "katalog.h"
 #include "kurve.h"
 #include "tabellenspeicher.h"
 #include "werkstoffkatalog.h"
@@ -187,11 +188,11 @@ TEST(Kurve, FehlersaetzeStattKurve)
         const char* Tabelle;
         const char* Ein;
         const char* Aus;
-        const char* Satz;
+        std::string Satz;
     };
     const Fall faelle[] = {
-        {"F.1", "HV", "HB",
-         "Unbekannte Tabelle „F.1“ (bekannt sind A.1, B.2, B.3, B.4, C.2, D.2 und E.2)."},
+        {"X.9", "HV", "HB",
+         "Unbekannte Tabelle „X.9“ (bekannt sind " + testdaten::BekannteTabellen() + ")."},
         {"E.2", "HRC", "HRA",
          "Die Skala „HRC“ gibt es in Tabelle E.2 nicht (bekannt sind HV50 und HRA)."},
         {"A.1", "HV", "HR45T",

@@ -1,12 +1,16 @@
 // The transcription is proved on the compiled-in data: sizes, the runs of
 // every column, the rows printed in full, and the invariants the lookup
-// relies on.
+// relies on. These tests pin the standard's seven tables on purpose, and
+// they are the only ones that do: a new table fails them (its runs and
+// rows are missing here) until they are added. Everything else about the
+// catalogue is held against data/iso18265 (tests/testdaten).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "anzeigetexte.h"
+#include "katalog.h"
 #include "tabelle.h"
 #include "werkstoffkatalog.h"
 
@@ -18,7 +22,34 @@ const Werkstoffeintrag& Eintrag(std::string_view name)
     return Werkstoffkatalog[static_cast<std::size_t>(*WerkstoffZuTabelle(name))];
 }
 
-TEST(Werkstoffkatalog, EintraegeInDerReihenfolgeDerRadioGruppe)
+// The compiled-in catalogue is what werkstoffe.csv and the tables' CSV
+// files say, line for line.
+TEST(Werkstoffkatalog, WieDieDaten)
+{
+    const auto& daten = testdaten::Katalog();
+    ASSERT_EQ(Werkstoffkatalog.size(), daten.size());
+    for (std::size_t i = 0; i < daten.size(); ++i) {
+        const auto& w = Werkstoffkatalog[i];
+        const auto& d = daten[i];
+        SCOPED_TRACE(d.Tabelle);
+        EXPECT_EQ(anzeige::Werkstofftext(static_cast<int>(i)), " " + d.Werkstoff + " ");
+        EXPECT_EQ(anzeige::NameWerkstoff(static_cast<int>(i)), d.Werkstoff);
+        EXPECT_EQ(w.TabellenName, d.Tabelle);
+        EXPECT_EQ(w.TabellenName2013, d.Tabelle2013);
+        EXPECT_EQ(w.Tabelle.Zeilen, d.Zeilen);
+        EXPECT_EQ(w.Tabelle.Spalten, static_cast<int>(d.Skalen.size()));
+        EXPECT_EQ(w.Tabelle.Werte.size(), static_cast<std::size_t>(w.Tabelle.Zeilen) *
+                                              static_cast<std::size_t>(w.Tabelle.Spalten));
+        EXPECT_EQ(std::vector<std::string>(w.Skalen.begin(), w.Skalen.end()), d.Skalen);
+        EXPECT_EQ(SpalteVon(w, d.Ein), w.StandardEin);
+        EXPECT_EQ(SpalteVon(w, d.Aus), w.StandardAus);
+        EXPECT_EQ(WerkstoffZuTabelle(d.Tabelle), static_cast<int>(i));
+    }
+    EXPECT_FALSE(WerkstoffZuTabelle("X.9"));
+}
+
+// The standard's seven materials, as the window's seven items show them.
+TEST(Werkstoffkatalog, DieSiebenDerNorm)
 {
     struct Erwartet {
         std::string_view Radio, Tabelle;
@@ -35,19 +66,16 @@ TEST(Werkstoffkatalog, EintraegeInDerReihenfolgeDerRadioGruppe)
         {" Schnellarbeitsstahl ", "D.2", 35, 6, "HV", "HR45N"},
         {" Hartmetall ", "E.2", 50, 2, "HV50", "HRA"},
     };
-    ASSERT_EQ(std::size(erwartet), Werkstoffkatalog.size());
-    for (std::size_t i = 0; i < Werkstoffkatalog.size(); ++i) {
+    // A table beyond them comes after them.
+    ASSERT_LE(std::size(erwartet), Werkstoffkatalog.size());
+    for (std::size_t i = 0; i < std::size(erwartet); ++i) {
         const auto& w = Werkstoffkatalog[i];
         const auto& e = erwartet[i];
         SCOPED_TRACE(e.Tabelle);
         EXPECT_EQ(anzeige::Werkstofftext(static_cast<int>(i)), e.Radio);
-        EXPECT_EQ(anzeige::NameWerkstoff(static_cast<int>(i)),
-                  e.Radio.substr(1, e.Radio.size() - 2));
         EXPECT_EQ(w.TabellenName, e.Tabelle);
         EXPECT_EQ(w.Tabelle.Zeilen, e.Zeilen);
         EXPECT_EQ(w.Tabelle.Spalten, e.Spalten);
-        EXPECT_EQ(w.Tabelle.Werte.size(), static_cast<std::size_t>(e.Zeilen * e.Spalten));
-        EXPECT_EQ(w.Skalen.size(), static_cast<std::size_t>(e.Spalten));
         EXPECT_EQ(w.Skalen.front(), e.Erste);
         EXPECT_EQ(w.Skalen.back(), e.Letzte);
         EXPECT_EQ(w.StandardEin, 0);
@@ -59,14 +87,12 @@ TEST(Werkstoffkatalog, EintraegeInDerReihenfolgeDerRadioGruppe)
     EXPECT_FALSE(WerkstoffZuTabelle("B.1"));
 }
 
-// The window's creation order of the stacked scale boxes, and the limit
-// of what the window and the page can show.
-TEST(Werkstoffkatalog, SkalenboxfolgeUndAnzeige)
+// The window's creation order of the stacked scale boxes for the seven.
+TEST(Werkstoffkatalog, Skalenboxfolge)
 {
-    EXPECT_EQ(SkalenboxfolgeEin(), (std::array{0, 6, 5, 4, 3, 2, 1}));
-    EXPECT_EQ(SkalenboxfolgeAus(), (std::array{1, 2, 3, 4, 5, 6, 0}));
-    EXPECT_EQ(Katalogfehler(), "");
-    EXPECT_LE(AnzahlWerkstoffe, MaxAngezeigteWerkstoffe);
+    const auto folge = [](const auto& f) { return std::vector<int>(f.begin(), f.end()); };
+    EXPECT_EQ(folge(SkalenboxfolgeEin()), (std::vector{0, 6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(folge(SkalenboxfolgeAus()), (std::vector{1, 2, 3, 4, 5, 6, 0}));
 }
 
 // Every column's filled cells form one unbroken, strictly rising run of at
@@ -352,7 +378,7 @@ TEST(LadeTabelle, GleicherIndexZweimalUndUngueltigerIndex)
     const Arbeitstabelle einmal = t;
     LadeTabelle(t, 2);
     EXPECT_EQ(t.Tabelle, einmal.Tabelle);
-    for (int index : {7, -1, 1000}) {
+    for (int index : {AnzahlWerkstoffe, -1, 1000}) {
         LadeTabelle(t, index);
         EXPECT_EQ(t.TabellenName, "B.2");
         EXPECT_EQ(t.Zeilen, 45);

@@ -2,10 +2,16 @@
 // front, what each keeps, the table loaded, "?" and the focus on Edit1.
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 
+#include "anzeigetexte.h"
 #include "hilfen.h"
+#include "texte.h"
+#include "werkstoffkatalog.h"
 
 using namespace fenstertest;
 
@@ -168,6 +174,51 @@ private slots:
         const QString zeile = t_->Ergebnis();
         t_->WaehleWerkstoff(0);
         QCOMPARE(t_->Ergebnis(), zeile);
+    }
+
+    // A material beyond the seven items comes from the group's menu: no item
+    // stays selected, its pair lies in front and its table is loaded; an
+    // item takes over again. Only a catalogue of more than seven has it.
+    void weitererWerkstoffAusDemMenue()
+    {
+        if (morvalen::AnzahlWerkstoffe <= morvalen::MaxAngezeigteWerkstoffe)
+            QSKIP("nicht mehr Werkstoffe als Punkte der Gruppe");
+        const auto knoepfe = t_->Teil("Werkstoff")->findChildren<QRadioButton*>();
+        QCOMPARE(knoepfe.size(), morvalen::MaxAngezeigteWerkstoffe);
+        const int m = morvalen::AnzahlWerkstoffe - 1;
+        const QString name = morvalen::AlsText(morvalen::anzeige::NameWerkstoff(m));
+        bool gefunden = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu != nullptr);
+            for (QAction* eintrag : menu->actions()) {
+                if (eintrag->text() == name) {
+                    gefunden = true;
+                    menu->setActiveAction(eintrag);
+                }
+            }
+            // As a user takes it: the menu closes, then the entry acts.
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        emit knoepfe.at(2)->customContextMenuRequested(QPoint());
+        QVERIFY(gefunden);
+        const auto& eintrag = morvalen::Werkstoffkatalog[static_cast<std::size_t>(m)];
+        QCOMPARE(t_->Zustand().TabellenName, std::string(eintrag.TabellenName));
+        for (QRadioButton* knopf : knoepfe)
+            QVERIFY(!knopf->isChecked());
+        QCOMPARE(t_->Zustand().EinheitEin,
+                 std::string(eintrag.Skalen[static_cast<std::size_t>(eintrag.StandardEin)]));
+        QCOMPARE(t_->EingabeVorn(), t_->Zustand().ComboEin);
+        // The window's focus: offscreen, the window is not made active again
+        // after the menu.
+        QCOMPARE(t_->Feld("Edit1")->window()->focusWidget(), t_->Feld("Edit1"));
+        QCOMPARE(t_->Ergebnis(), QStringLiteral("?"));
+        // Tab from the fields backwards reaches the first item.
+        QCOMPARE(knoepfe.at(0)->focusPolicy(), Qt::StrongFocus);
+        t_->WaehleWerkstoff(1);
+        QCOMPARE(t_->Zustand().TabellenName,
+                 std::string(morvalen::Werkstoffkatalog[1].TabellenName));
+        QCOMPARE(knoepfe.at(0)->focusPolicy(), Qt::ClickFocus);
     }
 
     void nurDasVorderePaarIstErreichbar()

@@ -24,20 +24,52 @@ function nachVorn(element) {
   element.style.zIndex = String(++oberste);
 }
 
-function baueWerkstoffe(katalog) {
+// The group's items; a material beyond them is a hidden item of the group,
+// chosen from a list below the window, so that whatever follows the
+// selected item follows it too.
+function baueWerkstoffe(katalog, punkte, weitereText) {
   const gruppe = $('Werkstoff');
   katalog.forEach((w, i) => {
-    const punkt = document.createElement('label');
-    punkt.className = 'werkstoffpunkt';
-    punkt.style.top = `${18 + i * 18}px`;
     const knopf = document.createElement('input');
     knopf.type = 'radio';
     knopf.name = 'Werkstoff';
     knopf.value = String(i);
     knopf.checked = i === 0;
+    if (i >= punkte) {
+      knopf.hidden = true;
+      knopf.className = 'weiterer';
+      gruppe.append(knopf);
+      return;
+    }
+    const punkt = document.createElement('label');
+    punkt.className = 'werkstoffpunkt';
+    punkt.style.top = `${18 + i * 18}px`;
     punkt.append(knopf, document.createTextNode(w.text));
     gruppe.append(punkt);
   });
+  if (katalog.length <= punkte) return;
+  // A landmark of its own below the window, laid out as the one after it.
+  const feld = document.createElement('form');
+  feld.id = 'WeitereWerkstoffe';
+  feld.setAttribute('aria-label', weitereText);
+  feld.addEventListener('submit', (e) => e.preventDefault());
+  const beschriftung = document.createElement('label');
+  const liste = document.createElement('select');
+  liste.id = 'WeitereWahl';
+  liste.add(new Option('', ''));
+  for (let m = punkte; m < katalog.length; ++m) liste.add(new Option(katalog[m].name, String(m)));
+  beschriftung.append(`${weitereText} `, liste);
+  feld.append(beschriftung);
+  $('Zusatz').before(feld);
+  liste.addEventListener('change', () => {
+    const knopf = gruppe.querySelector(`input.weiterer[value="${liste.value}"]`);
+    if (!knopf) return;
+    knopf.checked = true;
+    knopf.dispatchEvent(new Event('change'));
+  });
+  for (const knopf of gruppe.querySelectorAll('input[name=Werkstoff]:not(.weiterer)')) {
+    knopf.addEventListener('change', () => { liste.value = ''; });
+  }
 }
 
 // An input and an output box per material at one place each, created in
@@ -170,12 +202,8 @@ async function starte() {
   const sitzung = new engine.Sitzung();
   const katalog = engine.Katalog();
   const ordnung = engine.Katalogordnung();
-  // A catalogue with more items than the material group has rows: said
-  // once, instead of a page that cannot show it.
-  if (ordnung.fehler) throw new Error(ordnung.fehler);
-
-  baueWerkstoffe(katalog);
   const texte = engine.Seitentexte();
+  baueWerkstoffe(katalog, ordnung.punkte, texte.Umwerten.weitere);
   const boxen = baueSkalen(katalog, ordnung, texte.Namen);
   fuelleTexte(texte);
   zeigeBilder(bilder);
@@ -206,6 +234,11 @@ async function starte() {
 
   function Anzeige() {
     const m = werkstoff();
+    // The pair of a material beyond the items shows only while it is chosen.
+    for (let k = ordnung.punkte; k < katalog.length; ++k) {
+      boxen.ein[k].style.display = k === m ? '' : 'none';
+      boxen.aus[k].style.display = k === m ? '' : 'none';
+    }
     if (m >= 0 && m < katalog.length) {
       nachVorn(boxen.ein[m]);
       nachVorn(boxen.aus[m]);

@@ -14,7 +14,7 @@ const $ = (id) => document.getElementById(id);
 // fields, the result and the five memos.
 function Stopps() {
   return [...$('Formular1').querySelectorAll(
-    'input[name=Werkstoff]:checked, input.feld, #EditResult, textarea.memo')];
+    'input[name=Werkstoff]:checked:not(.weiterer), input.feld, #EditResult, textarea.memo')];
 }
 
 // The last raised of a set lies in front.
@@ -57,9 +57,11 @@ export function LiegtVorn(element) {
 }
 
 // The first tab stop of a page: its memo; on the converter page the
-// selected material item.
+// selected material item, or Nr. 1 while a material of the list below the
+// window is chosen.
 export function ErsterStopp(seite) {
-  return seite.querySelector('input[name=Werkstoff]:checked, textarea.memo');
+  return seite.querySelector('input[name=Werkstoff]:checked:not(.weiterer), input.feld, '
+    + 'textarea.memo');
 }
 
 // Puts the focus on a tab stop, on a covered page too.

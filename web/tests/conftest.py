@@ -10,6 +10,7 @@ a test need not ask for it.
 import contextlib
 import os
 import subprocess
+import sys
 import tempfile
 from pathlib import Path
 
@@ -23,6 +24,8 @@ from selenium.webdriver.remote.webelement import WebElement
 from selenium.webdriver.support.ui import WebDriverWait
 
 WURZEL = Path(__file__).resolve().parents[2]
+# What the tests expect of the catalogue: tests/testdaten/katalog.py.
+sys.path.insert(0, str(WURZEL / "tests" / "testdaten"))
 SEITE = Path(os.environ.get("MORVALEN_SEITE", WURZEL / "build-web" / "morvalen.html")).resolve()
 UMWERTEN = Path(os.environ.get("MORVALEN_UMWERTEN",
                      WURZEL / "build" / "cli" / "morvalen-umwerten")).resolve()

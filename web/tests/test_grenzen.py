@@ -6,9 +6,10 @@ import pytest
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
+import katalog
 from conftest import axe_pruefen, element, umwerten
 
-TABELLEN = ["A.1", "B.3", "B.2", "B.4", "C.2", "D.2", "E.2"]
+TABELLEN = katalog.TABELLEN
 
 
 def pruefe(seite, tabelle, skala, unten, oben, messskala, messwerte, dezimal=",",

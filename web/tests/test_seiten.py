@@ -7,6 +7,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
+import katalog
 from conftest import SEITE, WURZEL, element
 from test_umwertung import ergebnis_der_seite, tippe_messwert
 
@@ -40,12 +41,17 @@ def test_die_ids_der_steuerelemente(seite):
     assert art("EditResult") == "input:text"
     assert element(seite, "EditResult").get_attribute("readonly") is not None
     assert art("SpeedButtonStart") == "button:button"
-    for m in range(1, 8):
+    anzahl = len(katalog.TABELLEN)
+    for m in range(1, anzahl + 1):
         assert art(f"ComboBox{m}") == "select:select-one"
         assert art(f"ComboBox{m}a") == "select:select-one"
     werte = [k.get_attribute("value")
              for k in seite.find_elements(By.CSS_SELECTOR, "input[type=radio][name=Werkstoff]")]
-    assert werte == [str(i) for i in range(7)]
+    assert werte == [str(i) for i in range(anzahl)]
+    # Seven items at most; a material beyond them is chosen from a list below the window.
+    punkte = seite.find_elements(By.CSS_SELECTOR, "label.werkstoffpunkt input[name=Werkstoff]")
+    assert len(punkte) == min(anzahl, 7)
+    assert bool(seite.find_elements(By.ID, "WeitereWahl")) == (anzahl > 7)
     assert seite.find_element(By.CSS_SELECTOR, "input[name=Werkstoff][value='6']").find_element(
         By.XPATH, "..").text.strip() == "Hartmetall"
     assert [o.text for o in element(seite, "ComboBox6a").find_elements(By.TAG_NAME, "option")] == \

@@ -6,13 +6,18 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
+import katalog
 from conftest import element, umwerten
 
-TABELLEN = ["A.1", "B.3", "B.2", "B.4", "C.2", "D.2", "E.2"]
+TABELLEN = katalog.TABELLEN
 
 
 def waehle(seite, werkstoff, ein, aus):
-    seite.find_element("css selector", f"input[name=Werkstoff][value='{werkstoff}']").click()
+    if werkstoff < 7:
+        seite.find_element("css selector", f"input[name=Werkstoff][value='{werkstoff}']").click()
+    else:  # beyond the group's seven items: from the list below the window
+        Select(element(seite, "WeitereWahl")).select_by_value(str(werkstoff))
+        assert not seite.find_elements("css selector", "label.werkstoffpunkt input:checked")
     Select(element(seite, f"ComboBox{werkstoff + 1}")).select_by_visible_text(ein)
     Select(element(seite, f"ComboBox{werkstoff + 1}a")).select_by_visible_text(aus)
 
@@ -67,6 +72,17 @@ FAELLE = [
     ("HartmetallE2", 6, "HRA", "HV50", ["90", "91"]),
     ("HartmetallUnterDerGrenze", 6, "HV50", "HRA", ["700"]),
 ]
+
+
+def _zweite_zeile(tabelle):
+    with open(katalog.ORDNER / f"{tabelle}.csv", encoding="utf-8") as f:
+        return f.read().splitlines()[2].split(",")[0]
+
+
+# A material beyond the seven items, where the catalogue has one: its start
+# scales and the first column's second row.
+FAELLE += [(f"Weiterer{w['tabelle']}", m, w["ein"], w["aus"], [_zweite_zeile(w["tabelle"])])
+           for m, w in enumerate(katalog.KATALOG) if m >= 7]
 
 
 @pytest.mark.parametrize("werkstoff, ein, aus, werte", [f[1:] for f in FAELLE],

@@ -7,12 +7,13 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
+import katalog
 from conftest import axe_pruefen, element, umwerten
 from test_seiten import vorn
 from test_telefon import geraet
 from test_umwertung import tippe_messwert
 
-TABELLEN = ["A.1", "B.3", "B.2", "B.4", "C.2", "D.2", "E.2"]
+TABELLEN = katalog.TABELLEN
 
 
 def tasten(seite, *folge):

@@ -3,10 +3,13 @@
 import os
 import pathlib
 import subprocess
+import sys
 
 import pytest
 
 QUELLEN = pathlib.Path(__file__).resolve().parents[3]
+# What the tests expect of the catalogue: tests/testdaten/katalog.py.
+sys.path.insert(0, str(QUELLEN / "tests" / "testdaten"))
 
 
 def _paket() -> pathlib.Path:

@@ -13,6 +13,8 @@ import subprocess
 
 import pytest
 
+import katalog  # tests/testdaten, on the path by conftest.py
+
 QUELLEN = pathlib.Path(__file__).resolve().parents[3]
 BEISPIELE = QUELLEN / "beispiele" / "javascript"
 
@@ -90,7 +92,7 @@ def _skalen(tabelle):
     return skalen, spalten
 
 
-TABELLEN = ["A.1", "B.2", "B.3", "B.4", "C.2", "D.2", "E.2"]
+TABELLEN = katalog.TABELLEN
 
 
 def test_viele_werte_wie_die_befehlszeile(ordner):
