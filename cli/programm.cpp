@@ -696,14 +696,8 @@ int Grenzen(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung&
             ausgabe.Schreibe('\n');
         }
     }
-    // The report states the rule the readings were judged by, with U when given.
-    const std::string regel = Entscheidungsregel(pruefung);
     return MitBericht(befehl, umgebung, Beende(ausgabe, Grenzstatus(pruefung)),
-                      [&](const Berichtskopf& kopf) {
-                          Berichtskopf mitRegel = kopf;
-                          mitRegel.Entscheidungsregel = regel;
-                          return Grenzbericht(mitRegel, pruefung);
-                      });
+                      [&](const Berichtskopf& kopf) { return Grenzbericht(kopf, pruefung); });
 }
 
 // The curve as SVG into its file, and with readings the single form's

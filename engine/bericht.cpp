@@ -393,13 +393,6 @@ std::string_view Berichtsfeldname(Berichtsfeld feld)
     return Namen[static_cast<std::size_t>(feld)];
 }
 
-std::string_view EinfacheAkzeptanzsatz()
-{
-    return "Entscheidungsregel: einfache Akzeptanz. Ein Messwert ist in Ordnung, wenn er "
-           "innerhalb der Grenzen liegt, wie sie hier stehen; die Messunsicherheit ist dabei "
-           "nicht berücksichtigt.";
-}
-
 Berichtsbeschriftung Berichtsbeschriftungen()
 {
     return {"Bericht",
@@ -554,9 +547,10 @@ Bericht Grenzbericht(const Berichtskopf& kopf, const Grenzpruefung& p)
     angaben.Angaben.push_back({"Grenzen in", p.SkalaGrenzen});
     angaben.Angaben.push_back({"Gemessen in", p.SkalaMessung});
     bericht.Bloecke.push_back(std::move(angaben));
-    if (!kopf.Entscheidungsregel.empty())
-        bericht.Bloecke.push_back(
-            Textblock(Blockart::Absatz, HarmloserText(kopf.Entscheidungsregel)));
+    // The rule the readings were judged by, with U when given: from the
+    // check itself, so that no front-end can state another.
+    const std::string regel = Entscheidungsregel(p);
+    bericht.Bloecke.push_back(Textblock(Blockart::Absatz, regel));
     bool messwerte = false;
     for (const Antwortzeile& zeile : Antwortzeilen(p)) {
         switch (zeile.Art) {
@@ -580,7 +574,7 @@ Bericht Grenzbericht(const Berichtskopf& kopf, const Grenzpruefung& p)
             break;
         case Zeilenart::Regel:
             // The rule stands once, in its field above.
-            if (zeile.Text != kopf.Entscheidungsregel)
+            if (zeile.Text != regel)
                 bericht.Bloecke.push_back(Textblock(Blockart::Absatz, zeile.Text));
             break;
         case Zeilenart::Lesung:

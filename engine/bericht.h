@@ -49,13 +49,7 @@ struct Berichtskopf {
     std::string_view Bezeichnung;  // the user's free line, or empty
     // As typed, by Berichtsfeld; each made harmless as the free line is.
     std::array<std::string_view, AnzahlBerichtsfelder> Felder{};
-    // The limit check's "Entscheidungsregel: …" sentence, or empty.
-    std::string_view Entscheidungsregel;
 };
-
-// The decision rule of the limit check as it is judged today: simple
-// acceptance, the reading against the limits as shown.
-std::string_view EinfacheAkzeptanzsatz();
 
 enum class Blockart {
     Titel,           // the report's title

@@ -47,8 +47,7 @@ Angabenbeschriftung Angabenbeschriftungen()
             "Alle Angaben sind freiwillig; sie gelten, bis das Programm endet."};
 }
 
-Berichtskopf Fensterberichtskopf(const Berichtsangaben& angaben, const Zeitpunkt& erstellt,
-                                 Fensterbericht art)
+Berichtskopf Fensterberichtskopf(const Berichtsangaben& angaben, const Zeitpunkt& erstellt)
 {
     Berichtskopf kopf;
     kopf.Erstellt = erstellt;
@@ -58,9 +57,6 @@ Berichtskopf Fensterberichtskopf(const Berichtsangaben& angaben, const Zeitpunkt
     setze(Berichtsfeld::Probe, angaben.Probe);
     setze(Berichtsfeld::Auftrag, angaben.Auftrag);
     setze(Berichtsfeld::Pruefer, angaben.Pruefer);
-    // The window's limit check judges as the command line's does.
-    if (art == Fensterbericht::Grenzpruefung)
-        kopf.Entscheidungsregel = EinfacheAkzeptanzsatz();
     return kopf;
 }
 

@@ -47,14 +47,11 @@ struct Angabenbeschriftung {
 Angabenbeschriftung Angabenbeschriftungen();
 
 // What a report of the window is of.
-enum class Fensterbericht { Umwertung, Grenzpruefung };
-
 // The head of the window's report: the fields given as the report's
 // labelled fields, as --probe, --auftrag and --pruefer give them (a field
-// of blanks only is none), and a limit check's decision rule, as the
-// command line's. The views point into `angaben`.
-Berichtskopf Fensterberichtskopf(const Berichtsangaben& angaben, const Zeitpunkt& erstellt,
-                                 Fensterbericht art);
+// of blanks only is none); a limit check's report states its decision rule
+// itself. The views point into `angaben`.
+Berichtskopf Fensterberichtskopf(const Berichtsangaben& angaben, const Zeitpunkt& erstellt);
 
 // The file dialog for the report.
 struct Berichtsdateiwahl {

@@ -24,11 +24,11 @@ const char* Umgebungswert(const char* name)
     return std::getenv(name);
 }
 
-void Schreibe(QWidget* eltern, const Berichtsangaben& angaben, Fensterbericht art,
-              const Berichtsbau& baue, const QString& pfad)
+void Schreibe(QWidget* eltern, const Berichtsangaben& angaben, const Berichtsbau& baue,
+              const QString& pfad)
 {
     const Umgebung umgebung = &Umgebungswert;
-    const Bericht bericht = baue(Fensterberichtskopf(angaben, Jetzt(umgebung), art));
+    const Bericht bericht = baue(Fensterberichtskopf(angaben, Jetzt(umgebung)));
     if (!bericht.Fehlersatz.empty()) {
         Fehlermeldung(eltern, AlsText(bericht.Fehlersatz));
         return;
@@ -41,7 +41,7 @@ void Schreibe(QWidget* eltern, const Berichtsangaben& angaben, Fensterbericht ar
         Fehlermeldung(eltern, AlsText(*fehler));
 }
 
-void WaehleDatei(QWidget* eltern, Berichtsangaben& angaben, Fensterbericht art, Berichtsbau baue)
+void WaehleDatei(QWidget* eltern, Berichtsangaben& angaben, Berichtsbau baue)
 {
     const Berichtsdateiwahl texte = Berichtsdateitexte();
     auto* wahl = new QFileDialog(eltern, AlsText(texte.Titel));
@@ -55,16 +55,15 @@ void WaehleDatei(QWidget* eltern, Berichtsangaben& angaben, Fensterbericht art, 
     wahl->setDefaultSuffix(AlsText(texte.Endung));
     wahl->selectFile(AlsText(texte.Vorschlag));
     QObject::connect(wahl, &QFileDialog::fileSelected, eltern,
-                     [eltern, &angaben, art, baue = std::move(baue)](const QString& pfad) {
-                         Schreibe(eltern, angaben, art, baue, pfad);
+                     [eltern, &angaben, baue = std::move(baue)](const QString& pfad) {
+                         Schreibe(eltern, angaben, baue, pfad);
                      });
     wahl->open();
 }
 
 }  // namespace
 
-void SpeichereBericht(QWidget* eltern, Berichtsangaben& angaben, Fensterbericht art,
-                      Berichtsbau baue)
+void SpeichereBericht(QWidget* eltern, Berichtsangaben& angaben, Berichtsbau baue)
 {
     const Angabenbeschriftung texte = Angabenbeschriftungen();
     auto* dialog = new QDialog(eltern);
@@ -98,7 +97,7 @@ void SpeichereBericht(QWidget* eltern, Berichtsangaben& angaben, Fensterbericht 
                          angaben.Probe = probe->text().toStdString();
                          angaben.Auftrag = auftrag->text().toStdString();
                          angaben.Pruefer = pruefer->text().toStdString();
-                         WaehleDatei(eltern, angaben, art, std::move(baue));
+                         WaehleDatei(eltern, angaben, std::move(baue));
                      });
     dialog->open();
 }

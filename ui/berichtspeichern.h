@@ -19,7 +19,6 @@ namespace morvalen {
 using Berichtsbau = std::function<Bericht(const Berichtskopf& kopf)>;
 
 // `angaben` must outlive `eltern`'s dialogs; it is the window's own.
-void SpeichereBericht(QWidget* eltern, Berichtsangaben& angaben, Fensterbericht art,
-                      Berichtsbau baue);
+void SpeichereBericht(QWidget* eltern, Berichtsangaben& angaben, Berichtsbau baue);
 
 }  // namespace morvalen

@@ -153,7 +153,7 @@ void Grenzdialog::SpeichereBericht()
         Fehlermeldung(this, AlsText(pruefung.Fehlersatz));
         return;
     }
-    morvalen::SpeichereBericht(this, angaben_, Fensterbericht::Grenzpruefung,
+    morvalen::SpeichereBericht(this, angaben_,
                                [pruefung = std::move(pruefung)](const Berichtskopf& kopf) {
                                    return Grenzbericht(kopf, pruefung);
                                });

@@ -116,7 +116,7 @@ void TFormular1::BerichtSpeichern()
     const morvalen::Skalenwahl wahl{WerkstoffGruppe->checkedId(), ComboEin->currentIndex(),
                                     ComboAus->currentIndex(), EinheitEin, EinheitAus};
     morvalen::SpeichereBericht(
-        this, Angaben, morvalen::Fensterbericht::Umwertung,
+        this, Angaben,
         [wahl, einheitEin = EinheitEin, einheitAus = EinheitAus, felder = Feldtexte(),
          dezimal = Dezimal](const morvalen::Berichtskopf& kopf) {
             morvalen::Skalenwahl w = wahl;

@@ -593,10 +593,7 @@ std::string Grenzenbericht(const std::string& tabelle, const std::string& skalaG
     if (pruefung.Fehler != Grenzfehler::Keiner)
         return {};
     const Kopftexte texte = Kopftexte_(std::move(kopftexte));
-    Berichtskopf kopf = Kopf(std::move(zeit), texte);
-    const std::string regel = Entscheidungsregel(pruefung);
-    kopf.Entscheidungsregel = regel;
-    return AlsBericht(Grenzbericht(kopf, pruefung));
+    return AlsBericht(Grenzbericht(Kopf(std::move(zeit), texte), pruefung));
 }
 
 // The captions of the report's button and view, and the page number's parts.

@@ -14,7 +14,7 @@
 namespace morvalen {
 namespace {
 
-const Berichtskopf Kopf{{2026, 12, 17, 14, 30, 5, 60}, {}, {}, {}};
+const Berichtskopf Kopf{{2026, 12, 17, 14, 30, 5, 60}, {}, {}};
 
 Skalenwahl Wahl(std::string_view tabelle, std::string_view ein, std::string_view aus)
 {
@@ -101,7 +101,6 @@ TEST(Bericht, FelderQuelleRegelUndUnterschriften)
     kopf.Felder = {"Welle 17/4", "A-2026-0815",   "Müller GmbH",
                    "J. Prüfer",  "K. Frei\uFFFF", "UH 250, kalibriert 03.2026",
                    "16.12.2026"};
-    kopf.Entscheidungsregel = EinfacheAkzeptanzsatz();
     const std::vector<std::string_view> werte{"652", "744"};
     const Grenzpruefung p = PruefeGrenzen({"C.2", "HRC", "58", "62", "HV", werte}, Komma);
     const Bericht b = Grenzbericht(kopf, p);
@@ -124,12 +123,17 @@ TEST(Bericht, FelderQuelleRegelUndUnterschriften)
                         "Quelle der Werte: Öffentlich zugängliche Abschriften der Norm: eine "
                         "Abschrift, Sicherheit mittel. Im Zweifel gilt der Abdruck der Norm."),
               hinweise.end());
-    EXPECT_NE(std::find(absaetze.begin(), absaetze.end(), std::string(EinfacheAkzeptanzsatz())),
-              absaetze.end());
-    // Without a rule given, none is printed.
-    const std::vector<std::string> ohne = Texte(Grenzbericht(Kopf, p), Blockart::Absatz);
-    EXPECT_EQ(std::find(ohne.begin(), ohne.end(), std::string(EinfacheAkzeptanzsatz())),
-              ohne.end());
+    // The rule the check judged by, once, whatever the head says.
+    EXPECT_EQ(std::count(absaetze.begin(), absaetze.end(), Entscheidungsregel(p)), 1);
+    const std::vector<std::string> mitU = Texte(
+        Grenzbericht(Kopf, PruefeGrenzen({"C.2", "HRC", "58", "62", "HV", werte, "5"}, Komma)),
+        Blockart::Absatz);
+    EXPECT_EQ(std::count_if(mitU.begin(), mitU.end(),
+                            [](const std::string& a) {
+                                return a.starts_with("Entscheidungsregel: ISO 14253-1 mit der "
+                                                     "Messunsicherheit U = 5 HV");
+                            }),
+              1);
 }
 
 TEST(Bericht, NummerAusZeitUndInhalt)

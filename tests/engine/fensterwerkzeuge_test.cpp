@@ -41,26 +41,24 @@ INSTANTIATE_TEST_SUITE_P(Felder, Fenstermesswertfaelle, ::testing::Values(
     Fallname());
 // clang-format on
 
-TEST(Fensterberichtskopf, FelderUnterIhremNamenUndDieRegelDerGrenzpruefung)
+TEST(Fensterberichtskopf, FelderUnterIhremNamen)
 {
     const Zeitpunkt erstellt{2026, 12, 17, 14, 30, 0, 60};
     const Berichtsangaben angaben{"17/4", " ", "M. Muster"};
     const auto feld = [](const Berichtskopf& kopf, Berichtsfeld f) {
         return kopf.Felder[static_cast<std::size_t>(f)];
     };
-    for (const Fensterbericht art : {Fensterbericht::Umwertung, Fensterbericht::Grenzpruefung}) {
-        const Berichtskopf kopf = Fensterberichtskopf(angaben, erstellt, art);
+    {
+        const Berichtskopf kopf = Fensterberichtskopf(angaben, erstellt);
         EXPECT_EQ(kopf.Erstellt.Stunde, 14);
         // As labelled fields, not folded into the free line; blanks are none.
         EXPECT_EQ(feld(kopf, Berichtsfeld::Probe), "17/4");
         EXPECT_EQ(feld(kopf, Berichtsfeld::Auftrag), "");
         EXPECT_EQ(feld(kopf, Berichtsfeld::Pruefer), "M. Muster");
         EXPECT_EQ(kopf.Bezeichnung, "");
-        EXPECT_EQ(kopf.Entscheidungsregel,
-                  art == Fensterbericht::Grenzpruefung ? EinfacheAkzeptanzsatz() : "");
     }
     // The Prüfer signs the report: the signature line carries the name.
-    const Berichtskopf kopf = Fensterberichtskopf(angaben, erstellt, Fensterbericht::Umwertung);
+    const Berichtskopf kopf = Fensterberichtskopf(angaben, erstellt);
     const Wahl wahl = WaehleSkalen("B.2", "HRC", "HV");
     ASSERT_EQ(wahl.Fehler, Wahlfehler::Keiner);
     const std::vector<std::string_view> werte{"45"};

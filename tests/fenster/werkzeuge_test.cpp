@@ -273,8 +273,7 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("2 von 4 Messwerten außerhalb der Grenzen")),
                  qPrintable(text));
         // The command line's report of the same check: its decision rule included.
-        QVERIFY2(text.contains(morvalen::AlsText(morvalen::EinfacheAkzeptanzsatz())),
-                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Entscheidungsregel: ")), qPrintable(text));
         QCOMPARE(text,
                  KommandozeilenBericht(ordner_.filePath(QStringLiteral("grenzen-cli.pdf")),
                                        {"--dezimal", ",", "--probe", "Welle 3", "--grenzen", "C.2",
