@@ -67,8 +67,8 @@ std::size_t Felder(std::string_view zeile)
 }
 
 // The table: a header, then rows of its width, each saying what it is:
-// the limits, one per reading, and with readings six statistics and the
-// series.
+// the limits, the decision rule, one per reading, and with readings six
+// statistics and the series.
 void PruefeCsv(const std::string& csv, std::size_t messwerte)
 {
     std::vector<std::string_view> zeilen;
@@ -79,14 +79,15 @@ void PruefeCsv(const std::string& csv, std::size_t messwerte)
         zeilen.push_back(rest.substr(0, ende));
         rest.remove_prefix(ende + 1);
     }
-    Pruefe(zeilen.size() == 2 + messwerte + (messwerte > 0 ? 7 : 0));
+    Pruefe(zeilen.size() == 3 + messwerte + (messwerte > 0 ? 7 : 0));
     const std::size_t breite = Felder(zeilen.front());
-    Pruefe(breite == 19);
+    Pruefe(breite == 20);
     for (std::size_t i = 1; i < zeilen.size(); ++i) {
         Pruefe(Felder(zeilen[i]) == breite);
         const std::string_view art = zeilen[i].substr(0, zeilen[i].find(';'));
         const std::string_view erwartet = i == 1                  ? "Grenzen"
-                                          : i <= 1 + messwerte    ? "Messwert"
+                                          : i == 2                ? "Entscheidungsregel"
+                                          : i <= 2 + messwerte    ? "Messwert"
                                           : i + 1 < zeilen.size() ? "Statistik"
                                                                   : "Reihe";
         Pruefe(art == erwartet);
@@ -158,7 +159,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
     Pruefe(p.NichtInOrdnung == aussen);
     Pruefe((aussen > 0) == (p.Reihe == Urteil::NichtInOrdnung));
-    Pruefe(Grenzstatus(p) == (p.Reihe == Urteil::InOrdnung ? 0 : 1));
+    // 0 all in order, 1 one out, 4 none out but one not judgeable.
+    Pruefe(Grenzstatus(p) == (p.Reihe == Urteil::InOrdnung        ? 0
+                              : p.Reihe == Urteil::NichtInOrdnung ? 1
+                                                                  : 4));
     Pruefe(p.Statistik.has_value() == !messwerte.empty());
     if (p.Statistik) {
         Pruefe(p.Statistik->Anzahl == messwerte.size());
