@@ -233,7 +233,8 @@ Dateibilanz Bilanz(const Dateipruefung& d)
         unentschieden = unentschieden || u == Urteil::NichtEntscheidbar;
     }
     if (d.Teile.empty())
-        b.Gesamt = d.Fehlerhaft.empty() ? d.Grenzen.Reihe : Urteil::NichtBeurteilbar;
+        // A file without one reading judges nothing: never "in Ordnung".
+        b.Gesamt = Urteil::NichtBeurteilbar;
     else if (b.Aus > 0)
         b.Gesamt = Urteil::NichtInOrdnung;
     else if (unbeurteilbar)
@@ -245,11 +246,14 @@ Dateibilanz Bilanz(const Dateipruefung& d)
 
 std::string Dateizeile(const Dateipruefung& d)
 {
-    if (!d.MitTeilen || d.Grenzen.Fehler != Grenzfehler::Keiner)
+    if (d.Grenzen.Fehler != Grenzfehler::Keiner || (!d.MitTeilen && !d.Teile.empty()))
         return {};
     const Dateibilanz b = Bilanz(d);
-    std::string z = "Datei: " + FormatiereGanz(b.Aus) + " von " + FormatiereGanz(d.Teile.size()) +
-                    (d.Teile.size() == 1 ? " Teil" : " Teilen") + " nicht in Ordnung";
+    std::string z = d.Teile.empty()
+                        ? std::string("Datei: nicht beurteilbar, kein Messwert in der Spalte")
+                        : "Datei: " + FormatiereGanz(b.Aus) + " von " +
+                              FormatiereGanz(d.Teile.size()) +
+                              (d.Teile.size() == 1 ? " Teil" : " Teilen") + " nicht in Ordnung";
     if (b.Offen > 0)
         z += "; " + FormatiereGanz(b.Offen) + " nicht entschieden";
     if (!d.Fehlerhaft.empty())
@@ -347,7 +351,8 @@ int Dateistatus(const Dateipruefung& d)
 {
     if (d.Grenzen.Fehler != Grenzfehler::Keiner)
         return 2;
-    int status = d.Teile.empty() ? Grenzstatus(d.Grenzen) : 0;
+    // No reading at all: nothing is judged, which is no success.
+    int status = d.Teile.empty() ? 4 : 0;
     for (const Teilpruefung& t : d.Teile) {
         const int s = t.Pruefung.Fehler != Grenzfehler::Keiner ? 4 : Grenzstatus(t.Pruefung);
         if (s == 1)

@@ -84,7 +84,8 @@ struct Dateibilanz {
 Dateibilanz Bilanz(const Dateipruefung& pruefung);
 
 // "Datei: 1 von 3 Teilen nicht in Ordnung; 1 nicht entschieden; 1 Zeile
-// fehlerhaft"; empty when no part column was named.
+// fehlerhaft"; without a reading at all "Datei: nicht beurteilbar, kein
+// Messwert in der Spalte"; otherwise empty when no part column was named.
 std::string Dateizeile(const Dateipruefung& pruefung);
 
 // The answer as the limits' table (Grenzcsv): the Grenzen and rule rows

@@ -273,7 +273,11 @@ INSTANTIATE_TEST_SUITE_P(Faelle, ExportTest, testing::Values(
                {"Zeile 4: „70O“ ist keine Zahl (Dezimalzeichen „,“).",
                 "Zeile 5: „-5“ kann keine Härte sein: ein Messwert ist größer als 0."}, 4},
     Exportfall{"OhneTeilEineReihe",
-               "Wert\n700\n750\n", "Wert", nullptr, {": 700+ 750-"}, {}, 1}),
+               "Wert\n700\n750\n", "Wert", nullptr, {": 700+ 750-"}, {}, 1},
+    // A column without one reading, with or without parts: not judged, not 0.
+    Exportfall{"KeinMesswertMitTeilen",
+               "Teil;Wert\nA;\nB;\n", "Wert", "Teil", {}, {}, 4},
+    Exportfall{"KeinMesswertNurKopf", "Wert\n", "Wert", nullptr, {}, {}, 4}),
     Fallname{});
 // clang-format on
 
