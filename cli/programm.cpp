@@ -616,10 +616,26 @@ int Dateifehler(const Befehl& befehl, Kennwert code, const std::string& satz, in
     return status;
 }
 
+// Whether the report would replace the export it is made of.
+bool BerichtUeberDatei(const Befehl& befehl)
+{
+    struct stat ein {};
+    struct stat bericht {};
+    return befehl.Bericht && *befehl.Datei != "-" &&
+           ::stat(std::string(*befehl.Datei).c_str(), &ein) == 0 &&
+           ::stat(std::string(*befehl.Bericht).c_str(), &bericht) == 0 &&
+           ein.st_dev == bericht.st_dev && ein.st_ino == bericht.st_ino;
+}
+
 // --grenzen with --datei: the readings of a tester's export, by part.
 int GrenzenAusDatei(const Befehl& befehl, const Grenzanfrage& anfrage,
-                    const Dezimalzeichen& dezimal)
+                    const Dezimalzeichen& dezimal, const Umgebung& umgebung)
 {
+    if (BerichtUeberDatei(befehl))
+        return Dateifehler(befehl, Kennwert::Aufruf,
+                           "Der Bericht würde die Eingabedatei „" + std::string(*befehl.Datei) +
+                               "“ überschreiben; bitte einen anderen Namen wählen.",
+                           ExitAufruf);
     std::string fehler;
     const std::optional<std::string> text = LiesGanz(*befehl.Datei, fehler);
     if (!text)
@@ -651,7 +667,7 @@ int GrenzenAusDatei(const Befehl& befehl, const Grenzanfrage& anfrage,
             return ExitEinAusgabe;
         return Aufruffehler(pruefung.Grenzen.Fehlersatz);
     }
-    Ausgabe ausgabe(STDOUT_FILENO);
+    Ausgabe ausgabe(Antwortkanal(befehl));
     if (befehl.JsonAusgabe) {
         ausgabe.Schreibe(JsonDokument(Dateidatensatz(anfrage, angaben, pruefung, dezimal)));
     } else if (befehl.CsvAusgabe) {
@@ -662,7 +678,11 @@ int GrenzenAusDatei(const Befehl& befehl, const Grenzanfrage& anfrage,
             ausgabe.Schreibe('\n');
         }
     }
-    return Beende(ausgabe, Dateistatus(pruefung));
+    return MitBericht(befehl, umgebung, Beende(ausgabe, Dateistatus(pruefung)),
+                      [&](const Berichtskopf& kopf) {
+                          return Dateibericht(kopf, pruefung, *befehl.Datei, *befehl.Spalte,
+                                              befehl.Teil.value_or(std::string_view()));
+                      });
 }
 
 int Grenzen(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& umgebung)
@@ -689,9 +709,7 @@ int Grenzen(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung&
     if (befehl.Datei) {
         if (op.size() > messwerte)
             return Aufruffehler("Mit --datei kommen die Messwerte aus der Datei, nicht dazu.");
-        if (befehl.Bericht)
-            return Aufruffehler("--datei gilt noch nicht mit --bericht.");
-        return GrenzenAusDatei(befehl, anfrage, dezimal);
+        return GrenzenAusDatei(befehl, anfrage, dezimal, umgebung);
     }
     const Grenzpruefung pruefung = PruefeGrenzen(anfrage, dezimal);
     if (pruefung.Fehler != Grenzfehler::Keiner) {
