@@ -620,7 +620,10 @@ Bericht Dateibericht(const Berichtskopf& kopf, const Dateipruefung& d, std::stri
         abgelehnt.Fehlersatz = Berichtsgroessensatz("Messwerte");
         return abgelehnt;
     }
-    std::vector<Angabe> angaben{{"Datei", HarmloserText(datei == "-" ? "Standardeingabe" : datei)},
+    const std::string_view quelle = datei.empty()  ? "eingefügter Export"
+                                    : datei == "-" ? "Standardeingabe"
+                                                   : datei;
+    std::vector<Angabe> angaben{{"Datei", HarmloserText(quelle)},
                                 {"Spalte der Messwerte", HarmloserText(spalte)}};
     if (!teil.empty())
         angaben.push_back({"Spalte der Prüfstücke", HarmloserText(teil)});

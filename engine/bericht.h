@@ -146,7 +146,8 @@ Bericht Allebericht(const Berichtskopf& kopf, const Skalenwahl& wahl,
 // A limit check without Fehler.
 Bericht Grenzbericht(const Berichtskopf& kopf, const Grenzpruefung& pruefung);
 
-// A limit check of a file's readings without Fehler: the file and its
+// A limit check of a file's readings without Fehler: the file ("-" for
+// standard input, empty for an export pasted into the page) and its
 // columns as named (`teil` empty without a part column), then the blocks
 // of Grenzbericht with every part's readings (each with its line),
 // statistics and judgment, the faulty lines and the file's last line.
