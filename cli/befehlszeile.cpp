@@ -245,8 +245,8 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
     if ((befehl.Datei || dateiangaben) && befehl.Art != Modus::Grenzen && !umwertung)
         return Fehler("--datei, --spalte und --trenner gelten für die einzelne Umwertung, "
                       "--alle und --grenzen.");
-    if (befehl.Datei && umwertung && (befehl.JsonAusgabe || befehl.Bericht))
-        return Fehler("--datei gilt bei der Umwertung noch nicht mit --json und --bericht: "
+    if (befehl.Datei && umwertung && befehl.Bericht)
+        return Fehler("--datei gilt bei der Umwertung noch nicht mit --bericht: "
                       "die Antwort ist die Datei mit den Ergebnisspalten.");
     if (dateiangaben && !befehl.Datei)
         return Fehler("--spalte, --teil und --trenner gelten nur mit --datei.");

@@ -85,7 +85,8 @@ inline constexpr std::array<Option, 24> Optionen{{
      "die Antwort als JSON-Datensatz für Programme: Anfrage,\n"
      "Werte als Zahl und wie angezeigt, Tabellenzeilen, Urteile,\n"
      "Fehler mit Code und Satz; mit --csv eine JSON-Zeile je\n"
-     "Eingabezeile (JSON Lines)"},
+     "Eingabezeile, bei der Umwertung mit --datei je Zeile mit\n"
+     "Messwert (JSON Lines)"},
     {Optionsart::Kurve, "--kurve", "", "DATEI",
      "die Umwertungskurve der Tabelle von EIN nach AUS als SVG\n"
      "in DATEI schreiben, die Tabellenzeilen als Punkte, die\n"

@@ -257,32 +257,48 @@ int SchreibeEinzelergebnis(const Befehl& befehl, const Skalenwahl& wahl,
 }
 
 std::optional<std::string> LiesGanz(std::string_view name, std::string& fehler);
+int Dateifehler(const Befehl& befehl, Kennwert code, const std::string& satz, int status);
 
 // The single form and --alle with --datei: the export back with the
-// results of each row appended; 1 when a row's field is no reading or,
-// as each form answers, a row has a sentence instead of its result (the
-// single form) or of every result (--alle).
-int UmwerteAusDatei(const Befehl& befehl, const std::vector<Skalenwahl>& wahlen,
-                    const Dezimalzeichen& dezimal)
+// results of each row appended, or with --json one record per row with a
+// reading (JSON Lines); 1 when a row's field is no reading or, as each
+// form answers, a row has a sentence instead of its result (the single
+// form) or of every result (--alle).
+int UmwerteAusDatei(const Befehl& befehl, const Umwertungstexte& texte,
+                    const std::vector<Skalenwahl>& wahlen, const Dezimalzeichen& dezimal)
 {
     std::string fehler;
     const std::optional<std::string> text = LiesGanz(*befehl.Datei, fehler);
-    if (!text) {
-        Fehlermeldung(fehler);
-        return ExitEinAusgabe;
-    }
+    if (!text)
+        return Dateifehler(befehl, Kennwert::EingabeUnlesbar, fehler, ExitEinAusgabe);
     std::string_view trenner = befehl.Trenner.value_or(std::string_view());
     if (trenner == "\\t")
         trenner = "\t";
     const std::optional<Exporttabelle> tabelle = LiesExport(*text, trenner);
     if (!tabelle)
-        return Aufruffehler("Die Datei hat keine Kopfzeile: sie ist leer.");
+        return Dateifehler(befehl, Kennwert::Aufruf, "Die Datei hat keine Kopfzeile: sie ist leer.",
+                           ExitAufruf);
     const std::optional<std::size_t> spalte = SucheSpalte(*tabelle, *befehl.Spalte);
     if (!spalte)
-        return Aufruffehler(Spaltensatz(*tabelle, *befehl.Spalte));
-    const Dateiumwertung umwertung = UmwerteDatei(*tabelle, *spalte, wahlen, dezimal);
+        return Dateifehler(befehl, Kennwert::Aufruf, Spaltensatz(*tabelle, *befehl.Spalte),
+                           ExitAufruf);
     Ausgabe ausgabe(STDOUT_FILENO);
-    ausgabe.Schreibe(umwertung.Text);
+    Dateiumwertung umwertung;
+    if (befehl.JsonAusgabe) {
+        const Dateiangaben angaben{*befehl.Datei, *befehl.Spalte, std::nullopt, tabelle->Trenner};
+        const Kennwert art =
+            befehl.Art == Modus::Alle ? Kennwert::UmwertungAlle : Kennwert::Umwertung;
+        std::string zeile;
+        umwertung = Dateiumwertungsdatensaetze(art, texte, angaben, *tabelle, *spalte, wahlen,
+                                               dezimal, [&](const Datenwert& datensatz) {
+                                                   zeile.clear();
+                                                   HaengeJsonZeileAn(zeile, datensatz);
+                                                   ausgabe.Schreibe(zeile);
+                                               });
+    } else {
+        umwertung = UmwerteDatei(*tabelle, *spalte, wahlen, dezimal);
+        ausgabe.Schreibe(umwertung.Text);
+    }
     const std::size_t ohne = befehl.Art == Modus::Alle ? umwertung.OhneJedes : umwertung.Ohne;
     return Beende(ausgabe, ohne + umwertung.Fehlerhaft == 0 ? ExitErgebnis : ExitSatz);
 }
@@ -296,7 +312,7 @@ int Einzeln(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung&
         const std::optional<Skalenwahl> wahl = Waehle(anfrage, op[2], status);
         if (!wahl)
             return status;
-        return UmwerteAusDatei(befehl, {*wahl}, dezimal);
+        return UmwerteAusDatei(befehl, anfrage.Texte, {*wahl}, dezimal);
     }
     const Anfrage anfrage{
         befehl, Kennwert::Umwertung, {op[0], op[1], op[2], std::span(op).subspan(3)}, dezimal};
@@ -332,7 +348,7 @@ int Alle(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& um
         const std::optional<Skalenwahl> basis = Waehle(anfrage, op[1], status);
         if (!basis)
             return status;
-        return UmwerteAusDatei(befehl, AlleAusgaben(*basis), dezimal);
+        return UmwerteAusDatei(befehl, anfrage.Texte, AlleAusgaben(*basis), dezimal);
     }
     const Anfrage anfrage{
         befehl, Kennwert::UmwertungAlle, {op[0], op[1], {}, std::span(op).subspan(2)}, dezimal};
@@ -589,22 +605,37 @@ std::optional<std::string> LiesGanz(std::string_view name, std::string& fehler)
 // also a record of the command line.
 int Dateifehler(const Befehl& befehl, Kennwert code, const std::string& satz, int status)
 {
-    if (befehl.JsonAusgabe) {
-        const int s =
-            SchreibeDatensatz(Befehlszeilendatensatz(befehl.Argumente, code, satz), status);
-        if (s == ExitEinAusgabe)
-            return s;
-    }
+    // Asked with 0, so that a failed write is not taken for a status 3.
+    if (befehl.JsonAusgabe &&
+        SchreibeDatensatz(Befehlszeilendatensatz(befehl.Argumente, code, satz), ExitErgebnis) !=
+            ExitErgebnis)
+        return ExitEinAusgabe;
     if (status == ExitAufruf)
         return Aufruffehler(satz);
     Fehlermeldung(satz);
     return status;
 }
 
+// Whether the report would replace the export it is made of.
+bool BerichtUeberDatei(const Befehl& befehl)
+{
+    struct stat ein {};
+    struct stat bericht {};
+    return befehl.Bericht && *befehl.Datei != "-" &&
+           ::stat(std::string(*befehl.Datei).c_str(), &ein) == 0 &&
+           ::stat(std::string(*befehl.Bericht).c_str(), &bericht) == 0 &&
+           ein.st_dev == bericht.st_dev && ein.st_ino == bericht.st_ino;
+}
+
 // --grenzen with --datei: the readings of a tester's export, by part.
 int GrenzenAusDatei(const Befehl& befehl, const Grenzanfrage& anfrage,
-                    const Dezimalzeichen& dezimal)
+                    const Dezimalzeichen& dezimal, const Umgebung& umgebung)
 {
+    if (BerichtUeberDatei(befehl))
+        return Dateifehler(befehl, Kennwert::Aufruf,
+                           "Der Bericht würde die Eingabedatei „" + std::string(*befehl.Datei) +
+                               "“ überschreiben; bitte einen anderen Namen wählen.",
+                           ExitAufruf);
     std::string fehler;
     const std::optional<std::string> text = LiesGanz(*befehl.Datei, fehler);
     if (!text)
@@ -636,7 +667,7 @@ int GrenzenAusDatei(const Befehl& befehl, const Grenzanfrage& anfrage,
             return ExitEinAusgabe;
         return Aufruffehler(pruefung.Grenzen.Fehlersatz);
     }
-    Ausgabe ausgabe(STDOUT_FILENO);
+    Ausgabe ausgabe(Antwortkanal(befehl));
     if (befehl.JsonAusgabe) {
         ausgabe.Schreibe(JsonDokument(Dateidatensatz(anfrage, angaben, pruefung, dezimal)));
     } else if (befehl.CsvAusgabe) {
@@ -647,7 +678,11 @@ int GrenzenAusDatei(const Befehl& befehl, const Grenzanfrage& anfrage,
             ausgabe.Schreibe('\n');
         }
     }
-    return Beende(ausgabe, Dateistatus(pruefung));
+    return MitBericht(befehl, umgebung, Beende(ausgabe, Dateistatus(pruefung)),
+                      [&](const Berichtskopf& kopf) {
+                          return Dateibericht(kopf, pruefung, *befehl.Datei, *befehl.Spalte,
+                                              befehl.Teil.value_or(std::string_view()));
+                      });
 }
 
 int Grenzen(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& umgebung)
@@ -674,9 +709,7 @@ int Grenzen(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung&
     if (befehl.Datei) {
         if (op.size() > messwerte)
             return Aufruffehler("Mit --datei kommen die Messwerte aus der Datei, nicht dazu.");
-        if (befehl.Bericht)
-            return Aufruffehler("--datei gilt noch nicht mit --bericht.");
-        return GrenzenAusDatei(befehl, anfrage, dezimal);
+        return GrenzenAusDatei(befehl, anfrage, dezimal, umgebung);
     }
     const Grenzpruefung pruefung = PruefeGrenzen(anfrage, dezimal);
     if (pruefung.Fehler != Grenzfehler::Keiner) {

@@ -531,13 +531,13 @@ Bericht Allebericht(const Berichtskopf& kopf, const Skalenwahl& wahl,
     return Abschluss(std::move(bericht), kopf);
 }
 
-Bericht Grenzbericht(const Berichtskopf& kopf, const Grenzpruefung& p)
+namespace {
+
+// The blocks of a limit check: its table, the limits and the scales with
+// the file's Angaben after them, the rule, the answer's lines and the curve.
+Bericht Grenzbloecke(const Berichtskopf& kopf, const Grenzpruefung& p,
+                     std::vector<Angabe> dateiangaben, std::span<const Antwortzeile> zeilen)
 {
-    if (p.Messungen.size() > MaxBerichtszeilen) {
-        Bericht abgelehnt;
-        abgelehnt.Fehlersatz = Berichtsgroessensatz("Messwerte");
-        return abgelehnt;
-    }
     Bericht bericht = Anfang(kopf);
     if (const std::optional<int> w = WerkstoffZuTabelle(p.TabellenName))
         Werkstoffangaben(bericht, Eintrag(*w));
@@ -546,13 +546,15 @@ Bericht Grenzbericht(const Berichtskopf& kopf, const Grenzpruefung& p)
     angaben.Art = Blockart::Angaben;
     angaben.Angaben.push_back({"Grenzen in", p.SkalaGrenzen});
     angaben.Angaben.push_back({"Gemessen in", p.SkalaMessung});
+    for (Angabe& a : dateiangaben)
+        angaben.Angaben.push_back(std::move(a));
     bericht.Bloecke.push_back(std::move(angaben));
     // The rule the readings were judged by, with U when given: from the
     // check itself, so that no front-end can state another.
     const std::string regel = Entscheidungsregel(p);
     bericht.Bloecke.push_back(Textblock(Blockart::Absatz, regel));
     bool messwerte = false;
-    for (const Antwortzeile& zeile : Antwortzeilen(p)) {
+    for (const Antwortzeile& zeile : zeilen) {
         switch (zeile.Art) {
         case Zeilenart::Grenze:
             bericht.Bloecke.push_back(Textblock(Blockart::Ergebnis, zeile.Text));
@@ -577,10 +579,14 @@ Bericht Grenzbericht(const Berichtskopf& kopf, const Grenzpruefung& p)
             if (zeile.Text != regel)
                 bericht.Bloecke.push_back(Textblock(Blockart::Absatz, zeile.Text));
             break;
+        case Zeilenart::Fehler:
+            // A faulty line of a file is marked as a judgment is.
+            bericht.Bloecke.push_back(
+                Textblock(Blockart::Absatz, zeile.Text, zeile.Bewertung != Urteil::InOrdnung));
+            break;
         case Zeilenart::Lesung:
         case Zeilenart::Herkunft:
         case Zeilenart::Statistik:
-        case Zeilenart::Fehler:
             bericht.Bloecke.push_back(Textblock(Blockart::Absatz, zeile.Text));
             break;
         }
@@ -588,6 +594,41 @@ Bericht Grenzbericht(const Berichtskopf& kopf, const Grenzpruefung& p)
     Kurvenbloecke(bericht, KurvenanfrageVon(p), p.Dezimal);
     bericht.Bloecke.push_back(Textblock(Blockart::Schluss, Abschlusssatz(p.TabellenName)));
     return Abschluss(std::move(bericht), kopf);
+}
+
+}  // namespace
+
+Bericht Grenzbericht(const Berichtskopf& kopf, const Grenzpruefung& p)
+{
+    if (p.Messungen.size() > MaxBerichtszeilen) {
+        Bericht abgelehnt;
+        abgelehnt.Fehlersatz = Berichtsgroessensatz("Messwerte");
+        return abgelehnt;
+    }
+    const std::vector<Antwortzeile> zeilen = Antwortzeilen(p);
+    return Grenzbloecke(kopf, p, {}, zeilen);
+}
+
+Bericht Dateibericht(const Berichtskopf& kopf, const Dateipruefung& d, std::string_view datei,
+                     std::string_view spalte, std::string_view teil)
+{
+    std::size_t zeilenzahl = d.Fehlerhaft.size();
+    for (const Teilpruefung& t : d.Teile)
+        zeilenzahl += t.Pruefung.Messungen.size();
+    if (zeilenzahl > MaxBerichtszeilen) {
+        Bericht abgelehnt;
+        abgelehnt.Fehlersatz = Berichtsgroessensatz("Messwerte");
+        return abgelehnt;
+    }
+    const std::string_view quelle = datei.empty()  ? "eingefügter Export"
+                                    : datei == "-" ? "Standardeingabe"
+                                                   : datei;
+    std::vector<Angabe> angaben{{"Datei", HarmloserText(quelle)},
+                                {"Spalte der Messwerte", HarmloserText(spalte)}};
+    if (!teil.empty())
+        angaben.push_back({"Spalte der Prüfstücke", HarmloserText(teil)});
+    const std::vector<Antwortzeile> zeilen = Dateiantwortzeilen(d);
+    return Grenzbloecke(kopf, d.Grenzen, std::move(angaben), zeilen);
 }
 
 std::string Pdffehlersatz(Pdffehler fehler, std::string_view grund)

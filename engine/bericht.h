@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "dezimalzeichen.h"
+#include "exportdatei.h"
 #include "grenzwerte.h"
 #include "skalenwahl.h"
 #include "stapelzeile.h"
@@ -144,6 +145,14 @@ Bericht Allebericht(const Berichtskopf& kopf, const Skalenwahl& wahl,
 
 // A limit check without Fehler.
 Bericht Grenzbericht(const Berichtskopf& kopf, const Grenzpruefung& pruefung);
+
+// A limit check of a file's readings without Fehler: the file ("-" for
+// standard input, empty for an export pasted into the page) and its
+// columns as named (`teil` empty without a part column), then the blocks
+// of Grenzbericht with every part's readings (each with its line),
+// statistics and judgment, the faulty lines and the file's last line.
+Bericht Dateibericht(const Berichtskopf& kopf, const Dateipruefung& pruefung,
+                     std::string_view datei, std::string_view spalte, std::string_view teil);
 
 // A batch run: its whole output as the batch form writes it (header line
 // first) and its counts.

@@ -1,10 +1,12 @@
 #include "datensaetze.h"
 
+#include <array>
 #include <optional>
 
 #include "eingabefelder.h"
 #include "exportdatei.h"
 #include "herkunft.h"
+#include "meldungen.h"
 #include "morvalen/version.h"
 #include "umwerter.h"
 #include "werkstoffkatalog.h"
@@ -408,6 +410,39 @@ Datenwert Grenzfehlerdaten(const Grenzpruefung& p)
     return fehler;
 }
 
+Datenwert Dateiquelldaten(const Dateiangaben& datei)
+{
+    Datenwert quelle = Datenwert::Objekt();
+    quelle.Setze(S::Name, Datenwert::Text(datei.Name));
+    quelle.Setze(S::Spalte, Datenwert::Text(datei.Spalte));
+    quelle.Setze(S::Teilspalte, datei.Teil ? Datenwert::Text(*datei.Teil) : Datenwert());
+    quelle.Setze(S::Trenner, Datenwert::Text(datei.Trenner));
+    return quelle;
+}
+
+// What --alle answered, after the request.
+void HaengeAlleAn(Datenwert& datensatz, std::string_view tabelle,
+                  std::span<const std::string_view> werte,
+                  std::span<const Skalenergebnis> ergebnisse, const Dezimalzeichen& dezimal)
+{
+    datensatz.Setze(S::Fehler, {});
+    datensatz.Setze(
+        S::Tabelle,
+        ergebnisse.empty()
+            ? Tabellendaten(tabelle)
+            : Tabellendaten(
+                  Werkstoffkatalog[static_cast<std::size_t>(ergebnisse.front().Wahl.Werkstoff)]));
+    datensatz.Setze(S::Messwerte, Feldmesswerte(werte, dezimal));
+    // The same readings for every scale: one mean.
+    datensatz.Setze(S::Mittelwert, ergebnisse.empty() ? Datenwert()
+                                                      : Mittelwertdaten(ergebnisse.front().Ergebnis,
+                                                                        werte, dezimal));
+    Datenwert liste = Datenwert::Liste();
+    for (const Skalenergebnis& e : ergebnisse)
+        liste.Haenge(Ergebnisdaten(e.Ergebnis, e.Wahl, dezimal));
+    datensatz.Setze(S::Ergebnisse, std::move(liste));
+}
+
 }  // namespace
 
 Datenwert Datensatzkopf(Kennwert art)
@@ -498,22 +533,7 @@ Datenwert Alledatensatz(const Umwertungstexte& texte, std::span<const Skalenerge
 {
     Datenwert datensatz = Datensatzkopf(K::UmwertungAlle);
     datensatz.Setze(S::Anfrage, Umwertungsanfragedaten(texte, dezimal));
-    datensatz.Setze(S::Fehler, {});
-    datensatz.Setze(
-        S::Tabelle,
-        ergebnisse.empty()
-            ? Tabellendaten(texte.Tabelle)
-            : Tabellendaten(
-                  Werkstoffkatalog[static_cast<std::size_t>(ergebnisse.front().Wahl.Werkstoff)]));
-    datensatz.Setze(S::Messwerte, Feldmesswerte(texte.Werte, dezimal));
-    // The same readings for every scale: one mean.
-    datensatz.Setze(S::Mittelwert, ergebnisse.empty() ? Datenwert()
-                                                      : Mittelwertdaten(ergebnisse.front().Ergebnis,
-                                                                        texte.Werte, dezimal));
-    Datenwert liste = Datenwert::Liste();
-    for (const Skalenergebnis& e : ergebnisse)
-        liste.Haenge(Ergebnisdaten(e.Ergebnis, e.Wahl, dezimal));
-    datensatz.Setze(S::Ergebnisse, std::move(liste));
+    HaengeAlleAn(datensatz, texte.Tabelle, texte.Werte, ergebnisse, dezimal);
     return datensatz;
 }
 
@@ -552,12 +572,7 @@ Datenwert Dateidatensatz(const Grenzanfrage& anfrage, const Dateiangaben& datei,
 {
     Datenwert datensatz = Datensatzkopf(K::Grenzpruefung);
     Datenwert a = Grenzanfragedaten(anfrage, dezimal);
-    Datenwert quelle = Datenwert::Objekt();
-    quelle.Setze(S::Name, Datenwert::Text(datei.Name));
-    quelle.Setze(S::Spalte, Datenwert::Text(datei.Spalte));
-    quelle.Setze(S::Teilspalte, datei.Teil ? Datenwert::Text(*datei.Teil) : Datenwert());
-    quelle.Setze(S::Trenner, Datenwert::Text(datei.Trenner));
-    a.Setze(S::Datei, std::move(quelle));
+    a.Setze(S::Datei, Dateiquelldaten(datei));
     datensatz.Setze(S::Anfrage, std::move(a));
     if (d.Grenzen.Fehler != Grenzfehler::Keiner) {
         datensatz.Setze(S::Fehler, Grenzfehlerdaten(d.Grenzen));
@@ -610,6 +625,58 @@ Datenwert Dateidatensatz(const Grenzanfrage& anfrage, const Dateiangaben& datei,
     datensatz.Setze(S::Reihe, std::move(reihe));
     datensatz.Setze(S::Hinweis, TextOderNichts(Hinweissatz(d.Grenzen)));
     return datensatz;
+}
+
+Dateiumwertung Dateiumwertungsdatensaetze(Kennwert art, const Umwertungstexte& texte,
+                                          const Dateiangaben& datei, const Exporttabelle& tabelle,
+                                          std::size_t spalte, std::span<const Skalenwahl> wahlen,
+                                          const Dezimalzeichen& dezimal,
+                                          const std::function<void(const Datenwert&)>& schreibe)
+{
+    Dateiumwertung d;
+    Umwerter umwerter(dezimal);
+    std::vector<Skalenergebnis> ergebnisse;
+    for (const Exportzeile& zeile : tabelle.Zeilen) {
+        const std::string_view text = Messwerttext(zeile, spalte);
+        if (text.empty())
+            continue;
+        const std::array<std::string_view, 1> werte{text};
+        Umwertungstexte zeilentexte = texte;
+        zeilentexte.Werte = werte;
+        Datenwert datensatz = Datensatzkopf(art);
+        datensatz.Setze(S::Zeile, Datenwert::Ganz(static_cast<std::int64_t>(zeile.Nummer)));
+        Datenwert anfrage = Umwertungsanfragedaten(zeilentexte, dezimal);
+        anfrage.Setze(S::Datei, Dateiquelldaten(datei));
+        datensatz.Setze(S::Anfrage, std::move(anfrage));
+        ergebnisse.clear();
+        bool abgelehnt = false;
+        bool alle = true;
+        bool eines = false;
+        for (const Skalenwahl& wahl : wahlen) {
+            const Einzelergebnis& e = umwerter.Umwerte(wahl, werte);
+            // The field's rules are the same for every scale.
+            if (e.AbgelehntesFeld >= 0) {
+                abgelehnt = true;
+                alle = false;
+                break;
+            }
+            ergebnisse.push_back({wahl, e.Ergebnis});
+            const bool ergebnis = e.Ergebnis.Art == Umwertungsart::Ergebniszeile;
+            alle = alle && ergebnis;
+            eines = eines || ergebnis;
+        }
+        if (abgelehnt)
+            datensatz.Setze(S::Fehler,
+                            Fehlerdaten(K::MesswertAbgelehnt, Wertmeldung(text, dezimal)));
+        else if (art == K::UmwertungAlle || ergebnisse.empty())
+            HaengeAlleAn(datensatz, texte.Tabelle, werte, ergebnisse, dezimal);
+        else
+            HaengeUmwertungAn(datensatz, ergebnisse.front().Wahl, werte,
+                              ergebnisse.front().Ergebnis, dezimal);
+        ZaehleZeile(d, text, abgelehnt, alle, eines);
+        schreibe(datensatz);
+    }
+    return d;
 }
 
 Datenwert Stapelfehlerdatensatz(Kennwert code, std::string_view satz)

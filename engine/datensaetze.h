@@ -5,6 +5,7 @@
 // A front-end builds one record per answer (one per data line in a batch)
 // and writes it out; which fields a record has is said in the manual page.
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -83,6 +84,18 @@ struct Dateiangaben {
 };
 Datenwert Dateidatensatz(const Grenzanfrage& anfrage, const Dateiangaben& datei,
                          const Dateipruefung& pruefung, const Dezimalzeichen& dezimal);
+
+// The single form and --alle over a file (UmwerteDatei) as records, for
+// JSON Lines: for every data line with a reading, in the file's order, the
+// record of its form (art: Umwertung or UmwertungAlle) with the file's line
+// in "line" and the file in request.file, handed to `schreibe`; a field
+// that is no reading gets the record of a refused reading, a line whose
+// field is empty none. Counted as UmwerteDatei counts; Text stays empty.
+Dateiumwertung Dateiumwertungsdatensaetze(Kennwert art, const Umwertungstexte& texte,
+                                          const Dateiangaben& datei, const Exporttabelle& tabelle,
+                                          std::size_t spalte, std::span<const Skalenwahl> wahlen,
+                                          const Dezimalzeichen& dezimal,
+                                          const std::function<void(const Datenwert&)>& schreibe);
 
 // A batch that cannot be read: a batch line's record without line or request.
 Datenwert Stapelfehlerdatensatz(Kennwert code, std::string_view satz);

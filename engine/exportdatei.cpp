@@ -191,8 +191,7 @@ Dateipruefung PruefeDatei(const Grenzanfrage& anfrage, const Exporttabelle& tabe
     std::vector<std::vector<std::string_view>> werte;
     std::map<std::string, std::size_t> index;
     for (const Exportzeile& zeile : tabelle.Zeilen) {
-        const std::string_view text =
-            spalte < zeile.Felder.size() ? Getrimmt(zeile.Felder[spalte]) : std::string_view();
+        const std::string_view text = Messwerttext(zeile, spalte);
         if (text.empty())
             continue;
         if (const std::string satz = Messwertsatz(text, dezimal); !satz.empty()) {
@@ -427,8 +426,7 @@ Dateiumwertung UmwerteDatei(const Exporttabelle& tabelle, std::size_t spalte,
                             : std::string_view(zeile.Roh);
         for (std::size_t i = std::min(roh, breite); i < breite; ++i)
             aus += trenner;
-        const std::string_view text =
-            spalte < zeile.Felder.size() ? Getrimmt(zeile.Felder[spalte]) : std::string_view();
+        const std::string_view text = Messwerttext(zeile, spalte);
         std::string meldung;
         std::vector<std::array<std::string, 4>> spalten(wahlen.size());
         bool alle = !text.empty();
@@ -468,16 +466,26 @@ Dateiumwertung UmwerteDatei(const Exporttabelle& tabelle, std::size_t spalte,
         aus += trenner;
         HaengeExportfeldAn(aus, meldung, trenner);
         aus += ende;
-        if (alle)
-            ++d.Umgewertet;
-        else if (abgelehnt)
-            ++d.Fehlerhaft;
-        else if (!text.empty())
-            ++d.Ohne;
-        if (!text.empty() && !abgelehnt && !eines)
-            ++d.OhneJedes;
+        ZaehleZeile(d, text, abgelehnt, alle, eines);
     }
     return d;
+}
+
+std::string_view Messwerttext(const Exportzeile& zeile, std::size_t spalte)
+{
+    return spalte < zeile.Felder.size() ? Getrimmt(zeile.Felder[spalte]) : std::string_view();
+}
+
+void ZaehleZeile(Dateiumwertung& d, std::string_view text, bool abgelehnt, bool alle, bool eines)
+{
+    if (alle)
+        ++d.Umgewertet;
+    else if (abgelehnt)
+        ++d.Fehlerhaft;
+    else if (!text.empty())
+        ++d.Ohne;
+    if (!text.empty() && !abgelehnt && !eines)
+        ++d.OhneJedes;
 }
 
 }  // namespace morvalen

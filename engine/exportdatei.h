@@ -132,4 +132,13 @@ struct Dateiumwertung {
 Dateiumwertung UmwerteDatei(const Exporttabelle& tabelle, std::size_t spalte,
                             std::span<const Skalenwahl> wahlen, const Dezimalzeichen& dezimal);
 
+// A row's field of the column `spalte`, surrounding blanks off; empty when
+// the row has none.
+std::string_view Messwerttext(const Exportzeile& zeile, std::size_t spalte);
+
+// Counts one row of UmwerteDatei: its reading as trimmed, whether the field
+// was refused, whether every scale and whether any gave a result.
+void ZaehleZeile(Dateiumwertung& umwertung, std::string_view text, bool abgelehnt, bool alle,
+                 bool eines);
+
 }  // namespace morvalen

@@ -5,7 +5,7 @@
 #
 #   scripts/berichte_dauerlauf.sh PROGRAMM [ANZAHL [GLEICHZEITIG [FORM...]]]
 #
-# ANZAHL reports of each FORM (einzeln, alle, grenzen, csv10, csv500; all
+# ANZAHL reports of each FORM (einzeln, alle, grenzen, datei, csv10, csv500; all
 # of them when none is named), GLEICHZEITIG at a time (xargs -P). Prints
 # one line of counts per form; the status is 1 when any report failed.
 set -euo pipefail
@@ -15,7 +15,7 @@ anzahl=${2:-1000}
 gleichzeitig=${3:-16}
 shift $(($# < 3 ? $# : 3))
 formen=("$@")
-[ ${#formen[@]} -gt 0 ] || formen=(einzeln alle grenzen csv10 csv500)
+[ ${#formen[@]} -gt 0 ] || formen=(einzeln alle grenzen datei csv10 csv500)
 
 ordner=$(mktemp -d)
 trap 'rm -rf "$ordner"' EXIT
@@ -47,6 +47,8 @@ argumente() {
         einzeln) echo "B.2 HRC HV 45" ;;
         alle) echo "--alle B.4 HRC 54" ;;
         grenzen) echo "--grenzen C.2 HRC 58 62 HV 652 701 744 749" ;;
+        datei) echo "--grenzen C.2 HRC 58-62 HV10 --datei $ordner/export.csv" \
+                    "--spalte Messwert --teil Teil --unsicherheit 5" ;;
         csv10) echo "--csv $ordner/csv10.csv" ;;
         csv500) echo "--csv $ordner/csv500.csv" ;;
         *) echo "Unbekannte Form: $1" >&2; exit 2 ;;
@@ -54,6 +56,9 @@ argumente() {
 }
 
 stapel 10 >"$ordner/csv10.csv"
+# A tester's export: three parts, one faulty line.
+printf 'Teil;Messwert\r\nW-1;652\r\nW-1;701\r\nW-2;752\r\nW-3;700\r\nW-3;69O\r\n' \
+    >"$ordner/export.csv"
 stapel 500 >"$ordner/csv500.csv"
 
 fehler=0
@@ -80,7 +85,7 @@ if form.startswith("csv"):
 elif form == "alle":
     # "HV;Umwertung ...": the scale, then the result line.
     zeilen = [z.split(";", 1)[1] for z in soll.splitlines()]
-elif form == "grenzen":
+elif form in ("grenzen", "datei"):
     # The report leaves out only the closing note, which its last sentence says.
     zeilen = [z for z in soll.splitlines() if not z.startswith("Hinweis:")]
 else:

@@ -582,13 +582,25 @@ std::string Grenzenbericht(const std::string& tabelle, const std::string& skalaG
                            const std::string& spalte, const std::string& teil, val zeit,
                            val kopftexte)
 {
-    // A pasted export has no report yet; the page offers none for it.
-    if (!spalte.empty() || !teil.empty())
-        return {};
     const Dezimalzeichen dezimal = Dezimalzeichen::AusText(zeichen).value_or(Punkt);
     const std::vector<std::string_view> werte = TeileMesswerte(messwerte);
     const Grenzanfrage anfrage{tabelle,      skalaGrenzen, unten,       oben,
                                skalaMessung, werte,        unsicherheit};
+    if (!spalte.empty()) {
+        // A pasted export, read as GrenzenAusExport reads it.
+        const std::optional<Exporttabelle> export_ = LiesExport(messwerte, "");
+        const std::optional<std::size_t> s = export_ ? SucheSpalte(*export_, spalte) : std::nullopt;
+        std::optional<std::size_t> t;
+        if (s && !teil.empty())
+            t = SucheSpalte(*export_, teil);
+        if (!s || (!teil.empty() && !t))
+            return {};
+        const Dateipruefung pruefung = PruefeDatei(anfrage, *export_, *s, t, dezimal);
+        if (pruefung.Grenzen.Fehler != Grenzfehler::Keiner)
+            return {};
+        const Kopftexte texte = Kopftexte_(std::move(kopftexte));
+        return AlsBericht(Dateibericht(Kopf(std::move(zeit), texte), pruefung, {}, spalte, teil));
+    }
     const Grenzpruefung pruefung = PruefeGrenzen(anfrage, dezimal);
     if (pruefung.Fehler != Grenzfehler::Keiner)
         return {};

@@ -222,6 +222,72 @@ class Inhalt(Ordner):
         self.assertEqual(nummern, list(range(1, 501)))
 
 
+class Dateipruefung(Ordner):
+    """The report of a tester's export checked by part: the file and its
+    columns, each part's readings with their lines, its statistics and
+    judgment, the faulty line, the file's line and the stated rule, as the
+    text form says them."""
+
+    EXPORT = ("Prüfstück;Messwert\r\nW-101;652\r\nW-101;701\r\nW-102;752\r\n"
+              "W-103;700\r\nW-103;69O\r\n").encode("utf-8")
+    ARGUMENTE = ["--dezimal", ",", "--grenzen", "C.2", "HRC", "58-62", "HV10", "--spalte",
+                 "Messwert", "--teil", "Prüfstück", "--unsicherheit", "5"]
+
+    def test_jede_zeile_der_textform_im_bericht(self):
+        export = self.ordner / "export.csv"
+        export.write_bytes(self.EXPORT)
+        pdf = self.ordner / "b.pdf"
+        argumente = [*self.ARGUMENTE, "--datei", str(export)]
+        ohne = starte(*argumente)
+        r = starte("--bericht", str(pdf), "--probe", "P-7", *argumente)
+        self.assertEqual((r.returncode, r.stdout, r.stderr),
+                         (ohne.returncode, ohne.stdout, ohne.stderr))
+        self.assertEqual(r.returncode, 1)
+        flach = einzeilig(seiten_text(pdf))
+        zeilen = ohne.stdout.decode().splitlines()
+        self.assertTrue(any(z.startswith("Entscheidungsregel: ISO 14253-1") for z in zeilen))
+        # The note stands once, as the closing sentence says it.
+        for z in zeilen:
+            if not z.startswith("Hinweis:"):
+                self.assertIn(einzeilig(z), flach)
+        for e in [f"Datei {export}", "Spalte der Messwerte Messwert",
+                  "Spalte der Prüfstücke Prüfstück", "Probe P-7",
+                  "Datei: 1 von 3 Teilen nicht in Ordnung; 1 nicht entschieden; "
+                  "1 Zeile fehlerhaft"]:
+            self.assertIn(e, flach)
+        self.assertLess(flach.index("Teil „W-101“: Messwert 1 (Zeile 2)"),
+                        flach.index("Teil „W-102“: Messwert 1 (Zeile 4)"))
+
+    def test_standardeingabe_und_bericht_auf_die_standardausgabe(self):
+        r = starte("--bericht", "-", *self.ARGUMENTE, "--datei", "-", eingabe=self.EXPORT)
+        self.assertEqual(r.returncode, 1, r.stderr.decode())
+        self.assertTrue(r.stdout.startswith(b"%PDF-"))
+        self.assertIn("Datei: 1 von 3 Teilen nicht in Ordnung", r.stderr.decode())
+        pdf = self.ordner / "b.pdf"
+        pdf.write_bytes(r.stdout)
+        self.assertIn("Datei Standardeingabe", einzeilig(seiten_text(pdf)))
+
+    def test_bericht_ueberschreibt_den_export_nicht(self):
+        export = self.ordner / "export.csv"
+        export.write_bytes(self.EXPORT)
+        r = starte(*self.ARGUMENTE, "--datei", str(export), "--bericht",
+                   str(self.ordner / "." / "export.csv"))
+        self.assertEqual(r.returncode, 2)
+        self.assertIn("würde die Eingabedatei", r.stderr.decode())
+        self.assertEqual(r.stdout, b"")
+        self.assertEqual(export.read_bytes(), self.EXPORT)
+
+    def test_zu_viele_messwerte(self):
+        for n, status in ((10001, 2), (10000, 0)):
+            with self.subTest(n=n):
+                pdf = self.ordner / f"{n}.pdf"
+                eingabe = ("HV\n" + "700\n" * n).encode()
+                r = starte("--grenzen", "C.2", "HRC", "58-62", "HV", "--datei", "-",
+                           "--spalte", "HV", "--bericht", str(pdf), eingabe=eingabe)
+                self.assertEqual(r.returncode, status, r.stderr.decode())
+                self.assertEqual(pdf.exists(), status == 0)
+
+
 def berichtsnummer(pdf):
     return re.search(r"Berichtsnummer\s+(\d{8}-\d{6}-[0-9A-F]{8})", seiten_text(pdf)).group(1)
 

@@ -464,6 +464,91 @@ class GrenzenAusDatei(unittest.TestCase):
         self.assertIn("Die Spalte „HV“ gibt es in der Datei nicht", d["error"]["sentence"])
 
 
+class UmwertungAusDatei(unittest.TestCase):
+    """The single form and --alle over an export with --json: one record per
+    line with a reading, read back to the same values as the columns the
+    text form writes back into the file."""
+
+    # From the write-back cases of exportdatei_test.cpp.
+    FAELLE = [
+        ("Nr;Prüfstück;Messwert\n1;A;45,5\n2;B;\n3;C;abc\n4;D;80\n", ";",
+         ["--spalte", "MESSWERT", "B.2", "HRC", "HV"], [2, 4, 5], 1),
+        ("\ufeffID,Prüfstück,Messwert,Datum\r\n\"1\",\"W,101\",\"45,5\",1.1.\r\n2,W-102,46\r\n",
+         ",", ["--spalte", "messwert", "B.2", "HRC", "HV"], [2, 3], 0),
+        ("a\tb\n45\tX\t\t\n46\n", "\t", ["--spalte", "1", "B.2", "HRC", "HV"], [2, 3], 0),
+        ("Wert,Teil\n860,A\n", ",", ["--spalte", "Wert", "--alle", "E.2", "HV50"], [2], 0),
+        ("Wert;Teil\n860;A\n20;B\n", ";", ["--spalte", "Wert", "--alle", "E.2", "HV50"],
+         [2, 3], 1),
+    ]
+
+    def test_werte_wie_die_zurueckgeschriebenen_spalten(self):
+        for eingabe, trenner, argumente, nummern, status in self.FAELLE:
+            with self.subTest(eingabe=eingabe, argumente=argumente):
+                roh = eingabe.encode("utf-8")
+                argumente = ["--dezimal", ",", "--datei", "-", *argumente]
+                ohne = starte(*argumente, eingabe=roh)
+                lauf = starte("--json", *argumente, eingabe=roh)
+                self.assertEqual((lauf.returncode, lauf.stderr), (ohne.returncode, ohne.stderr))
+                self.assertEqual(lauf.returncode, status)
+                tabelle = list(csv.reader(io.StringIO(ohne.stdout.decode("utf-8-sig"), newline=""),
+                                          delimiter=trenner))
+                kopf, zeilen = tabelle[0], tabelle[1:]
+                self.assertTrue(text(lauf).endswith("}\n"))
+                datensaetze = [json.loads(z) for z in text(lauf).splitlines()]
+                self.assertEqual([d["line"] for d in datensaetze], nummern)
+                alle = "--alle" in argumente
+                spalte = argumente[argumente.index("--spalte") + 1]
+                lesespalte = (int(spalte) - 1 if spalte.isdigit() else
+                              [k.strip().lower() for k in kopf].index(spalte.lower()))
+                for d in datensaetze:
+                    zeile = dict(zip(kopf, zeilen[d["line"] - 2]))
+                    self.assertEqual(d["record"], "conversion_all" if alle else "conversion")
+                    self.assertEqual(d["request"]["file"], {
+                        "name": "-", "column": spalte, "part_column": None,
+                        "separator": trenner})
+                    self.assertEqual(d["request"]["readings"],
+                                     [zeilen[d["line"] - 2][lesespalte].strip()])
+                    if d["error"]:
+                        self.assertEqual(d["error"]["code"], "reading_rejected")
+                        self.assertEqual(d["error"]["sentence"], zeile["Meldung"])
+                        continue
+                    ergebnisse = d["results"] if alle else [d["result"]]
+                    saetze = []
+                    for e in ergebnisse:
+                        skala = e["scale"]
+                        if e["kind"] != "result_line":
+                            self.assertEqual(zeile[skala], "")
+                            saetze.append(f"{skala}: {e['text']}")
+                            continue
+                        self.assertEqual(zeile[skala], e["shown"])
+                        stellen = len(e["shown"].partition(",")[2])
+                        self.assertAlmostEqual(e["value"], als_zahl(zeile[skala]),
+                                               delta=0.5 * 10 ** -stellen)
+                        self.assertEqual(zeile[skala + " Näherungswert"],
+                                         "ja" if e["approximate"] else "nein")
+                        self.assertEqual([zeile[skala + " Zeile 1"], zeile[skala + " Zeile 2"]],
+                                         [str(r["row"]) for r in e["rows"]])
+                    self.assertEqual(zeile["Meldung"], " ".join(saetze))
+                # A line with an empty field has no record and no results.
+                for i, z in enumerate(zeilen, 2):
+                    if i not in nummern:
+                        self.assertEqual(z[lesespalte].strip(), "")
+
+    def test_datei_fehlt_als_datensatz_und_satz(self):
+        # The sentence on standard error too: a status 3 was once taken for
+        # a failed write of the record, and the sentence went missing.
+        for form in (["B.2", "HRC", "HV"], ["--alle", "B.2", "HRC"],
+                     ["--grenzen", "C.2", "HRC", "58-62", "HV"]):
+            with self.subTest(form=form):
+                lauf = starte("--json", "--datei", "/nicht/da.csv", "--spalte", "1", *form)
+                self.assertEqual(lauf.returncode, 3)
+                d = lies_dokument(self, lauf)
+                self.assertEqual((d["record"], d["error"]["code"]),
+                                 ("command_line", "input_unreadable"))
+                self.assertEqual(d["error"]["sentence"], satz_auf_stderr(lauf))
+                self.assertIn("/nicht/da.csv", d["error"]["sentence"])
+
+
 class Grenztabelle(unittest.TestCase):
     """The limits table as a spreadsheet reads it, against the text form."""
 

@@ -91,8 +91,7 @@ export function RichteGrenzenEin(engine, sitzung, katalog, bericht) {
     }));
     antwort.dataset.status = String(ergebnis.status);
     if (bericht) {
-      // A pasted export has no report yet.
-      geprueft = ergebnis.status === 2 || angaben[8] !== '' ? null : angaben;
+      geprueft = ergebnis.status === 2 ? null : angaben;
       berichtKnopf.hidden = geprueft === null;
     }
     // Through the page's one polite live region, as the result line.

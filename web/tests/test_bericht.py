@@ -10,7 +10,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 from conftest import axe_pruefen, element, umwerten
-from test_grenzen import pruefe
+from test_grenzen import EXPORT, pruefe
 from test_telefon import SICHTBAR, TELEFONE, telefon  # noqa: F401 (the fixture)
 from test_umwertung import ergebnis_der_seite, tippe_messwert
 
@@ -84,6 +84,33 @@ def test_grenzen_bericht_mit_urteilen(seite, tmp_path):
     # A changed form takes the report of the old check away.
     element(seite, "GrenzOben").send_keys("1")
     assert not sichtbar(seite, "GrenzBericht")
+
+
+def test_bericht_eines_eingefuegten_exports_wie_auf_der_befehlszeile(seite, tmp_path):
+    argumente = ["C.2", "HRC", "58-62", "HV", "--spalte", "messwert", "--teil", "Prüfstück",
+                 "--unsicherheit", "5"]
+    pruefe(seite, "C.2", "HRC", "58-62", "", "HV", EXPORT, unsicherheit="5", spalte="messwert",
+           teil="Prüfstück")
+    element(seite, "GrenzBericht").click()
+    _, text = als_pdf_text(seite, tmp_path)
+    flach = " ".join(text.split())
+    pdf = tmp_path / "befehlszeile.pdf"
+    zeilen = umwerten("--dezimal", ",", "--grenzen", *argumente, "--datei", "-", "--bericht",
+                      str(pdf), eingabe=EXPORT.encode()).decode().splitlines()
+    befehlszeile = " ".join(subprocess.run(["pdftotext", "-layout", str(pdf), "-"],
+                                           capture_output=True, text=True,
+                                           check=True).stdout.split())
+    # Every line of the answer but the note, which the closing sentence says.
+    for zeile in zeilen:
+        if not zeile.startswith("Hinweis:"):
+            assert " ".join(zeile.split()) in flach
+            assert " ".join(zeile.split()) in befehlszeile
+    for erwartet in ["Spalte der Messwerte messwert", "Spalte der Prüfstücke Prüfstück",
+                     "Teil „W-102“: Messwert 1 (Zeile 4): 752 HV nicht in Ordnung",
+                     "Zeile 6: „69O“ ist keine Zahl"]:
+        assert erwartet in flach and erwartet in befehlszeile
+    assert "Datei eingefügter Export" in flach
+    assert "Datei Standardeingabe" in befehlszeile
 
 
 @pytest.mark.parametrize("telefon", TELEFONE, indirect=True, ids=["360x640", "412x915"])
