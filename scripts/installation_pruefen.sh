@@ -6,6 +6,9 @@
 # them all and removes them again. Needs no display.
 #   scripts/installation_pruefen.sh BUILD-VERZEICHNIS
 set -euo pipefail
+# With pipefail, a reader that stops early (head, grep -q) can fail the
+# pipe by the writer's SIGPIPE once the text outgrows the pipe: the
+# readers below read to the end.
 
 build=$(cd "${1:?Aufruf: installation_pruefen.sh BUILD-VERZEICHNIS}" && pwd)
 bereit=$(mktemp -d)
@@ -74,7 +77,7 @@ for seite in morvalen-umwerten morvalen; do
         exit 1
     fi
     zcat "$ziel/share/man/man1/$seite.1.gz" | groff -man -Tutf8 2>/dev/null |
-        grep -q "^ *$seite - Härtewerte nach EN ISO 18265 umwerten" ||
+        grep "^ *$seite - Härtewerte nach EN ISO 18265 umwerten" >/dev/null ||
         { echo "Die Handbuchseite $seite zeigt ihren Namen nicht." >&2; exit 1; }
     echo "   $seite.1"
 done
@@ -82,7 +85,7 @@ done
 echo "== eine Version überall"
 version=$("$ziel/bin/morvalen-umwerten" --version)
 version=${version##* }
-zcat "$ziel/share/man/man1/morvalen-umwerten.1.gz" | head -1 | grep -qF "\"Morvalen $version\"" ||
+zcat "$ziel/share/man/man1/morvalen-umwerten.1.gz" | sed -n 1p | grep -qF "\"Morvalen $version\"" ||
     { echo "Die Handbuchseite nennt nicht die Version $version." >&2; exit 1; }
 grep -qF "<release version=\"$version\"" \
     "$ziel/share/metainfo/io.github.morvalen.Morvalen.metainfo.xml" ||
@@ -100,7 +103,7 @@ modul=$(find "$ziel/lib" -name morvalen-pdf.so | head -1)
 [ -n "$modul" ] || { echo "FEHLT: lib/.../morvalen/morvalen-pdf.so" >&2; exit 1; }
 env -u MORVALEN_PDF_MODUL "$ziel/bin/morvalen-umwerten" --dezimal , --bericht "$bereit/bericht.pdf" \
     B.2 HRC HV 45 >/dev/null
-pdftotext "$bereit/bericht.pdf" - | grep -qxF "Umwertung ISO 18265 - 440 HV - B.2 - HRC" ||
+pdftotext "$bereit/bericht.pdf" - | grep -xF "Umwertung ISO 18265 - 440 HV - B.2 - HRC" >/dev/null ||
     { echo "Der Bericht des installierten Programms zeigt die Ergebniszeile nicht." >&2; exit 1; }
 echo "   morvalen-umwerten --bericht: ${modul#"$ziel/"}"
 python=$(PYTHONPATH="$ziel/lib/python3/dist-packages" /usr/bin/python3 -c \
@@ -161,7 +164,7 @@ ergebnis=$(/usr/bin/morvalen-umwerten --dezimal , B.2 HRC HV 45)
 [ "$ergebnis" = "Umwertung ISO 18265 - 440 HV - B.2 - HRC" ] ||
     { echo "morvalen-umwerten gab: $ergebnis" >&2; exit 1; }
 echo "   morvalen-umwerten: $ergebnis"
-ldconfig -p | grep -q 'libmorvalen.so.1 ' || { echo "ldconfig kennt libmorvalen.so.1 nicht" >&2; exit 1; }
+ldconfig -p | grep 'libmorvalen.so.1 ' >/dev/null || { echo "ldconfig kennt libmorvalen.so.1 nicht" >&2; exit 1; }
 # shellcheck disable=SC2046
 cc -o "$bereit/beispiel" "$(dirname "$0")/../beispiele/beispiel.c" $(pkg-config --cflags --libs morvalen)
 ergebnis=$("$bereit/beispiel")
@@ -183,6 +186,6 @@ for name in "${erwartet[@]}"; do
         exit 1
     fi
 done
-[ ! -e /usr/bin/morvalen-umwerten ] && ! ldconfig -p | grep -q 'libmorvalen.so.1 ' ||
+[ ! -e /usr/bin/morvalen-umwerten ] && ! ldconfig -p | grep 'libmorvalen.so.1 ' >/dev/null ||
     { echo "Nach dem Entfernen ist noch etwas da" >&2; exit 1; }
 echo "== Installation in Ordnung"
