@@ -259,6 +259,11 @@ int SchreibeEinzelergebnis(const Befehl& befehl, const Skalenwahl& wahl,
 std::optional<std::string> LiesGanz(std::string_view name, std::string& fehler);
 int Dateifehler(const Befehl& befehl, Kennwert code, const std::string& satz, int status);
 
+// The export of --datei read into `tabelle`, its reading column found as
+// `spalte`: 0, or the status of the fault after its sentence (and record).
+int LiesExportdatei(const Befehl& befehl, std::optional<Exporttabelle>& tabelle,
+                    std::size_t& spalte);
+
 // The single form and --alle with --datei: the export back with the
 // results of each row appended, or with --json one record per row with a
 // reading (JSON Lines); 1 when a row's field is no reading or, as each
@@ -267,21 +272,11 @@ int Dateifehler(const Befehl& befehl, Kennwert code, const std::string& satz, in
 int UmwerteAusDatei(const Befehl& befehl, const Umwertungstexte& texte,
                     const std::vector<Skalenwahl>& wahlen, const Dezimalzeichen& dezimal)
 {
-    std::string fehler;
-    const std::optional<std::string> text = LiesGanz(*befehl.Datei, fehler);
-    if (!text)
-        return Dateifehler(befehl, Kennwert::EingabeUnlesbar, fehler, ExitEinAusgabe);
-    std::string_view trenner = befehl.Trenner.value_or(std::string_view());
-    if (trenner == "\\t")
-        trenner = "\t";
-    const std::optional<Exporttabelle> tabelle = LiesExport(*text, trenner);
-    if (!tabelle)
-        return Dateifehler(befehl, Kennwert::Aufruf, "Die Datei hat keine Kopfzeile: sie ist leer.",
-                           ExitAufruf);
-    const std::optional<std::size_t> spalte = SucheSpalte(*tabelle, *befehl.Spalte);
-    if (!spalte)
-        return Dateifehler(befehl, Kennwert::Aufruf, Spaltensatz(*tabelle, *befehl.Spalte),
-                           ExitAufruf);
+    std::optional<Exporttabelle> tabelle;
+    std::size_t spalteNr = 0;
+    if (const int status = LiesExportdatei(befehl, tabelle, spalteNr); status != 0)
+        return status;
+    const std::optional<std::size_t> spalte = spalteNr;
     Ausgabe ausgabe(STDOUT_FILENO);
     Dateiumwertung umwertung;
     if (befehl.JsonAusgabe) {
@@ -616,6 +611,27 @@ int Dateifehler(const Befehl& befehl, Kennwert code, const std::string& satz, in
     return status;
 }
 
+int LiesExportdatei(const Befehl& befehl, std::optional<Exporttabelle>& tabelle,
+                    std::size_t& spalte)
+{
+    std::string fehler;
+    const std::optional<std::string> text = LiesGanz(*befehl.Datei, fehler);
+    if (!text)
+        return Dateifehler(befehl, Kennwert::EingabeUnlesbar, fehler, ExitEinAusgabe);
+    std::string_view trenner = befehl.Trenner.value_or(std::string_view());
+    if (trenner == "\\t")
+        trenner = "\t";
+    tabelle = LiesExport(*text, trenner);
+    if (!tabelle)
+        return Dateifehler(befehl, Kennwert::Aufruf, std::string(LeereExportsatz()), ExitAufruf);
+    const std::optional<std::size_t> gefunden = SucheSpalte(*tabelle, *befehl.Spalte);
+    if (!gefunden)
+        return Dateifehler(befehl, Kennwert::Aufruf, Spaltensatz(*tabelle, *befehl.Spalte),
+                           ExitAufruf);
+    spalte = *gefunden;
+    return 0;
+}
+
 // Whether the report would replace the export it is made of.
 bool BerichtUeberDatei(const Befehl& befehl)
 {
@@ -636,21 +652,11 @@ int GrenzenAusDatei(const Befehl& befehl, const Grenzanfrage& anfrage,
                            "Der Bericht würde die Eingabedatei „" + std::string(*befehl.Datei) +
                                "“ überschreiben; bitte einen anderen Namen wählen.",
                            ExitAufruf);
-    std::string fehler;
-    const std::optional<std::string> text = LiesGanz(*befehl.Datei, fehler);
-    if (!text)
-        return Dateifehler(befehl, Kennwert::EingabeUnlesbar, fehler, ExitEinAusgabe);
-    std::string_view trenner = befehl.Trenner.value_or(std::string_view());
-    if (trenner == "\\t")
-        trenner = "\t";
-    const std::optional<Exporttabelle> tabelle = LiesExport(*text, trenner);
-    if (!tabelle)
-        return Dateifehler(befehl, Kennwert::Aufruf, "Die Datei hat keine Kopfzeile: sie ist leer.",
-                           ExitAufruf);
-    const std::optional<std::size_t> spalte = SucheSpalte(*tabelle, *befehl.Spalte);
-    if (!spalte)
-        return Dateifehler(befehl, Kennwert::Aufruf, Spaltensatz(*tabelle, *befehl.Spalte),
-                           ExitAufruf);
+    std::optional<Exporttabelle> tabelle;
+    std::size_t spalteNr = 0;
+    if (const int status = LiesExportdatei(befehl, tabelle, spalteNr); status != 0)
+        return status;
+    const std::optional<std::size_t> spalte = spalteNr;
     std::optional<std::size_t> teil;
     if (befehl.Teil) {
         teil = SucheSpalte(*tabelle, *befehl.Teil);

@@ -165,6 +165,11 @@ std::optional<std::size_t> SucheSpalte(const Exporttabelle& tabelle, std::string
     return std::nullopt;
 }
 
+std::string_view LeereExportsatz()
+{
+    return "Die Datei hat keine Kopfzeile: sie ist leer.";
+}
+
 std::string Spaltensatz(const Exporttabelle& tabelle, std::string_view name)
 {
     std::string satz =
