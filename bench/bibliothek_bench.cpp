@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "bibliothek_schleife.h"
-#include "herkunft.h"
-#include "skalenwahl.h"
-#include "umwerter.h"
-#include "werkstoffkatalog.h"
+#include "tabellen/skalenwahl.h"
+#include "tabellen/werkstoffkatalog.h"
+#include "texte/herkunft.h"
+#include "umwertung/umwerter.h"
 
 using namespace morvalen;
 

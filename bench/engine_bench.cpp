@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "berechnewert.h"
-#include "tabelle.h"
-#include "textfelder.h"
-#include "umwertung.h"
+#include "tabellen/berechnewert.h"
+#include "tabellen/tabelle.h"
+#include "umwertung/textfelder.h"
+#include "umwertung/umwertung.h"
 
 using namespace morvalen;
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "grenzwerte.h"
+#include "grenzen/grenzwerte.h"
 #include "intern.h"
 
 namespace morvalen::bibliothek {

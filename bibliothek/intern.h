@@ -12,11 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "berechnewert.h"
-#include "dezimalzeichen.h"
-#include "meldungen.h"
+#include "formate/dezimalzeichen.h"
 #include "morvalen/morvalen.h"
-#include "skalenwahl.h"
+#include "tabellen/berechnewert.h"
+#include "tabellen/skalenwahl.h"
+#include "texte/meldungen.h"
 
 namespace morvalen::bibliothek {
 

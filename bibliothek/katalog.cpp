@@ -3,8 +3,8 @@
 
 #include "intern.h"
 #include "morvalen/version.h"
-#include "umwerter.h"
-#include "werkstoffkatalog.h"
+#include "tabellen/werkstoffkatalog.h"
+#include "umwertung/umwerter.h"
 
 namespace morvalen::bibliothek {
 

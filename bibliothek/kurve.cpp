@@ -3,9 +3,9 @@
 
 #include <memory>
 
+#include "bericht/kurve.h"
 #include "intern.h"
-#include "kurve.h"
-#include "umwerter.h"
+#include "umwertung/umwerter.h"
 
 namespace morvalen::bibliothek {
 namespace {

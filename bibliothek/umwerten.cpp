@@ -7,11 +7,11 @@
 #include <memory>
 #include <span>
 
-#include "herkunft.h"
 #include "intern.h"
-#include "tabellenspeicher.h"
-#include "umwerter.h"
-#include "werkstoffkatalog.h"
+#include "tabellen/tabellenspeicher.h"
+#include "tabellen/werkstoffkatalog.h"
+#include "texte/herkunft.h"
+#include "umwertung/umwerter.h"
 
 namespace morvalen::bibliothek {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "csvfeld.h"
+#include "formate/csvfeld.h"
 
 namespace morvalen::umwerten {
 

@@ -1,8 +1,8 @@
 #include "befehlszeile.h"
 
-#include "meldungen.h"
 #include "optionen.h"
-#include "stapelzeile.h"
+#include "stapel/stapelzeile.h"
+#include "texte/meldungen.h"
 
 namespace morvalen::umwerten {
 namespace {

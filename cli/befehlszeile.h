@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "bericht.h"
-#include "dezimalzeichen.h"
+#include "bericht/bericht.h"
+#include "formate/dezimalzeichen.h"
 
 namespace morvalen::umwerten {
 

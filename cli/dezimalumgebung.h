@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "dezimalzeichen.h"
+#include "formate/dezimalzeichen.h"
 #include "umgebung.h"
 
 namespace morvalen::umwerten {

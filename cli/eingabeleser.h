@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "stapelzeile.h"
+#include "stapel/stapelzeile.h"
 
 namespace morvalen::umwerten {
 

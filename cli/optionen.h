@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "bericht.h"
+#include "bericht/bericht.h"
 
 namespace morvalen::umwerten {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "ausgabe.h"
-#include "dezimalzeichen.h"
-#include "stapelstrom.h"
-#include "stapelzeile.h"
+#include "formate/dezimalzeichen.h"
+#include "stapel/stapelstrom.h"
+#include "stapel/stapelzeile.h"
 
 namespace morvalen::umwerten {
 

@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "berechnewert.h"
-#include "tabelle.h"
-#include "textfelder.h"
-#include "umwertung.h"
-#include "werkstoffkatalog.h"
-#include "zahltext.h"
+#include "formate/zahltext.h"
+#include "tabellen/berechnewert.h"
+#include "tabellen/tabelle.h"
+#include "tabellen/werkstoffkatalog.h"
+#include "umwertung/textfelder.h"
+#include "umwertung/umwertung.h"
 
 using namespace morvalen;
 

@@ -11,12 +11,12 @@
 #include <string_view>
 #include <vector>
 
-#include "bericht.h"
-#include "grenzwerte.h"
-#include "skalenwahl.h"
-#include "stapeltext.h"
-#include "werkstoffkatalog.h"
-#include "zahltext.h"
+#include "bericht/bericht.h"
+#include "formate/zahltext.h"
+#include "grenzen/grenzwerte.h"
+#include "stapel/stapeltext.h"
+#include "tabellen/skalenwahl.h"
+#include "tabellen/werkstoffkatalog.h"
 
 using namespace morvalen;
 

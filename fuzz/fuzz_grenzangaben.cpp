@@ -13,12 +13,12 @@
 #include <string_view>
 #include <vector>
 
-#include "dezimalzeichen.h"
-#include "exportdatei.h"
-#include "grenzangaben.h"
-#include "skalenwahl.h"
-#include "werkstoffkatalog.h"
-#include "zahltext.h"
+#include "formate/dezimalzeichen.h"
+#include "formate/zahltext.h"
+#include "grenzen/exportdatei.h"
+#include "grenzen/grenzangaben.h"
+#include "tabellen/skalenwahl.h"
+#include "tabellen/werkstoffkatalog.h"
 
 using namespace morvalen;
 

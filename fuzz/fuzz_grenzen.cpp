@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "dezimalzeichen.h"
-#include "grenzwerte.h"
-#include "werkstoffkatalog.h"
-#include "zahltext.h"
+#include "formate/dezimalzeichen.h"
+#include "formate/zahltext.h"
+#include "grenzen/grenzwerte.h"
+#include "tabellen/werkstoffkatalog.h"
 
 using namespace morvalen;
 

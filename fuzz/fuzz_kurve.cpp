@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "berechnewert.h"
-#include "dezimalzeichen.h"
-#include "kurve.h"
-#include "tabellenspeicher.h"
-#include "werkstoffkatalog.h"
+#include "bericht/kurve.h"
+#include "formate/dezimalzeichen.h"
+#include "tabellen/berechnewert.h"
+#include "tabellen/tabellenspeicher.h"
+#include "tabellen/werkstoffkatalog.h"
 
 using namespace morvalen;
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "jsonschreiber.h"
-#include "stapelstrom.h"
-#include "stapeltext.h"
+#include "stapel/stapelstrom.h"
+#include "stapel/stapeltext.h"
 
 using namespace morvalen;
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "zahltext.h"
+#include "formate/zahltext.h"
 
 using namespace morvalen;
 

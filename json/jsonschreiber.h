@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "datensatz.h"
+#include "formate/datensatz.h"
 
 namespace morvalen {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "bericht.h"
+#include "bericht/bericht.h"
 #include "umgebung.h"
 
 namespace morvalen {

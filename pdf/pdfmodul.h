@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "bericht.h"
+#include "bericht/bericht.h"
 
 namespace morvalen {
 

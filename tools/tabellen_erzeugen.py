@@ -262,7 +262,7 @@ def generate(folder):
         "// 0 marks an empty cell; bit c of a row's mark is set where the cell of",
         "// column c is derived, not printed, and in the curve mark where its rule",
         "// is the curve.",
-        '#include "werkstoffkatalog.h"',
+        '#include "tabellen/werkstoffkatalog.h"',
         "",
         "namespace morvalen {",
         "namespace {",

@@ -8,8 +8,8 @@
 
 #include <functional>
 
-#include "bericht.h"
-#include "fensterwerkzeuge.h"
+#include "bericht/bericht.h"
+#include "sitzung/fensterwerkzeuge.h"
 
 class QWidget;
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "dezimalzeichen.h"
+#include "formate/dezimalzeichen.h"
 
 namespace morvalen {
 

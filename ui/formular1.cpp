@@ -15,12 +15,12 @@
 #include <utility>
 #include <vector>
 
-#include "anzeigetexte.h"
 #include "bild.h"
 #include "bildknopf.h"
 #include "eingabefeld.h"
 #include "schriften.h"
 #include "texte.h"
+#include "texte/anzeigetexte.h"
 #include "zugang.h"
 
 namespace {

@@ -27,10 +27,10 @@
 #include <string>
 
 #include "dezimalquelle.h"
-#include "eingabefelder.h"
-#include "fensterwerkzeuge.h"
-#include "tabelle.h"
-#include "werkstoffkatalog.h"
+#include "sitzung/fensterwerkzeuge.h"
+#include "tabellen/tabelle.h"
+#include "tabellen/werkstoffkatalog.h"
+#include "umwertung/eingabefelder.h"
 
 class QButtonGroup;
 class QComboBox;

@@ -16,8 +16,8 @@
 
 #include "berichtspeichern.h"
 #include "fehlermeldung.h"
+#include "tabellen/werkstoffkatalog.h"
 #include "texte.h"
-#include "werkstoffkatalog.h"
 
 namespace morvalen {
 namespace {

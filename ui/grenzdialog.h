@@ -8,8 +8,8 @@
 #include <QDialog>
 #include <string>
 
-#include "dezimalzeichen.h"
-#include "fensterwerkzeuge.h"
+#include "formate/dezimalzeichen.h"
+#include "sitzung/fensterwerkzeuge.h"
 
 class QComboBox;
 class QDialogButtonBox;

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "fensterwerkzeuge.h"
+#include "sitzung/fensterwerkzeuge.h"
 #include "texte.h"
 
 namespace morvalen {

@@ -7,8 +7,8 @@
 
 #include <QDialog>
 
-#include "dezimalzeichen.h"
-#include "kurve.h"
+#include "bericht/kurve.h"
+#include "formate/dezimalzeichen.h"
 
 class QLabel;
 

@@ -8,12 +8,12 @@
 #include <QPlainTextEdit>
 #include <QtMath>
 
-#include "anzeigetexte.h"
 #include "bild.h"
 #include "fokus.h"
 #include "formular1.h"
 #include "schriften.h"
 #include "texte.h"
+#include "texte/anzeigetexte.h"
 
 namespace {
 

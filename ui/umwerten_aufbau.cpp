@@ -12,7 +12,6 @@
 #include <QStyleOptionButton>
 
 #include "ansage.h"
-#include "anzeigetexte.h"
 #include "bildknopf.h"
 #include "eingabefeld.h"
 #include "fokus.h"
@@ -20,6 +19,7 @@
 #include "schriften.h"
 #include "skalenbox.h"
 #include "texte.h"
+#include "texte/anzeigetexte.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <string_view>
 
 #include "ansage.h"
-#include "anzeigetexte.h"
-#include "berechnewert.h"
 #include "eingabefeld.h"
 #include "fehlermeldung.h"
 #include "formular1.h"
+#include "tabellen/berechnewert.h"
 #include "texte.h"
-#include "umwertung.h"
+#include "texte/anzeigetexte.h"
+#include "umwertung/umwertung.h"
 
 void TFormular1::FormCreate()
 {

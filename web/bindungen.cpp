@@ -9,22 +9,22 @@
 #include <optional>
 #include <string>
 
-#include "anzeigetexte.h"
-#include "bericht.h"
-#include "dezimalzeichen.h"
-#include "eingabefelder.h"
-#include "exportdatei.h"
-#include "fensterwerkzeuge.h"
-#include "grenzwerte.h"
-#include "kurve.h"
-#include "skalenwahl.h"
-#include "stapelanzeige.h"
-#include "stapelstrom.h"
-#include "stapeltext.h"
-#include "tabelle.h"
-#include "umwertung.h"
-#include "werkstoffkatalog.h"
-#include "zahltext.h"
+#include "bericht/bericht.h"
+#include "bericht/kurve.h"
+#include "formate/dezimalzeichen.h"
+#include "formate/zahltext.h"
+#include "grenzen/exportdatei.h"
+#include "grenzen/grenzwerte.h"
+#include "sitzung/fensterwerkzeuge.h"
+#include "stapel/stapelstrom.h"
+#include "stapel/stapeltext.h"
+#include "tabellen/skalenwahl.h"
+#include "tabellen/tabelle.h"
+#include "tabellen/werkstoffkatalog.h"
+#include "texte/anzeigetexte.h"
+#include "texte/stapelanzeige.h"
+#include "umwertung/eingabefelder.h"
+#include "umwertung/umwertung.h"
 
 using emscripten::val;
 

@@ -14,16 +14,16 @@
 #include <string>
 #include <vector>
 
-#include "dezimalzeichen.h"
-#include "grenzwerte.h"
-#include "herkunft.h"
-#include "meldungen.h"
+#include "formate/dezimalzeichen.h"
+#include "formate/zahltext.h"
+#include "grenzen/grenzwerte.h"
 #include "morvalen/version.h"
-#include "reihenumwertung.h"
-#include "skalenwahl.h"
-#include "umwerter.h"
-#include "werkstoffkatalog.h"
-#include "zahltext.h"
+#include "tabellen/skalenwahl.h"
+#include "tabellen/werkstoffkatalog.h"
+#include "texte/herkunft.h"
+#include "texte/meldungen.h"
+#include "umwertung/reihenumwertung.h"
+#include "umwertung/umwerter.h"
 
 using emscripten::val;
 

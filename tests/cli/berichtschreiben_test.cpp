@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "bericht.h"
+#include "bericht/bericht.h"
 #include "berichtschreiben.h"
 #include "lauf.h"
 

@@ -12,11 +12,11 @@
 #include <set>
 #include <string>
 
-#include "datensatz.h"
+#include "formate/datensatz.h"
 #include "jsonschreiber.h"
 #include "lauf.h"
-#include "stapelstrom.h"
-#include "werkstoffkatalog.h"
+#include "stapel/stapelstrom.h"
+#include "tabellen/werkstoffkatalog.h"
 
 namespace {
 

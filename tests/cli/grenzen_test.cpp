@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "grenzwerte.h"
+#include "grenzen/grenzwerte.h"
 #include "lauf.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "csvfeld.h"
+#include "formate/csvfeld.h"
 #include "katalog.h"
 #include "lauf.h"
-#include "stapelstrom.h"
-#include "stapeltext.h"
-#include "stapelzeile.h"
+#include "stapel/stapelstrom.h"
+#include "stapel/stapeltext.h"
+#include "stapel/stapelzeile.h"
 #include "umwertfaelle.h"
 
 namespace {

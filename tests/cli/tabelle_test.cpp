@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "lauf.h"
-#include "werkstoffkatalog.h"
+#include "tabellen/werkstoffkatalog.h"
 
 namespace {
 

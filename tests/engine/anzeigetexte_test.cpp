@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "anzeigetexte.h"
+#include "texte/anzeigetexte.h"
 
 namespace morvalen::anzeige {
 namespace {

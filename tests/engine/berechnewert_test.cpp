@@ -3,9 +3,9 @@
 #include "fallname.h"
 #include "suche.h"
 
-#include "berechnewert.h"
-#include "werkstoffkatalog.h"
-#include "zahltext.h"
+#include "formate/zahltext.h"
+#include "tabellen/berechnewert.h"
+#include "tabellen/werkstoffkatalog.h"
 
 namespace morvalen {
 namespace {

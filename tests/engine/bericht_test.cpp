@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "bericht.h"
-#include "grenzwerte.h"
-#include "skalenwahl.h"
-#include "stapeltext.h"
+#include "bericht/bericht.h"
+#include "grenzen/grenzwerte.h"
+#include "stapel/stapeltext.h"
+#include "tabellen/skalenwahl.h"
 
 namespace morvalen {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "fallname.h"
 
-#include "csvfeld.h"
+#include "formate/csvfeld.h"
 
 namespace morvalen {
 namespace {

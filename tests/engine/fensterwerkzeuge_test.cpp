@@ -9,9 +9,9 @@
 
 #include "fallname.h"
 
-#include "bericht.h"
-#include "fensterwerkzeuge.h"
-#include "skalenwahl.h"
+#include "bericht/bericht.h"
+#include "sitzung/fensterwerkzeuge.h"
+#include "tabellen/skalenwahl.h"
 
 namespace morvalen {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "fallname.h"
 
-#include "exportdatei.h"
-#include "grenzangaben.h"
-#include "grenzwerte.h"
+#include "grenzen/exportdatei.h"
+#include "grenzen/grenzangaben.h"
+#include "grenzen/grenzwerte.h"
 
 namespace morvalen {
 namespace {

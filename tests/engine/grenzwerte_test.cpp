@@ -6,7 +6,7 @@
 
 #include "fallname.h"
 
-#include "grenzwerte.h"
+#include "grenzen/grenzwerte.h"
 #include "katalog.h"
 
 namespace morvalen {

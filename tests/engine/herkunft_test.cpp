@@ -4,8 +4,8 @@
 #include "fallname.h"
 #include "suche.h"
 
-#include "herkunft.h"
-#include "werkstoffkatalog.h"
+#include "tabellen/werkstoffkatalog.h"
+#include "texte/herkunft.h"
 
 namespace morvalen {
 namespace {

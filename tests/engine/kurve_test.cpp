@@ -8,11 +8,11 @@
 #include <regex>
 #include <string>
 
+#include "bericht/kurve.h"
+#include "formate/zahltext.h"
 #include "katalog.h"
-#include "kurve.h"
-#include "tabellenspeicher.h"
-#include "werkstoffkatalog.h"
-#include "zahltext.h"
+#include "tabellen/tabellenspeicher.h"
+#include "tabellen/werkstoffkatalog.h"
 
 namespace morvalen {
 namespace {

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "reihenumwertung.h"
-#include "umwerter.h"
-#include "zahltext.h"
+#include "formate/zahltext.h"
+#include "umwertung/reihenumwertung.h"
+#include "umwertung/umwerter.h"
 
 namespace morvalen {
 namespace {

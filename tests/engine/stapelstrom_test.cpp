@@ -8,8 +8,8 @@
 
 #include "fallname.h"
 
-#include "stapelstrom.h"
-#include "stapeltext.h"
+#include "stapel/stapelstrom.h"
+#include "stapel/stapeltext.h"
 
 namespace morvalen {
 namespace {

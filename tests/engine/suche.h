@@ -1,10 +1,10 @@
 #pragma once
 // One lookup by the names a user picks: table and scales as the lists show them.
 
-#include "berechnewert.h"
-#include "dezimalzeichen.h"
-#include "tabelle.h"
-#include "werkstoffkatalog.h"
+#include "formate/dezimalzeichen.h"
+#include "tabellen/berechnewert.h"
+#include "tabellen/tabelle.h"
+#include "tabellen/werkstoffkatalog.h"
 
 namespace morvalen {
 

@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "anzeigetexte.h"
 #include "katalog.h"
-#include "tabelle.h"
-#include "werkstoffkatalog.h"
+#include "tabellen/tabelle.h"
+#include "tabellen/werkstoffkatalog.h"
+#include "texte/anzeigetexte.h"
 
 namespace morvalen {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "skalenwahl.h"
-#include "tabellenspeicher.h"
-#include "textfelder.h"
-#include "umwerter.h"
+#include "tabellen/skalenwahl.h"
+#include "tabellen/tabellenspeicher.h"
+#include "umwertung/textfelder.h"
+#include "umwertung/umwerter.h"
 
 namespace morvalen {
 namespace {

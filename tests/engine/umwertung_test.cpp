@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "textfelder.h"
-#include "umwertung.h"
-#include "werkstoffkatalog.h"
+#include "tabellen/werkstoffkatalog.h"
+#include "umwertung/textfelder.h"
+#include "umwertung/umwertung.h"
 
 namespace morvalen {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "zahltext.h"
+#include "formate/zahltext.h"
 
 namespace morvalen {
 namespace {

@@ -8,10 +8,10 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "anzeigetexte.h"
 #include "hilfen.h"
+#include "tabellen/werkstoffkatalog.h"
 #include "texte.h"
-#include "werkstoffkatalog.h"
+#include "texte/anzeigetexte.h"
 
 using namespace fenstertest;
 

@@ -12,8 +12,8 @@
 #include <QTest>
 #include <memory>
 
-#include "dezimalzeichen.h"
 #include "fehlermeldung.h"
+#include "formate/dezimalzeichen.h"
 #include "formular1.h"
 
 namespace fenstertest {

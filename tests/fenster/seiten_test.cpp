@@ -11,10 +11,10 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
-#include "anzeigetexte.h"
 #include "hilfen.h"
 #include "morvalen/version.h"
 #include "texte.h"
+#include "texte/anzeigetexte.h"
 
 using namespace fenstertest;
 using namespace Qt::StringLiterals;

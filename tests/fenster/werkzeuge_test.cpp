@@ -17,10 +17,10 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
-#include "fensterwerkzeuge.h"
 #include "grenzdialog.h"
 #include "hilfen.h"
 #include "kurvenfenster.h"
+#include "sitzung/fensterwerkzeuge.h"
 #include "texte.h"
 
 using namespace fenstertest;

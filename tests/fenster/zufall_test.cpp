@@ -6,8 +6,8 @@
 #include <QGuiApplication>
 #include <QRandomGenerator>
 
+#include "formate/zahltext.h"
 #include "hilfen.h"
-#include "zahltext.h"
 
 using namespace fenstertest;
 

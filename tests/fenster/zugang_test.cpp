@@ -16,8 +16,8 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
-#include "anzeigetexte.h"
 #include "hilfen.h"
+#include "texte/anzeigetexte.h"
 
 using namespace fenstertest;
 
