@@ -16,6 +16,7 @@
 #include "grenzen/exportdatei.h"
 #include "grenzen/grenzwerte.h"
 #include "sitzung/fensterwerkzeuge.h"
+#include "sitzung/namen.h"
 #include "stapel/stapelstrom.h"
 #include "stapel/stapeltext.h"
 #include "tabellen/skalenwahl.h"
@@ -120,9 +121,6 @@ void Json(std::string& aus, std::string_view text)
 // One text instead of an object built call by call keeps the bindings small.
 std::string AlsBericht(const Bericht& bericht)
 {
-    static constexpr std::array<std::string_view, 10> Arten{
-        "Titel",   "Angaben", "Ueberschrift", "Ergebnis", "Absatz",
-        "Hinweis", "Tabelle", "Kurve",        "Schluss",  "Unterschriften"};
     auto liste = [](std::string& aus, const std::vector<std::string>& texte) {
         aus += '[';
         for (std::size_t i = 0; i < texte.size(); ++i) {
@@ -145,7 +143,7 @@ std::string AlsBericht(const Bericht& bericht)
     for (std::size_t i = 0; i < bericht.Bloecke.size(); ++i) {
         const Berichtsblock& b = bericht.Bloecke[i];
         aus += i > 0 ? ",{\"art\":" : "{\"art\":";
-        Json(aus, Arten[static_cast<std::size_t>(b.Art)]);
+        Json(aus, Name(b.Art));
         aus += ",\"text\":";
         Json(aus, b.Text);
         aus += b.Auffaellig ? ",\"auffaellig\":true,\"angaben\":["
@@ -242,20 +240,9 @@ public:
         val antwort = val::object();
         const std::optional<std::string_view> feld = Ergebnisfeldtext(ergebnis);
         antwort.set("feld", feld ? AlsText(*feld) : val::null());
-        switch (ergebnis.Art) {
-        case Umwertungsart::Ergebniszeile:
-            antwort.set("art", "Ergebniszeile");
-            antwort.set("text", AlsText(ergebnis.Text));
-            break;
-        case Umwertungsart::Meldung:
-            antwort.set("art", "Meldung");
-            antwort.set("text", AlsText(ergebnis.Text));
-            break;
-        case Umwertungsart::Fehler:
-            antwort.set("art", "Fehler");
-            antwort.set("text", AlsText(Fehlertext(ergebnis)));
-            break;
-        }
+        antwort.set("art", AlsText(Name(ergebnis.Art)));
+        antwort.set("text", AlsText(ergebnis.Art == Umwertungsart::Fehler ? Fehlertext(ergebnis)
+                                                                          : ergebnis.Text));
         antwort.set("kurve", Kurvenbild(ergebnis, zugriff, einheitEin, einheitAus));
         return antwort;
     }
@@ -554,16 +541,11 @@ val Grenzen(const std::string& tabelle, const std::string& skalaGrenzen, const s
 val Grenzantwort(const std::vector<Antwortzeile>& antwortzeilen, int status,
                  const std::string& ansage)
 {
-    static constexpr std::array<std::string_view, 9> Arten{"Fehler", "Grenze",   "Herkunft",
-                                                           "Regel",  "Messwert", "Statistik",
-                                                           "Reihe",  "Hinweis",  "Lesung"};
-    static constexpr std::array<std::string_view, 4> Urteile{
-        "InOrdnung", "NichtInOrdnung", "NichtBeurteilbar", "NichtEntscheidbar"};
     val zeilen = val::array();
     for (const Antwortzeile& zeile : antwortzeilen) {
         val z = val::object();
-        z.set("art", AlsText(Arten[static_cast<std::size_t>(zeile.Art)]));
-        z.set("urteil", AlsText(Urteile[static_cast<std::size_t>(zeile.Bewertung)]));
+        z.set("art", AlsText(Name(zeile.Art)));
+        z.set("urteil", AlsText(Name(zeile.Bewertung)));
         z.set("text", AlsText(zeile.Text));
         zeilen.call<void>("push", z);
     }
