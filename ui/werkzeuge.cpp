@@ -157,9 +157,7 @@ void TFormular1::ZeichneKurve()
 {
     if (!Kurvenansicht)
         return;
-    const auto felder = Feldtexte();
-    const morvalen::Kurvenanfrage anfrage =
-        morvalen::Fensterkurvenanfrage(Tabelle.TabellenName, EinheitEin, EinheitAus, felder,
-                                       Dezimal, LetzterStart ? &*LetzterStart : nullptr);
+    const morvalen::Kurvenanfrage anfrage = morvalen::Fensterkurvenanfrage(
+        Tabelle.TabellenName, EinheitEin, EinheitAus, LetzterStart ? &*LetzterStart : nullptr);
     Kurvenansicht->Zeige(morvalen::BerechneKurve(anfrage, Dezimal), Dezimal);
 }

@@ -243,7 +243,7 @@ public:
         antwort.set("art", AlsText(Name(ergebnis.Art)));
         antwort.set("text", AlsText(ergebnis.Art == Umwertungsart::Fehler ? Fehlertext(ergebnis)
                                                                           : ergebnis.Text));
-        antwort.set("kurve", Kurvenbild(ergebnis, zugriff, einheitEin, einheitAus));
+        antwort.set("kurve", Kurvenbild(ergebnis, einheitEin, einheitAus));
         return antwort;
     }
 
@@ -265,15 +265,12 @@ public:
     }
 
 private:
-    val Kurvenbild(const Umwertungsergebnis& ergebnis, const JsFelder& felder,
-                   const std::string& einheitEin, const std::string& einheitAus) const
+    val Kurvenbild(const Umwertungsergebnis& ergebnis, const std::string& einheitEin,
+                   const std::string& einheitAus) const
     {
-        // The readings Start counted: the fields' positive values, as the window marks them.
-        std::array<std::string, AnzahlFelder> texte;
-        for (int f = 0; f < AnzahlFelder; ++f)
-            texte[static_cast<std::size_t>(f)] = felder.Text(f);
-        const Kurvenanfrage anfrage = Fensterkurvenanfrage(tabelle_.TabellenName, einheitEin,
-                                                           einheitAus, texte, dezimal_, &ergebnis);
+        // The readings Start averaged, as the window marks them.
+        const Kurvenanfrage anfrage =
+            Fensterkurvenanfrage(tabelle_.TabellenName, einheitEin, einheitAus, &ergebnis);
         const Kurve kurve = BerechneKurve(anfrage, dezimal_);
         if (!kurve.Gueltig())
             return val::null();
