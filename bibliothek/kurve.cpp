@@ -104,7 +104,7 @@ int morvalen_kurve_berechnen(const char* tabelle, const char* ein, const char* a
                          Wertmeldung((*texte)[static_cast<std::size_t>(einzel.AbgelehntesFeld)],
                                      *zeichen)});
                 anfrage.Ergebnis = KurvenergebnisVon(einzel.Ergebnis);
-                anfrage.Messwerte = Kurvenmesswerte(*texte, *zeichen);
+                anfrage.Messwerte = KurvenmesswerteVon(einzel.Ergebnis);
             }
             const Kurve k = BerechneKurve(anfrage, *zeichen);
             if (!k.Gueltig())

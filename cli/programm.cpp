@@ -762,7 +762,7 @@ int KurveSchreiben(const Befehl& befehl, const Dezimalzeichen& dezimal)
         if (!einzel)
             return status;
         anfrage.Ergebnis = KurvenergebnisVon(einzel->Ergebnis);
-        anfrage.Messwerte = Kurvenmesswerte(werte, dezimal);
+        anfrage.Messwerte = KurvenmesswerteVon(einzel->Ergebnis);
     }
     const Kurve kurve = BerechneKurve(anfrage, dezimal);
     if (kurve.Gueltig()) {

@@ -50,7 +50,7 @@ TFormular1::TFormular1(morvalen::Dezimalquelle dezimalquelle, QWidget* eltern)
                           Qt::WindowCloseButtonHint),
       Dezimalquelle(std::move(dezimalquelle))
 {
-    Dezimal = Dezimalquelle ? Dezimalquelle() : morvalen::Punkt;
+    Sitzung.SetzeDezimal(Dezimalquelle ? Dezimalquelle() : morvalen::Punkt);
 
     morvalen::RichteZugangEin();
     setObjectName(QStringLiteral("Formular1"));
@@ -238,14 +238,22 @@ void TFormular1::showEvent(QShowEvent* ereignis)
 void TFormular1::changeEvent(QEvent* ereignis)
 {
     if (ereignis->type() == QEvent::LocaleChange && Dezimalquelle)
-        Dezimal = Dezimalquelle();
+        Sitzung.SetzeDezimal(Dezimalquelle());
     QWidget::changeEvent(ereignis);
 }
 
 TFormular1::Stand TFormular1::Zustand() const
 {
-    return {Tabelle.TabellenName, Tabelle.Zeilen, Tabelle.Spalten, ComboEin, ComboAus,
-            EinheitEin,           EinheitAus,     Eingabe,         Dezimal};
+    const morvalen::Arbeitstabelle& tabelle = Sitzung.Tabelle();
+    return {tabelle.TabellenName,
+            tabelle.Zeilen,
+            tabelle.Spalten,
+            ComboEin,
+            ComboAus,
+            std::string(Sitzung.Einheit(morvalen::Skalenseite::Ein)),
+            std::string(Sitzung.Einheit(morvalen::Skalenseite::Aus)),
+            Sitzung.Eingabe(),
+            Sitzung.Dezimal()};
 }
 
 void TFormular1::SpeedButtonUmwertungClick()

@@ -6,9 +6,10 @@
 // stays where it was when the page changes. The converter page stacks its
 // 7 + 7 scale combo boxes the same way, one pair per material.
 //
-// The window does no arithmetic: the engine checks every change of an entry
-// field (Feldaenderung) and answers Start (Umwertung). The window lends it
-// the three fields and the result field through Feldzugriff.
+// The window decides nothing on the converter page: the engine's session
+// (Umrechnersitzung) takes every change of material, scale and entry field
+// and answers Start; the window lends it the three fields and the result
+// field through Feldzugriff and shows what it answers.
 //
 // formular1.cpp            window, page bar, page switching
 // umwerten_aufbau.cpp      the converter page's controls
@@ -28,6 +29,7 @@
 
 #include "dezimalquelle.h"
 #include "sitzung/fensterwerkzeuge.h"
+#include "sitzung/umrechnersitzung.h"
 #include "tabellen/tabelle.h"
 #include "tabellen/werkstoffkatalog.h"
 #include "umwertung/eingabefelder.h"
@@ -101,7 +103,7 @@ private:
     void WaehleWeiterenWerkstoff(int werkstoff);
 
     void FormCreate();
-    void Anzeige();
+    void Anzeige();  // the session's choice shown: the pair in front, the result field
     void WerkstoffClick();
     void EingabeChange();
     void Edit1Change();
@@ -184,21 +186,17 @@ private:
     int WeitererWerkstoff = -1;
     QButtonGroup* Seitengruppe = nullptr;  // the six page buttons
 
-    // Working state: table, selection, entry fields, separator.
-    morvalen::Arbeitstabelle Tabelle;
+    // Working state: table, selection, entry fields, separator, Start's
+    // answer; the pair of scale boxes in front.
+    morvalen::Umrechnersitzung Sitzung;
     QComboBox* ComboEin = nullptr;
     QComboBox* ComboAus = nullptr;
-    std::string EinheitEin;
-    std::string EinheitAus;
-    morvalen::Eingabezustand Eingabe;
     morvalen::Dezimalquelle Dezimalquelle;
-    morvalen::Dezimalzeichen Dezimal;
     bool Gezeigt = false;
 
-    // The tools: the report's fields for the session, Start's answer for
-    // the curve until the fields change, and the tools' windows while open.
+    // The tools: the report's fields for the session and the tools'
+    // windows while open.
     morvalen::Berichtsangaben Angaben;
-    std::optional<morvalen::Umwertungsergebnis> LetzterStart;
     QPointer<morvalen::Grenzdialog> Grenzfenster;
     QPointer<morvalen::Kurvenfenster> Kurvenansicht;
 };

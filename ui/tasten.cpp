@@ -1,6 +1,6 @@
 // Keys that add to the mouse and change nothing it does: Alt+Down or F4 in
-// an entry field opens the scale list beside it, Alt and the first letter of
-// a page button's caption (F1 for the help) works as a click on the button.
+// an entry field opens the scale list beside it, Alt and the page's letter
+// (Seitentaste; F1 for the help) works as a click on the button.
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -9,12 +9,14 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QShortcut>
+#include <tuple>
 #include <utility>
 
 #include "bildknopf.h"
 #include "eingabefeld.h"
 #include "formular1.h"
 #include "skalenbox.h"
+#include "texte.h"
 #include "zugang.h"
 
 void TFormular1::RichteTastenEin()
@@ -44,17 +46,21 @@ void TFormular1::RichteTastenEin()
                                                                : WerkstoffGruppe->button(0);
         return seite->findChild<QPlainTextEdit*>();
     };
-    const std::pair<morvalen::Bildknopf*, QWidget*> seiten[] = {
-        {SpeedButtonUmwertung, PanelUmwerten}, {SpeedButtonInfo2, PanelHV},
-        {SpeedButtonInfo3, PanelHB},           {SpeedButtonInfo4, PanelHR},
-        {SpeedButtonHilfe, PanelHilfe},        {SpeedButtonInfo, PanelInfo}};
-    for (const auto& [knopf, seite] : seiten) {
+    using morvalen::anzeige::Seitenknopf;
+    const std::tuple<morvalen::Bildknopf*, QWidget*, Seitenknopf> seiten[] = {
+        {SpeedButtonUmwertung, PanelUmwerten, Seitenknopf::Umwerten},
+        {SpeedButtonInfo2, PanelHV, Seitenknopf::Vickers},
+        {SpeedButtonInfo3, PanelHB, Seitenknopf::Brinell},
+        {SpeedButtonInfo4, PanelHR, Seitenknopf::Rockwell},
+        {SpeedButtonHilfe, PanelHilfe, Seitenknopf::Hilfe},
+        {SpeedButtonInfo, PanelInfo, Seitenknopf::Info}};
+    for (const auto& [knopf, seite, art] : seiten) {
         const auto bringeNachVorn = [knopf = knopf, seite = seite, ersterTabstopp] {
             knopf->click();
             if (QWidget* ziel = ersterTabstopp(seite))
                 ziel->setFocus(Qt::ShortcutFocusReason);
         };
-        const QString buchstabe = knopf->text().trimmed().left(1);
+        const QString buchstabe = morvalen::AlsText(morvalen::Seitentaste(art));
         auto* kurz = new QShortcut(QKeySequence(QStringLiteral("Alt+") + buchstabe), this);
         connect(kurz, &QShortcut::activated, this, bringeNachVorn);
         if (knopf == SpeedButtonHilfe) {

@@ -1,88 +1,91 @@
-// What the converter page does: the choice of material and scales, the
-// change handling of the entry fields, and Start.
+// The converter page's events forwarded to the engine's session (the
+// choice of material and scales, the entry fields, Start) and its answers
+// shown.
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
-#include <optional>
-#include <string_view>
 
 #include "ansage.h"
 #include "eingabefeld.h"
 #include "fehlermeldung.h"
 #include "formular1.h"
-#include "tabellen/berechnewert.h"
 #include "texte.h"
-#include "texte/anzeigetexte.h"
-#include "umwertung/umwertung.h"
 
 void TFormular1::FormCreate()
 {
-    for (std::size_t m = 0; m < morvalen::Werkstoffkatalog.size(); ++m) {
-        ComboBoxEin[m]->setCurrentIndex(morvalen::Werkstoffkatalog[m].StandardEin);
-        ComboBoxAus[m]->setCurrentIndex(morvalen::Werkstoffkatalog[m].StandardAus);
+    using morvalen::Skalenseite;
+    for (int m = 0; m < morvalen::AnzahlWerkstoffe; ++m) {
+        ComboBoxEin[static_cast<std::size_t>(m)]->setCurrentIndex(
+            Sitzung.Skala(m, Skalenseite::Ein));
+        ComboBoxAus[static_cast<std::size_t>(m)]->setCurrentIndex(
+            Sitzung.Skala(m, Skalenseite::Aus));
     }
     Anzeige();
 }
 
 void TFormular1::Anzeige()
 {
-    const int m = AktuellerWerkstoff();
+    const int m = Sitzung.Werkstoff();
     // The pair of a material beyond the seven items shows only while it is
     // chosen, so that the stack under the front pair is the seven's alone.
     for (int k = morvalen::AnzahlWerkstoffpunkte; k < morvalen::AnzahlWerkstoffe; ++k) {
         ComboBoxEin[static_cast<std::size_t>(k)]->setVisible(k == m);
         ComboBoxAus[static_cast<std::size_t>(k)]->setVisible(k == m);
     }
-    if (m >= 0 && m < morvalen::AnzahlWerkstoffe) {
-        const auto i = static_cast<std::size_t>(m);
-        ComboBoxEin[i]->raise();
-        ComboBoxAus[i]->raise();
-        ComboEin = ComboBoxEin[i];
-        ComboAus = ComboBoxAus[i];
-        morvalen::LadeTabelle(Tabelle, m);
-    }
-    EinheitEin = ComboEin->currentText().toStdString();
-    EinheitAus = ComboAus->currentText().toStdString();
-    EditResult->setText(morvalen::AlsText(morvalen::VeraltetesErgebnis));
+    const auto i = static_cast<std::size_t>(m);
+    ComboBoxEin[i]->raise();
+    ComboBoxAus[i]->raise();
+    ComboEin = ComboBoxEin[i];
+    ComboAus = ComboBoxAus[i];
+    EditResult->setText(morvalen::AlsText(Sitzung.Ergebnisfeld()));
     Ansage->Verstumme();
     Auswahlansage->Verstumme();
-    LetzterStart.reset();
     ZeichneKurve();
 }
 
-// Told after the focus has moved to Nr. 1, so that it is the last thing
-// said: a screen reader starts each new utterance afresh.
+// Told after the focus has moved, so that it is the last thing said: a
+// screen reader starts each new utterance afresh.
 void TFormular1::WerkstoffClick()
 {
+    const morvalen::Auswahlantwort antwort = Sitzung.WaehleWerkstoff(AktuellerWerkstoff());
+    if (!antwort.Angenommen)
+        return;
     Anzeige();
-    Edit1->setFocus();
-    Auswahlansage->Sage(QString::fromStdString(
-        morvalen::anzeige::WerkstoffAnsage(WerkstoffGruppe->checkedId(), EinheitEin, EinheitAus)));
+    Feld(antwort.Fokusfeld)->setFocus();
+    Auswahlansage->Sage(QString::fromStdString(antwort.Ansage));
 }
 
 void TFormular1::EingabeChange()
 {
-    const bool gesucht = sender() == ComboAus;
+    auto* box = qobject_cast<QComboBox*>(sender());
+    if (box == nullptr)
+        return;
+    const auto seite = box == ComboAus ? morvalen::Skalenseite::Aus : morvalen::Skalenseite::Ein;
+    const morvalen::Auswahlantwort antwort = Sitzung.WaehleSkala(seite, box->currentIndex());
+    if (!antwort.Angenommen)
+        return;
     Anzeige();
-    Edit1->setFocus();
-    Auswahlansage->Sage(QString::fromStdString(
-        morvalen::anzeige::SkalenAnsage(gesucht, gesucht ? EinheitAus : EinheitEin)));
+    Feld(antwort.Fokusfeld)->setFocus();
+    Auswahlansage->Sage(QString::fromStdString(antwort.Ansage));
 }
 
 void TFormular1::Edit1Change()
 {
-    morvalen::Feldaenderung(Eingabe, *this, 0, Dezimal);
+    if (Sitzung.Feldaenderung(*this, 0))
+        ZeichneKurve();
 }
 
 void TFormular1::Edit2Change()
 {
-    morvalen::Feldaenderung(Eingabe, *this, 1, Dezimal);
+    if (Sitzung.Feldaenderung(*this, 1))
+        ZeichneKurve();
 }
 
 void TFormular1::Edit3Change()
 {
-    morvalen::Feldaenderung(Eingabe, *this, 2, Dezimal);
+    if (Sitzung.Feldaenderung(*this, 2))
+        ZeichneKurve();
 }
 
 void TFormular1::EditKeyUp()
@@ -98,22 +101,18 @@ void TFormular1::EditMouseUp()
 void TFormular1::EditCursorMerken()
 {
     for (int feld = 0; feld < morvalen::AnzahlFelder; ++feld)
-        Eingabe.CursorPos[static_cast<std::size_t>(feld)] = Feld(feld)->Cursorposition();
+        Sitzung.MerkeCursor(feld, Feld(feld)->Cursorposition());
 }
 
 void TFormular1::SpeedButtonStartClick()
 {
     Auswahlansage->Verstumme();
-    const morvalen::Umwertungsanfrage anfrage{
-        Tabelle, ComboEin->currentIndex(), ComboAus->currentIndex(), EinheitEin, EinheitAus,
-        Dezimal};
-    const morvalen::Umwertungsergebnis ergebnis = morvalen::Umwertung(anfrage, *this);
-    if (const std::optional<std::string_view> text = morvalen::Ergebnisfeldtext(ergebnis)) {
-        EditResult->setText(morvalen::AlsText(*text));
+    const morvalen::Startantwort antwort = Sitzung.Start(*this);
+    if (antwort.Ergebnisfeld) {
+        EditResult->setText(QString::fromStdString(*antwort.Ergebnisfeld));
         Ansage->Sage(EditResult->text());
     } else
-        morvalen::Fehlermeldung(this, QString::fromStdString(morvalen::Fehlertext(ergebnis)));
-    LetzterStart = ergebnis;
+        morvalen::Fehlermeldung(this, QString::fromStdString(antwort.Fehlertext));
     ZeichneKurve();
 }
 
@@ -149,12 +148,7 @@ void TFormular1::SetzeCursor(int feld, int position)
 
 void TFormular1::ErgebnisVeraltet()
 {
-    EditResult->setText(morvalen::AlsText(morvalen::VeraltetesErgebnis));
+    EditResult->setText(morvalen::AlsText(Sitzung.Ergebnisfeld()));
     Ansage->Verstumme();
     Auswahlansage->Verstumme();
-    // The curve loses its marks with the result, once.
-    if (LetzterStart) {
-        LetzterStart.reset();
-        ZeichneKurve();
-    }
 }

@@ -109,16 +109,15 @@ std::array<std::string, morvalen::AnzahlFelder> TFormular1::Feldtexte() const
 void TFormular1::BerichtSpeichern()
 {
     // The report is of the result the window shows, so there must be one.
-    if (EditResult->text() == morvalen::AlsText(morvalen::VeraltetesErgebnis)) {
+    if (!Sitzung.ZeigtErgebnis()) {
         morvalen::Fehlermeldung(this, morvalen::AlsText(morvalen::KeinErgebnisFuerBericht()));
         return;
     }
-    const morvalen::Skalenwahl wahl{WerkstoffGruppe->checkedId(), ComboEin->currentIndex(),
-                                    ComboAus->currentIndex(), EinheitEin, EinheitAus};
+    const morvalen::Skalenwahl wahl = Sitzung.Wahl();
     morvalen::SpeichereBericht(
         this, Angaben,
-        [wahl, einheitEin = EinheitEin, einheitAus = EinheitAus, felder = Feldtexte(),
-         dezimal = Dezimal](const morvalen::Berichtskopf& kopf) {
+        [wahl, einheitEin = std::string(wahl.EinheitEin), einheitAus = std::string(wahl.EinheitAus),
+         felder = Feldtexte(), dezimal = Sitzung.Dezimal()](const morvalen::Berichtskopf& kopf) {
             morvalen::Skalenwahl w = wahl;
             w.EinheitEin = einheitEin;
             w.EinheitAus = einheitAus;
@@ -129,15 +128,17 @@ void TFormular1::BerichtSpeichern()
 
 void TFormular1::GrenzwertePruefen()
 {
-    const int werkstoff = WerkstoffGruppe->checkedId();
+    using morvalen::Skalenseite;
+    const int werkstoff = Sitzung.Werkstoff();
     if (Grenzfenster && Grenzfenster->Werkstoff() != werkstoff)
         delete Grenzfenster;
     if (!Grenzfenster)
         // The drawing's scale is the one converted into, the readings are
         // in the scale converted from.
-        Grenzfenster = new morvalen::Grenzdialog(werkstoff, ComboAus->currentIndex(),
-                                                 ComboEin->currentIndex(), Dezimal, Angaben, this);
-    Grenzfenster->SetzeDezimal(Dezimal);
+        Grenzfenster = new morvalen::Grenzdialog(werkstoff, Sitzung.Skala(Skalenseite::Aus),
+                                                 Sitzung.Skala(Skalenseite::Ein), Sitzung.Dezimal(),
+                                                 Angaben, this);
+    Grenzfenster->SetzeDezimal(Sitzung.Dezimal());
     Grenzfenster->show();
     Grenzfenster->raise();
     Grenzfenster->activateWindow();
@@ -157,9 +158,6 @@ void TFormular1::ZeichneKurve()
 {
     if (!Kurvenansicht)
         return;
-    const auto felder = Feldtexte();
-    const morvalen::Kurvenanfrage anfrage =
-        morvalen::Fensterkurvenanfrage(Tabelle.TabellenName, EinheitEin, EinheitAus, felder,
-                                       Dezimal, LetzterStart ? &*LetzterStart : nullptr);
-    Kurvenansicht->Zeige(morvalen::BerechneKurve(anfrage, Dezimal), Dezimal);
+    const morvalen::Dezimalzeichen& dezimal = Sitzung.Dezimal();
+    Kurvenansicht->Zeige(morvalen::BerechneKurve(Sitzung.Kurve(), dezimal), dezimal);
 }

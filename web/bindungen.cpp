@@ -1,6 +1,7 @@
 // What the page calls: the catalogue and the page texts, and one Sitzung
-// holding the window's working state (table, entry state, separator). The
-// page shows and forwards; every decision is the engine's.
+// holding the converter page's working state (the engine's
+// Umrechnersitzung). The page shows and forwards; every decision is the
+// engine's.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -15,7 +16,8 @@
 #include "formate/zahltext.h"
 #include "grenzen/exportdatei.h"
 #include "grenzen/grenzwerte.h"
-#include "sitzung/fensterwerkzeuge.h"
+#include "sitzung/namen.h"
+#include "sitzung/umrechnersitzung.h"
 #include "stapel/stapelstrom.h"
 #include "stapel/stapeltext.h"
 #include "tabellen/skalenwahl.h"
@@ -120,9 +122,6 @@ void Json(std::string& aus, std::string_view text)
 // One text instead of an object built call by call keeps the bindings small.
 std::string AlsBericht(const Bericht& bericht)
 {
-    static constexpr std::array<std::string_view, 10> Arten{
-        "Titel",   "Angaben", "Ueberschrift", "Ergebnis", "Absatz",
-        "Hinweis", "Tabelle", "Kurve",        "Schluss",  "Unterschriften"};
     auto liste = [](std::string& aus, const std::vector<std::string>& texte) {
         aus += '[';
         for (std::size_t i = 0; i < texte.size(); ++i) {
@@ -145,7 +144,7 @@ std::string AlsBericht(const Bericht& bericht)
     for (std::size_t i = 0; i < bericht.Bloecke.size(); ++i) {
         const Berichtsblock& b = bericht.Bloecke[i];
         aus += i > 0 ? ",{\"art\":" : "{\"art\":";
-        Json(aus, Arten[static_cast<std::size_t>(b.Art)]);
+        Json(aus, Name(b.Art));
         aus += ",\"text\":";
         Json(aus, b.Text);
         aus += b.Auffaellig ? ",\"auffaellig\":true,\"angaben\":["
@@ -173,6 +172,8 @@ std::string AlsBericht(const Bericht& bericht)
     return aus;
 }
 
+// The converter page's session (Umrechnersitzung) and the separator the
+// page's other parts take.
 class Sitzung {
 public:
     // False, and the separator unchanged, when `zeichen` cannot separate decimals.
@@ -181,28 +182,32 @@ public:
         const auto neu = Dezimalzeichen::AusText(zeichen);
         if (!neu)
             return false;
-        dezimal_ = *neu;
+        sitzung_.SetzeDezimal(*neu);
         return true;
     }
-    std::string Dezimal() const { return std::string(dezimal_.Text()); }
+    std::string Dezimal() const { return std::string(sitzung_.Dezimal().Text()); }
     // The separator `zeichen` names, or the point when it names none (an
     // empty or unreadable setting); returns the one now in force.
     std::string WaehleDezimal(const std::string& zeichen)
     {
-        dezimal_ = DezimalzeichenOderPunkt(zeichen);
+        sitzung_.SetzeDezimal(DezimalzeichenOderPunkt(zeichen));
         return Dezimal();
     }
 
-    void LadeTabelle(int werkstoff) { morvalen::LadeTabelle(tabelle_, werkstoff); }
+    // {angenommen, fokus, ansage, ergebnis}: after a change of material or
+    // scale the result field shows ergebnis, the focus goes to field fokus
+    // and then ansage is said; nothing changed where angenommen is false.
+    val WaehleWerkstoff(int werkstoff) { return Auswahl(sitzung_.WaehleWerkstoff(werkstoff)); }
+    val WaehleSkala(bool gesucht, int skala)
+    {
+        return Auswahl(sitzung_.WaehleSkala(gesucht ? Skalenseite::Aus : Skalenseite::Ein, skala));
+    }
+    int Werkstoff() const { return sitzung_.Werkstoff(); }
 
     // The report of the readings in the three fields (texts) as Start
-    // converts them in the loaded table.
-    std::string Bericht(val texte, const std::string& einheitEin, const std::string& einheitAus,
-                        val zeit, val kopftexte) const
+    // converts them in the table and scales chosen.
+    std::string Bericht(val texte, val zeit, val kopftexte) const
     {
-        const Wahl wahl = WaehleSkalen(tabelle_.TabellenName, einheitEin, einheitAus);
-        if (wahl.Fehler != Wahlfehler::Keiner)
-            return {};
         std::array<std::string, AnzahlFelder> felder;
         std::array<std::string_view, AnzahlFelder> werte;
         for (std::size_t i = 0; i < felder.size(); ++i) {
@@ -210,21 +215,19 @@ public:
             werte[i] = felder[i];
         }
         const Kopftexte kopf = Kopftexte_(std::move(kopftexte));
-        return AlsBericht(Einzelbericht(Kopf(std::move(zeit), kopf), wahl.Skalen, werte, dezimal_));
+        return AlsBericht(
+            Einzelbericht(Kopf(std::move(zeit), kopf), sitzung_.Wahl(), werte, sitzung_.Dezimal()));
     }
-    std::string TabellenName() const { return tabelle_.TabellenName; }
+    std::string TabellenName() const { return sitzung_.Tabelle().TabellenName; }
 
     void Feldaenderung(val felder, int feld)
     {
         JsFelder zugriff(std::move(felder));
-        morvalen::Feldaenderung(eingabe_, zugriff, feld, dezimal_);
+        // The page keeps the curve of the last Start until the choice changes.
+        sitzung_.Feldaenderung(zugriff, feld);
     }
 
-    void MerkeCursor(int feld, int position)
-    {
-        if (feld >= 0 && feld < AnzahlFelder)
-            eingabe_.CursorPos[static_cast<std::size_t>(feld)] = position;
-    }
+    void MerkeCursor(int feld, int position) { sitzung_.MerkeCursor(feld, position); }
 
     // {art: "Ergebniszeile" | "Meldung" | "Fehler", text, feld, kurve}; for a
     // Fehler the text is the error report. feld is what the result field
@@ -232,75 +235,64 @@ public:
     // table and scales, {svg, svgSchmal, beschreibung}, with the result and the
     // readings marked as morvalen-umwerten --kurve marks them; null for the
     // same scale twice.
-    val Start(val felder, int spalteEin, int spalteAus, const std::string& einheitEin,
-              const std::string& einheitAus)
+    val Start(val felder)
     {
         JsFelder zugriff(std::move(felder));
-        const Umwertungsanfrage anfrage{tabelle_,   spalteEin,  spalteAus,
-                                        einheitEin, einheitAus, dezimal_};
-        const Umwertungsergebnis ergebnis = Umwertung(anfrage, zugriff);
+        const Startantwort start = sitzung_.Start(zugriff);
         val antwort = val::object();
-        const std::optional<std::string_view> feld = Ergebnisfeldtext(ergebnis);
-        antwort.set("feld", feld ? AlsText(*feld) : val::null());
-        switch (ergebnis.Art) {
-        case Umwertungsart::Ergebniszeile:
-            antwort.set("art", "Ergebniszeile");
-            antwort.set("text", AlsText(ergebnis.Text));
-            break;
-        case Umwertungsart::Meldung:
-            antwort.set("art", "Meldung");
-            antwort.set("text", AlsText(ergebnis.Text));
-            break;
-        case Umwertungsart::Fehler:
-            antwort.set("art", "Fehler");
-            antwort.set("text", AlsText(Fehlertext(ergebnis)));
-            break;
-        }
-        antwort.set("kurve", Kurvenbild(ergebnis, zugriff, einheitEin, einheitAus));
+        antwort.set("feld", start.Ergebnisfeld ? AlsText(*start.Ergebnisfeld) : val::null());
+        antwort.set("art", AlsText(Name(start.Art)));
+        antwort.set("text",
+                    AlsText(start.Art == Umwertungsart::Fehler ? start.Fehlertext
+                                                               : sitzung_.LetzterStart()->Text));
+        antwort.set("kurve", Kurvenbild());
         return antwort;
     }
 
     // The entry state, for the tests.
     val Zustand() const
     {
+        const Eingabezustand& eingabe = sitzung_.Eingabe();
         val zustand = val::object();
         val gut = val::array();
         val cursor = val::array();
         for (std::size_t f = 0; f < AnzahlFelder; ++f) {
-            gut.call<void>("push", AlsText(eingabe_.GuterText[f]));
-            cursor.call<void>("push", eingabe_.CursorPos[f]);
+            gut.call<void>("push", AlsText(eingabe.GuterText[f]));
+            cursor.call<void>("push", eingabe.CursorPos[f]);
         }
         zustand.set("GuterText", gut);
         zustand.set("CursorPos", cursor);
-        zustand.set("LetzterWert", eingabe_.LetzterWert);
-        zustand.set("TabellenName", AlsText(tabelle_.TabellenName));
+        zustand.set("LetzterWert", eingabe.LetzterWert);
+        zustand.set("TabellenName", AlsText(sitzung_.Tabelle().TabellenName));
         return zustand;
     }
 
 private:
-    val Kurvenbild(const Umwertungsergebnis& ergebnis, const JsFelder& felder,
-                   const std::string& einheitEin, const std::string& einheitAus) const
+    val Auswahl(const Auswahlantwort& auswahl) const
     {
-        // The readings Start counted: the fields' positive values, as the window marks them.
-        std::array<std::string, AnzahlFelder> texte;
-        for (int f = 0; f < AnzahlFelder; ++f)
-            texte[static_cast<std::size_t>(f)] = felder.Text(f);
-        const Kurvenanfrage anfrage = Fensterkurvenanfrage(tabelle_.TabellenName, einheitEin,
-                                                           einheitAus, texte, dezimal_, &ergebnis);
-        const Kurve kurve = BerechneKurve(anfrage, dezimal_);
+        val antwort = val::object();
+        antwort.set("angenommen", auswahl.Angenommen);
+        antwort.set("fokus", auswahl.Fokusfeld);
+        antwort.set("ansage", AlsText(auswahl.Ansage));
+        antwort.set("ergebnis", AlsText(sitzung_.Ergebnisfeld()));
+        return antwort;
+    }
+
+    val Kurvenbild() const
+    {
+        const Dezimalzeichen& dezimal = sitzung_.Dezimal();
+        const Kurve kurve = BerechneKurve(sitzung_.Kurve(), dezimal);
         if (!kurve.Gueltig())
             return val::null();
         val bild = val::object();
-        bild.set("svg", AlsText(KurvenSvg(kurve, dezimal_)));
+        bild.set("svg", AlsText(KurvenSvg(kurve, dezimal)));
         // For a phone's column: the page takes it below 480 pixels.
-        bild.set("svgSchmal", AlsText(KurvenSvg(kurve, dezimal_, Kurvensatz::Schmal)));
-        bild.set("beschreibung", AlsText(Kurvenbeschreibung(kurve, dezimal_)));
+        bild.set("svgSchmal", AlsText(KurvenSvg(kurve, dezimal, Kurvensatz::Schmal)));
+        bild.set("beschreibung", AlsText(Kurvenbeschreibung(kurve, dezimal)));
         return bild;
     }
 
-    Arbeitstabelle tabelle_;
-    Eingabezustand eingabe_;
-    Dezimalzeichen dezimal_ = Punkt;
+    Umrechnersitzung sitzung_;
 };
 
 // [{tabelle, text, skalen: [...], standardEin, standardAus}, ...] in the
@@ -396,13 +388,15 @@ val Seitentexte()
     umwerten.set("start", AlsText(anzeige::StartText()));
     umwerten.set("weitere", AlsText(anzeige::WeitereWerkstoffeText()));
     texte.set("Umwerten", umwerten);
-    // The page bar by the key its buttons carry: {Umwerten: {text, name}, ...}.
+    // The page bar by the key its buttons carry: {Umwerten: {text, name, taste}, ...};
+    // taste is the access key, empty for none.
     val leiste = val::object();
     for (int i = 0; i < anzeige::AnzahlSeitenknoepfe; ++i) {
         const auto knopf = static_cast<anzeige::Seitenknopf>(i);
         val k = val::object();
         k.set("text", AlsText(anzeige::Seitenknopftext(knopf)));
         k.set("name", AlsText(anzeige::Seitenknopfname(knopf)));
+        k.set("taste", AlsText(Seitentaste(knopf)));
         leiste.set(AlsText(anzeige::Seitenknopfschluessel(knopf)), k);
     }
     texte.set("Seitenleiste", leiste);
@@ -554,16 +548,11 @@ val Grenzen(const std::string& tabelle, const std::string& skalaGrenzen, const s
 val Grenzantwort(const std::vector<Antwortzeile>& antwortzeilen, int status,
                  const std::string& ansage)
 {
-    static constexpr std::array<std::string_view, 9> Arten{"Fehler", "Grenze",   "Herkunft",
-                                                           "Regel",  "Messwert", "Statistik",
-                                                           "Reihe",  "Hinweis",  "Lesung"};
-    static constexpr std::array<std::string_view, 4> Urteile{
-        "InOrdnung", "NichtInOrdnung", "NichtBeurteilbar", "NichtEntscheidbar"};
     val zeilen = val::array();
     for (const Antwortzeile& zeile : antwortzeilen) {
         val z = val::object();
-        z.set("art", AlsText(Arten[static_cast<std::size_t>(zeile.Art)]));
-        z.set("urteil", AlsText(Urteile[static_cast<std::size_t>(zeile.Bewertung)]));
+        z.set("art", AlsText(Name(zeile.Art)));
+        z.set("urteil", AlsText(Name(zeile.Bewertung)));
         z.set("text", AlsText(zeile.Text));
         zeilen.call<void>("push", z);
     }
@@ -662,20 +651,6 @@ std::string Stapelfehler(const std::string& eingabename, const std::string& grun
 }  // namespace
 }  // namespace morvalen::web
 
-// What a screen reader is told after a change of material or scale, as in
-// the window.
-std::string Werkstoffansage(int werkstoff, const std::string& ein, const std::string& aus)
-{
-    if (werkstoff < 0 || werkstoff >= morvalen::AnzahlWerkstoffe)
-        return {};
-    return morvalen::anzeige::WerkstoffAnsage(werkstoff, ein, aus);
-}
-
-std::string Skalenansage(bool gesucht, const std::string& skala)
-{
-    return morvalen::anzeige::SkalenAnsage(gesucht, skala);
-}
-
 EMSCRIPTEN_BINDINGS(morvalen)
 {
     using namespace morvalen::web;
@@ -684,7 +659,9 @@ EMSCRIPTEN_BINDINGS(morvalen)
         .function("SetzeDezimal", &Sitzung::SetzeDezimal)
         .function("Dezimal", &Sitzung::Dezimal)
         .function("WaehleDezimal", &Sitzung::WaehleDezimal)
-        .function("LadeTabelle", &Sitzung::LadeTabelle)
+        .function("WaehleWerkstoff", &Sitzung::WaehleWerkstoff)
+        .function("WaehleSkala", &Sitzung::WaehleSkala)
+        .function("Werkstoff", &Sitzung::Werkstoff)
         .function("TabellenName", &Sitzung::TabellenName)
         .function("Feldaenderung", &Sitzung::Feldaenderung)
         .function("MerkeCursor", &Sitzung::MerkeCursor)
@@ -692,8 +669,6 @@ EMSCRIPTEN_BINDINGS(morvalen)
         .function("Bericht", &Sitzung::Bericht)
         .function("Zustand", &Sitzung::Zustand);
     emscripten::function("Katalog", &Katalog);
-    emscripten::function("Werkstoffansage", &Werkstoffansage);
-    emscripten::function("Skalenansage", &Skalenansage);
     emscripten::function("Katalogordnung", &Katalogordnung);
     emscripten::function("Seitentexte", &Seitentexte);
     emscripten::function("PruefeGrenzen", &Grenzen);

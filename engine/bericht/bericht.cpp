@@ -479,7 +479,6 @@ Berichtsmesswerte MesswerteFuerBericht(std::span<const std::string_view> werte,
         if (!m.Liste.empty())
             m.Liste += "; ";
         m.Liste += FormatiereKurz(z.Wert, dezimal);
-        m.Gezaehlt.push_back(z.Wert);
     }
     return m;
 }
@@ -503,8 +502,9 @@ Bericht Einzelbericht(const Berichtskopf& kopf, const Skalenwahl& wahl,
                         {},
                         {},
                         Kurvenachse::Ein};
-    if (Berichtsmesswerte m = MesswerteFuerBericht(werte, dezimal); m.Gezaehlt.size() > 1)
-        kurve.Messwerte = std::move(m.Gezaehlt);
+    // A single reading lies under the result's own mark.
+    if (einzel.Ergebnis.AnzahlGezaehlt > 1)
+        kurve.Messwerte = KurvenmesswerteVon(einzel.Ergebnis);
     Kurvenbloecke(bericht, kurve, dezimal);
     bericht.Bloecke.push_back(Textblock(Blockart::Schluss, Abschlusssatz(e.TabellenName)));
     return Abschluss(std::move(bericht), kopf);

@@ -128,7 +128,6 @@ std::string HarmloserText(std::string_view text);
 // three fields): those above 0, which the mean is taken of. Start puts "0"
 // in place of the others, as an unused field shows.
 struct Berichtsmesswerte {
-    std::vector<float> Gezaehlt;
     std::string Liste;  // "44; 46"
 };
 Berichtsmesswerte MesswerteFuerBericht(std::span<const std::string_view> werte,

@@ -96,15 +96,10 @@ std::optional<Kurvenergebnis> KurvenergebnisVon(const Umwertungsergebnis& ergebn
                           ergebnis.Naeherungswert};
 }
 
-std::vector<float> Kurvenmesswerte(std::span<const std::string_view> werte,
-                                   const Dezimalzeichen& dezimal)
+std::vector<float> KurvenmesswerteVon(const Umwertungsergebnis& ergebnis)
 {
-    std::vector<float> zahlen;
-    for (const std::string_view wert : werte) {
-        if (const std::optional<float> zahl = Feldwert(wert, dezimal); zahl && *zahl > 0.0f)
-            zahlen.push_back(*zahl);
-    }
-    return zahlen;
+    const auto anfang = ergebnis.Gezaehlt.begin();
+    return {anfang, anfang + ergebnis.AnzahlGezaehlt};
 }
 
 Kurvenanfrage KurvenanfrageVon(const Grenzpruefung& pruefung)

@@ -127,10 +127,9 @@ std::string KurvenSvg(const Kurve& kurve, const Dezimalzeichen& dezimal,
 // SVG's description; the Fehlersatz for a curve with one.
 std::string Kurvenbeschreibung(const Kurve& kurve, const Dezimalzeichen& dezimal);
 
-// The readings of a series as the curve marks them: those the fields keep
-// and that count for the mean (above 0).
-std::vector<float> Kurvenmesswerte(std::span<const std::string_view> werte,
-                                   const Dezimalzeichen& dezimal);
+// The readings a curve marks for Start's answer: those whose mean it took
+// (the positive ones), none when it took none.
+std::vector<float> KurvenmesswerteVon(const Umwertungsergebnis& ergebnis);
 
 // The marks of Start's result; none unless it gave a result line.
 std::optional<Kurvenergebnis> KurvenergebnisVon(const Umwertungsergebnis& ergebnis);

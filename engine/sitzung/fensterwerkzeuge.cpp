@@ -88,8 +88,7 @@ std::string Kurvenfenstertitel(const Kurve& kurve)
 }
 
 Kurvenanfrage Fensterkurvenanfrage(std::string_view tabelle, std::string_view ein,
-                                   std::string_view aus, std::span<const std::string> felder,
-                                   const Dezimalzeichen& dezimal, const Umwertungsergebnis* start)
+                                   std::string_view aus, const Umwertungsergebnis* start)
 {
     Kurvenanfrage anfrage;
     anfrage.Tabelle = tabelle;
@@ -98,11 +97,7 @@ Kurvenanfrage Fensterkurvenanfrage(std::string_view tabelle, std::string_view ei
     if (start == nullptr)
         return anfrage;
     anfrage.Ergebnis = KurvenergebnisVon(*start);
-    for (const std::string& feld : felder) {
-        const Zahl zahl = LiesZahl(feld, dezimal);
-        if (zahl && zahl.Wert > 0.0f)
-            anfrage.Messwerte.push_back(zahl.Wert);
-    }
+    anfrage.Messwerte = KurvenmesswerteVon(*start);
     return anfrage;
 }
 

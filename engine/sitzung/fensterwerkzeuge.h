@@ -75,11 +75,10 @@ std::string Kurvenfenstertitel(const Kurve& kurve);
 
 // The curve of the window's table and scales. start: Start's answer for
 // what the fields hold now, or nullptr once they changed. With one, its
-// result is marked and the readings it counted (the fields' positive
-// values); without, neither. The views point into the arguments.
+// result is marked and the readings it averaged (KurvenmesswerteVon);
+// without, neither. The views point into the arguments.
 Kurvenanfrage Fensterkurvenanfrage(std::string_view tabelle, std::string_view ein,
-                                   std::string_view aus, std::span<const std::string> felder,
-                                   const Dezimalzeichen& dezimal, const Umwertungsergebnis* start);
+                                   std::string_view aus, const Umwertungsergebnis* start);
 
 // The material a limit check is made for: "Tabelle C.2: Kaltarbeitsstahl".
 std::string Werkstoffzeile(int werkstoff);

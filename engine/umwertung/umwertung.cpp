@@ -141,6 +141,10 @@ Umwertungsergebnis UmwertungDerWerte(const Umwertungsanfrage& anfrage,
 
     Umwertungsergebnis ergebnis;
     ergebnis.Mittelwert = static_cast<float>(static_cast<double>(s) / n);
+    for (const float wert : e) {
+        if (wert > 0.0f)
+            ergebnis.Gezaehlt[static_cast<std::size_t>(ergebnis.AnzahlGezaehlt++)] = wert;
+    }
 
     const Suchergebnis r =
         BerechneWert(anfrage.Tabelle, anfrage.SpalteEin, anfrage.SpalteAus, ergebnis.Mittelwert,

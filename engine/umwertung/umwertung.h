@@ -52,6 +52,10 @@ struct Umwertungsergebnis {
     bool Naeherungswert = false;
     Zeilenpaar Paar;                 // the rows behind a result line; Zeile 0 otherwise
     Suchcode Code = Suchcode::Wert;  // the lookup's code behind its sentence
+    // The readings the mean was taken of, in field order: the positive
+    // ones. None when Start took no mean (a Fehler, the same scale twice).
+    std::array<float, AnzahlFelder> Gezaehlt{};
+    int AnzahlGezaehlt = 0;
 };
 
 // What Start writes into the result field: the result line or the sentence;

@@ -132,6 +132,32 @@ TEST(Kurvenform, MitWertenAntwortetWieDieEinzelform)
     }
 }
 
+// The readings marked are those Start averaged: the positive ones, and
+// none where it took no mean, as after a sum beyond the single range.
+TEST(Kurvenform, MarkiertDieGemitteltenMesswerte)
+{
+    struct Fall {
+        std::vector<std::string> Werte;
+        std::string Markiert;  // what the description says, or empty for no marks
+    };
+    const Fall faelle[] = {
+        {{"44", "-5", "46"}, " 2 Messwerte in HRC an der Achse markiert."},
+        {{"45"}, " 1 Messwert in HRC an der Achse markiert."},
+        {{"3e38", "3e38"}, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Werte.front());
+        std::vector<std::string> argumente{"--kurve", "-", "B.2", "HRC", "HV"};
+        argumente.insert(argumente.end(), f.Werte.begin(), f.Werte.end());
+        const Lauf lauf = Starte(argumente);
+        ASSERT_TRUE(lauf.Aus.starts_with("<?xml")) << lauf.Fehler;
+        if (f.Markiert.empty())
+            EXPECT_EQ(lauf.Aus.find("an der Achse markiert"), std::string::npos);
+        else
+            EXPECT_NE(lauf.Aus.find(f.Markiert), std::string::npos);
+    }
+}
+
 // "-" is standard output, as for --csv it is standard input: the SVG alone
 // goes there, the answer to standard error, and no file "-" is made.
 TEST(Kurvenform, StrichSchreibtAufDieStandardausgabe)

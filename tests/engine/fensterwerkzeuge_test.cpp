@@ -90,24 +90,25 @@ TEST(Grenzformular, LeeresFeldIstEineOffeneSeite)
 
 TEST(Fensterkurve, ErgebnisUndGezaehlteMesswerteNurNachStart)
 {
-    const std::array<std::string, 3> felder{"44", "-5", "46"};
     Umwertungsergebnis start;
     start.Art = Umwertungsart::Ergebniszeile;
     start.Mittelwert = 45.0f;
     start.Wert = 440.0f;
     start.WertText = "440";
-    const Kurvenanfrage nachStart = Fensterkurvenanfrage("B.2", "HRC", "HV", felder, Komma, &start);
+    start.Gezaehlt = {44.0f, 46.0f, 0.0f};
+    start.AnzahlGezaehlt = 2;
+    const Kurvenanfrage nachStart = Fensterkurvenanfrage("B.2", "HRC", "HV", &start);
     ASSERT_TRUE(nachStart.Ergebnis);
     EXPECT_EQ(nachStart.Ergebnis->WertText, "440");
     EXPECT_EQ(nachStart.Messwerte, (std::vector<float>{44.0f, 46.0f}));
 
     // A sentence marks no result, but the readings Start took.
     start.Art = Umwertungsart::Meldung;
-    const Kurvenanfrage satz = Fensterkurvenanfrage("B.2", "HRC", "HV", felder, Komma, &start);
+    const Kurvenanfrage satz = Fensterkurvenanfrage("B.2", "HRC", "HV", &start);
     EXPECT_FALSE(satz.Ergebnis);
     EXPECT_EQ(satz.Messwerte.size(), 2u);
 
-    const Kurvenanfrage veraltet = Fensterkurvenanfrage("B.2", "HRC", "HV", felder, Komma, nullptr);
+    const Kurvenanfrage veraltet = Fensterkurvenanfrage("B.2", "HRC", "HV", nullptr);
     EXPECT_FALSE(veraltet.Ergebnis);
     EXPECT_TRUE(veraltet.Messwerte.empty());
     EXPECT_EQ(Kurvenfenstertitel(BerechneKurve(veraltet, Komma)),

@@ -124,6 +124,7 @@ function fuelleTexte(texte) {
     const k = texte.Seitenleiste[knopf.dataset.knopf];
     knopf.textContent = k.text;
     knopf.setAttribute('aria-label', k.name);
+    if (k.taste) knopf.accessKey = k.taste;
     // A page is named after its button, as in the window.
     if (knopf.dataset.seite) $(knopf.dataset.seite).setAttribute('aria-label', k.name);
   }
@@ -222,46 +223,45 @@ async function starte() {
     };
     knopf.addEventListener('click', () => {
       const texte = felder.map((f) => f.value);
-      const { einheitEin, einheitAus } = wahl;
       const zeit = bericht.jetzt();
-      ZeigeBericht((bezeichnung) => sitzung.Bericht(texte, einheitEin, einheitAus, zeit,
-        bezeichnung), knopf);
+      ZeigeBericht((bezeichnung) => sitzung.Bericht(texte, zeit, bezeichnung), knopf);
     });
   }
 
-  const wahl = { ein: null, aus: null, einheitEin: '', einheitAus: '' };
-  const werkstoff = () => Number(document.querySelector('input[name=Werkstoff]:checked')?.value);
+  // The pair of scale boxes in front, for the keys that open their lists.
+  const wahl = { ein: null, aus: null };
 
-  function Anzeige() {
-    const m = werkstoff();
+  // The session's choice shown: the material's pair in front, the result
+  // field as the engine answers, the curve and the report gone.
+  function Anzeige(ergebnisText) {
+    const m = sitzung.Werkstoff();
     // The pair of a material beyond the items shows only while it is chosen.
     for (let k = ordnung.punkte; k < katalog.length; ++k) {
       boxen.ein[k].style.display = k === m ? '' : 'none';
       boxen.aus[k].style.display = k === m ? '' : 'none';
     }
-    if (m >= 0 && m < katalog.length) {
-      nachVorn(boxen.ein[m]);
-      nachVorn(boxen.aus[m]);
-      wahl.ein = boxen.ein[m];
-      wahl.aus = boxen.aus[m];
-      sitzung.LadeTabelle(m);
-    }
-    wahl.einheitEin = wahl.ein.value;
-    wahl.einheitAus = wahl.aus.value;
-    ergebnis.value = texte.Felder.veraltet;
+    nachVorn(boxen.ein[m]);
+    nachVorn(boxen.aus[m]);
+    wahl.ein = boxen.ein[m];
+    wahl.aus = boxen.aus[m];
+    ergebnis.value = ergebnisText;
     VerbergeKurve();
     $('BerichtLeiste').hidden = true;
   }
 
-  // After a change of material or scale the next reading replaces Edit1's text.
-  function ZumErstenFeld() {
-    felder[0].focus();
-    felder[0].select();
+  // After a change of material or scale the next reading replaces the
+  // text of the field the engine names; then its sentence is said once,
+  // after the focus has moved, as the window says it.
+  function ZeigeAuswahl(antwort) {
+    if (!antwort.angenommen) return;
+    Anzeige(antwort.ergebnis);
+    felder[antwort.fokus].focus();
+    felder[antwort.fokus].select();
+    SageAn(antwort.ansage);
   }
 
   function SpeedButtonStartClick() {
-    const antwort = sitzung.Start(zugriff, wahl.ein.selectedIndex, wahl.aus.selectedIndex,
-      wahl.einheitEin, wahl.einheitAus);
+    const antwort = sitzung.Start(zugriff);
     if (antwort.feld !== null) {
       ergebnis.value = antwort.feld;
       SageAn(antwort.feld);
@@ -271,21 +271,12 @@ async function starte() {
     if (antwort.art === 'Fehler') ZeigeFehler(antwort.text);
   }
 
-  // A change of material or scale is said once, in the engine's words,
-  // after the focus has moved, as the window says it.
   for (const knopf of document.querySelectorAll('input[name=Werkstoff]')) {
-    knopf.addEventListener('change', () => {
-      Anzeige();
-      ZumErstenFeld();
-      SageAn(engine.Werkstoffansage(werkstoff(), wahl.einheitEin, wahl.einheitAus));
-    });
+    knopf.addEventListener('change', () => ZeigeAuswahl(sitzung.WaehleWerkstoff(Number(knopf.value))));
   }
   for (const box of [...boxen.ein, ...boxen.aus]) {
     box.addEventListener('change', () => {
-      const gesucht = box === wahl.aus;
-      Anzeige();
-      ZumErstenFeld();
-      SageAn(engine.Skalenansage(gesucht, gesucht ? wahl.einheitAus : wahl.einheitEin));
+      ZeigeAuswahl(sitzung.WaehleSkala(box === wahl.aus, box.selectedIndex));
     });
   }
   $('SpeedButtonStart').addEventListener('click', SpeedButtonStartClick);
@@ -305,7 +296,7 @@ async function starte() {
   RichteStapelEin(engine, sitzung, texte);
   RichteGrenzenEin(engine, sitzung, katalog, bericht);
 
-  Anzeige();
+  Anzeige(texte.Felder.veraltet);
   nachVorn($('PanelUmwerten'));
   RichteZugangEin();
   RichteTastenEin(wahl);
