@@ -37,53 +37,6 @@
 namespace morvalen::umwerten {
 namespace {
 
-constexpr std::string_view Aufruf =
-    "Aufruf: morvalen-umwerten [--dezimal ZEICHEN] [--herkunft] TABELLE EIN AUS WERT...\n"
-    "        morvalen-umwerten [--dezimal ZEICHEN] [--herkunft] --alle TABELLE EIN WERT...\n"
-    "        morvalen-umwerten [--dezimal ZEICHEN] --csv [DATEI]\n"
-    "        morvalen-umwerten [--dezimal ZEICHEN] --tabelle TABELLE\n"
-    "        morvalen-umwerten [--dezimal ZEICHEN] [--csv] --grenzen TABELLE SKALA UNTEN OBEN\n"
-    "                          SKALA [WERT...]\n"
-    "        morvalen-umwerten [--dezimal ZEICHEN] [--alle] TABELLE EIN [AUS] --datei DATEI\n"
-    "                          --spalte NAME|NR [--trenner ZEICHEN]\n"
-    "        morvalen-umwerten [--dezimal ZEICHEN] --grenzen TABELLE SKALA GRENZEN SKALA\n"
-    "                          [--unsicherheit U] [WERT... | --datei DATEI --spalte NAME|NR\n"
-    "                          [--teil NAME|NR] [--trenner ZEICHEN]]\n"
-    "        morvalen-umwerten [--dezimal ZEICHEN] [--herkunft] --kurve DATEI TABELLE EIN AUS\n"
-    "                          [WERT...]\n"
-    "        morvalen-umwerten --hilfe | --version\n"
-    "Außer bei --tabelle und --kurve auch: [--json] [--bericht DATEI [--bezeichnung TEXT]\n"
-    "  [--probe TEXT] [--auftrag TEXT] [--kunde TEXT] [--pruefer TEXT] [--freigabe TEXT]\n"
-    "  [--geraet TEXT] [--pruefdatum TEXT]]\n";
-
-// "  --csv [DATEI]      Zeilen ..." with the description's further lines
-// under its first.
-void HilfeZuOption(std::string& text, const Option& option)
-{
-    constexpr std::size_t Einzug = 21;
-    std::string kopf = "  ";
-    kopf += option.Name;
-    if (!option.Zweitname.empty()) {
-        kopf += ", ";
-        kopf += option.Zweitname;
-    }
-    if (!option.Angabe.empty()) {
-        kopf += ' ';
-        kopf += option.Angabe;
-    }
-    kopf.resize(std::max(kopf.size() + 1, Einzug), ' ');
-    text += kopf;
-    std::string_view rest = option.Beschreibung;
-    for (bool erste = true; !rest.empty(); erste = false) {
-        const std::size_t ende = rest.find('\n');
-        if (!erste)
-            text.append(Einzug, ' ');
-        text += rest.substr(0, ende);
-        text += '\n';
-        rest.remove_prefix(ende == std::string_view::npos ? rest.size() : ende + 1);
-    }
-}
-
 std::string Hilfe()
 {
     std::string text =
@@ -102,8 +55,7 @@ std::string Hilfe()
         "  EIN, AUS           gemessene und gesuchte Skala der Tabelle, z. B. HRC, HV\n"
         "  WERT               ein bis drei Messwerte, z. B. 45 oder 45,5 oder -5\n"
         "\n";
-    for (const Option& option : Optionen)
-        HilfeZuOption(text, option);
+    text += Optionshilfe();
     text += "\n"
             "Rückgabewert: 0 Ergebniszeile, 1 Satz statt Ergebnis (bei --csv: eine Zeile\n"
             "oder mehr fehlerhaft; bei --grenzen: ein Messwert nicht in Ordnung), 2 falscher\n"
@@ -128,7 +80,7 @@ int Aufruffehler(std::string_view meldung)
 {
     Fehlermeldung(meldung);
     Ausgabe fehler(STDERR_FILENO);
-    fehler.Schreibe(Aufruf);
+    fehler.Schreibe(Aufruf());
     fehler.Schreibe("Mehr mit: morvalen-umwerten --hilfe\n");
     return ExitAufruf;
 }
@@ -799,7 +751,7 @@ int Hauptprogramm(std::span<const char* const> argumente, const Umgebung& umgebu
     switch (befehl.Art) {
     case Modus::Hilfe: {
         Ausgabe ausgabe(STDOUT_FILENO);
-        ausgabe.Schreibe(Aufruf);
+        ausgabe.Schreibe(Aufruf());
         ausgabe.Schreibe(Hilfe());
         return Beende(ausgabe, ExitErgebnis);
     }
