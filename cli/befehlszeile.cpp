@@ -4,7 +4,6 @@
 #include <array>
 
 #include "stapel/stapelzeile.h"
-#include "texte/meldungen.h"
 
 namespace morvalen::umwerten {
 namespace {
@@ -95,7 +94,7 @@ std::optional<std::string> BestimmeForm(Befehl& befehl, const Gegeben& gegeben)
     return std::nullopt;
 }
 
-// What the table says of each option given, in the order of Option.
+// What the table says of each option given, in the order that Option names.
 std::optional<std::string> PruefeOptionen(const Befehl& befehl, const Gegeben& gegeben)
 {
     constexpr int HoechsterVorrang =

@@ -30,6 +30,28 @@ constexpr bool AufrufGueltig()
 }
 static_assert(AufrufGueltig(), "Die Aufrufzeilen nennen eine Option, die die Tabelle nicht hat");
 
+// What LiesBefehl looks up by name is in the table, and a restriction has
+// its sentence.
+constexpr bool TabelleGueltig()
+{
+    const auto bekannt = [](std::string_view name) {
+        return name.empty() || IndexVon(name) < Optionen.size();
+    };
+    for (const Option& option : Optionen) {
+        if (!bekannt(option.Braucht) || !bekannt(option.Schliesstaus))
+            return false;
+        if (option.Gilt != JedeForm && option.Giltsatz.empty())
+            return false;
+        if (!option.Schliesstaus.empty() && option.Ausschlusssatz.empty())
+            return false;
+        if (option.Wert != Wertart::Keiner && option.Angabe.empty())
+            return false;
+    }
+    return IndexVon("--grenzen") < Optionen.size() && IndexVon("--hilfe") < Optionen.size() &&
+           IndexVon("--version") < Optionen.size();
+}
+static_assert(TabelleGueltig(), "Die Optionstabelle verweist auf eine Option, die sie nicht hat");
+
 // A usage line with its options filled in, its further lines indented by
 // `einzug`.
 void Einsetzen(std::string& text, std::string_view zeile, std::string_view einzug)

@@ -76,7 +76,7 @@ inline constexpr Formen JedeForm = static_cast<Formen>(~0u);
 
 constexpr bool Enthaelt(Formen formen, Modus modus)
 {
-    return (formen >> static_cast<unsigned>(modus)) & 1u;
+    return ((static_cast<unsigned>(formen) >> static_cast<unsigned>(modus)) & 1u) != 0;
 }
 
 // Stores the option's value (empty for an option without one) in the
