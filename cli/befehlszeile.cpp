@@ -1,8 +1,9 @@
 #include "befehlszeile.h"
 
-#include "optionen.h"
+#include <algorithm>
+#include <array>
+
 #include "stapel/stapelzeile.h"
-#include "texte/meldungen.h"
 
 namespace morvalen::umwerten {
 namespace {
@@ -15,13 +16,8 @@ Befehlsergebnis Fehler(std::string meldung)
 constexpr std::string_view EinModus =
     "Nur eine der Optionen --alle, --csv, --tabelle und --kurve ist erlaubt.";
 
-bool ModusSetzen(Befehl& befehl, Modus modus)
-{
-    if (befehl.Art != Modus::Einzeln && befehl.Art != modus)
-        return false;
-    befehl.Art = modus;
-    return true;
-}
+// Which options of the table the command line gave.
+using Gegeben = std::array<bool, Optionen.size()>;
 
 std::optional<std::string> PruefeOperanden(const Befehl& befehl)
 {
@@ -78,16 +74,66 @@ std::optional<std::string> PruefeOperanden(const Befehl& befehl)
     return std::nullopt;
 }
 
+// The form once everything is read: --grenzen makes its own, with --csv
+// as its answer's kind; help and version answer whatever else was given.
+std::optional<std::string> BestimmeForm(Befehl& befehl, const Gegeben& gegeben)
+{
+    if (gegeben[IndexVon("--grenzen")]) {
+        if (befehl.Art != Modus::Einzeln && befehl.Art != Modus::Csv)
+            return "--grenzen verträgt sich nicht mit --alle, --tabelle und --kurve.";
+        befehl.CsvAusgabe = befehl.Art == Modus::Csv;
+        if (befehl.CsvAusgabe && befehl.JsonAusgabe)
+            return "--grenzen antwortet mit --csv als Tabelle oder mit --json als "
+                   "Datensatz, nicht mit beidem.";
+        befehl.Art = Modus::Grenzen;
+    }
+    if (gegeben[IndexVon("--hilfe")])
+        befehl.Art = Modus::Hilfe;
+    else if (gegeben[IndexVon("--version")])
+        befehl.Art = Modus::Version;
+    return std::nullopt;
+}
+
+// What the table says of each option given, in the order that Option names.
+std::optional<std::string> PruefeOptionen(const Befehl& befehl, const Gegeben& gegeben)
+{
+    constexpr int HoechsterVorrang =
+        std::max_element(Optionen.begin(), Optionen.end(), [](const Option& a, const Option& b) {
+            return a.Vorrang < b.Vorrang;
+        })->Vorrang;
+    for (int vorrang = 0; vorrang <= HoechsterVorrang; ++vorrang) {
+        for (std::size_t i = 0; i < Optionen.size(); ++i) {
+            const Option& option = Optionen[i];
+            if (option.Vorrang != vorrang || !gegeben[i])
+                continue;
+            if (!Enthaelt(option.Gilt, befehl.Art))
+                return std::string(option.Giltsatz);
+            if (!option.Schliesstaus.empty() && gegeben[IndexVon(option.Schliesstaus)] &&
+                Enthaelt(option.AusschlussIn, befehl.Art))
+                return std::string(option.Ausschlusssatz);
+            if (!option.Braucht.empty() && !gegeben[IndexVon(option.Braucht)]) {
+                if (!option.Brauchtsatz.empty())
+                    return std::string(option.Brauchtsatz);
+                return std::string(option.Name) + " gilt nur mit " + std::string(option.Braucht) +
+                       ".";
+            }
+            if (option.Pruefe) {
+                if (const std::string_view satz = option.Pruefe(befehl); !satz.empty())
+                    return std::string(satz);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
 {
     Befehl befehl;
     befehl.Argumente.assign(argumente.begin(), argumente.end());
-    bool hilfe = false;
-    bool version = false;
+    Gegeben gegeben{};
     bool nurOperanden = false;
-    bool grenzen = false;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string_view arg = argumente[i];
         if (nurOperanden || !arg.starts_with("--")) {
@@ -98,163 +144,44 @@ Befehlsergebnis LiesBefehl(std::span<const char* const> argumente)
             nurOperanden = true;
             continue;
         }
-        const std::optional<Option> option = SucheOption(arg);
+        const Option* option = SucheOption(arg);
         if (!option) {
             std::string meldung = "Unbekannte Option „";
             meldung += arg;
             meldung += "“.";
             return Fehler(std::move(meldung));
         }
-        switch (option->Art) {
-        case Optionsart::Hilfe:
-            hilfe = true;
-            break;
-        case Optionsart::Version:
-            version = true;
-            break;
-        case Optionsart::Herkunft:
-            befehl.Herkunft = true;
-            break;
-        case Optionsart::Json:
-            befehl.JsonAusgabe = true;
-            break;
-        case Optionsart::Grenzen:
-            grenzen = true;
-            break;
-        case Optionsart::Kurve: {
-            std::string_view datei;
-            if (const std::size_t gleich = arg.find('='); gleich != std::string_view::npos) {
-                datei = arg.substr(gleich + 1);
-            } else if (i + 1 < argumente.size()) {
-                datei = argumente[++i];
-            }
-            if (datei.empty())
-                return Fehler("--kurve braucht eine DATEI.");
-            if (!ModusSetzen(befehl, Modus::Kurve))
-                return Fehler(std::string(EinModus));
-            befehl.Kurvendatei = datei;
-            break;
-        }
-        case Optionsart::Alle:
-        case Optionsart::Csv:
-        case Optionsart::Tabelle: {
-            const Modus modus = option->Art == Optionsart::Alle  ? Modus::Alle
-                                : option->Art == Optionsart::Csv ? Modus::Csv
-                                                                 : Modus::Tabelle;
-            if (!ModusSetzen(befehl, modus))
-                return Fehler(std::string(EinModus));
-            break;
-        }
-        case Optionsart::Bericht:
-        case Optionsart::Bezeichnung:
-        case Optionsart::Feld: {
-            std::string_view angabe;
-            if (const std::size_t gleich = arg.find('='); gleich != std::string_view::npos) {
-                angabe = arg.substr(gleich + 1);
-            } else {
-                if (i + 1 == argumente.size())
-                    return Fehler(
-                        std::string(option->Name) + " braucht " +
-                        (option->Art == Optionsart::Bericht ? "eine DATEI." : "einen TEXT."));
-                angabe = argumente[++i];
-            }
-            if (option->Art == Optionsart::Bericht) {
-                if (angabe.empty())
-                    return Fehler("--bericht braucht eine DATEI.");
-                befehl.Bericht = angabe;
-            } else if (option->Art == Optionsart::Feld) {
-                befehl.Felder[static_cast<std::size_t>(option->Feld)] = angabe;
-            } else {
-                befehl.Bezeichnung = angabe;
-            }
-            break;
-        }
-        case Optionsart::Unsicherheit:
-        case Optionsart::Datei:
-        case Optionsart::Spalte:
-        case Optionsart::Teil:
-        case Optionsart::Trenner: {
-            std::string_view angabe;
-            if (const std::size_t gleich = arg.find('='); gleich != std::string_view::npos) {
-                angabe = arg.substr(gleich + 1);
-            } else if (i + 1 < argumente.size()) {
-                angabe = argumente[++i];
-            }
-            if (angabe.empty())
+        // --x=WERT or --x WERT; a value that is missing, or empty where
+        // that is no value, is refused alike.
+        std::string_view wert;
+        if (option->Wert != Wertart::Keiner) {
+            bool da = true;
+            if (const std::size_t gleich = arg.find('='); gleich != std::string_view::npos)
+                wert = arg.substr(gleich + 1);
+            else if (i + 1 < argumente.size())
+                wert = argumente[++i];
+            else
+                da = false;
+            if (!da || (wert.empty() && !option->LeerErlaubt))
                 return Fehler(std::string(option->Name) + " braucht " +
-                              std::string(option->Angabe) + ".");
-            std::optional<std::string_view>& ziel =
-                option->Art == Optionsart::Unsicherheit ? befehl.Unsicherheit
-                : option->Art == Optionsart::Datei      ? befehl.Datei
-                : option->Art == Optionsart::Spalte     ? befehl.Spalte
-                : option->Art == Optionsart::Teil       ? befehl.Teil
-                                                        : befehl.Trenner;
-            ziel = angabe;
-            break;
+                              std::string(option->Fehlt.empty() ? option->Angabe : option->Fehlt) +
+                              ".");
         }
-        case Optionsart::Dezimal: {
-            std::string_view zeichen;
-            if (const std::size_t gleich = arg.find('='); gleich != std::string_view::npos) {
-                zeichen = arg.substr(gleich + 1);
-            } else {
-                if (i + 1 == argumente.size())
-                    return Fehler("--dezimal braucht ein ZEICHEN.");
-                zeichen = argumente[++i];
-            }
-            const std::optional<Dezimalzeichen> dezimal = GenauEinDezimalzeichen(zeichen);
-            if (!dezimal)
-                return Fehler(Dezimalmeldung(zeichen));
-            befehl.Dezimal = dezimal;
-            break;
+        if (option->Waehlt) {
+            if (befehl.Art != Modus::Einzeln && befehl.Art != *option->Waehlt)
+                return Fehler(std::string(EinModus));
+            befehl.Art = *option->Waehlt;
         }
+        gegeben[static_cast<std::size_t>(option - Optionen.data())] = true;
+        if (option->Setze) {
+            if (std::string fehler = option->Setze(befehl, wert); !fehler.empty())
+                return Fehler(std::move(fehler));
         }
     }
-    // --csv beside --grenzen asks for its answer as CSV.
-    if (grenzen) {
-        if (befehl.Art != Modus::Einzeln && befehl.Art != Modus::Csv)
-            return Fehler("--grenzen verträgt sich nicht mit --alle, --tabelle und --kurve.");
-        befehl.CsvAusgabe = befehl.Art == Modus::Csv;
-        if (befehl.CsvAusgabe && befehl.JsonAusgabe)
-            return Fehler("--grenzen antwortet mit --csv als Tabelle oder mit --json als "
-                          "Datensatz, nicht mit beidem.");
-        befehl.Art = Modus::Grenzen;
-    }
-    // Help and version answer whatever else was given.
-    if (hilfe)
-        befehl.Art = Modus::Hilfe;
-    else if (version)
-        befehl.Art = Modus::Version;
-    if (befehl.Herkunft && (befehl.Art == Modus::Csv || befehl.Art == Modus::Tabelle))
-        return Fehler("--herkunft gilt nur für die einzelne Umwertung, --alle und --kurve; "
-                      "--csv nennt die Zeilen immer.");
-    if (befehl.JsonAusgabe && (befehl.Art == Modus::Tabelle || befehl.Art == Modus::Kurve))
-        return Fehler("--json gilt für die einzelne Umwertung, --alle, --grenzen und --csv.");
-    if (befehl.Bezeichnung && !befehl.Bericht)
-        return Fehler("--bezeichnung gilt nur mit --bericht.");
-    for (const Option& option : Optionen) {
-        if (option.Art == Optionsart::Feld &&
-            befehl.Felder[static_cast<std::size_t>(option.Feld)] && !befehl.Bericht)
-            return Fehler(std::string(option.Name) + " gilt nur mit --bericht.");
-    }
-    if (befehl.Bericht && (befehl.Art == Modus::Tabelle || befehl.Art == Modus::Kurve))
-        return Fehler("--bericht gilt für die einzelne Umwertung, --alle, --grenzen und --csv.");
-    const bool dateiangaben = befehl.Spalte || befehl.Teil || befehl.Trenner;
-    const bool umwertung = befehl.Art == Modus::Einzeln || befehl.Art == Modus::Alle;
-    if ((befehl.Unsicherheit || befehl.Teil) && befehl.Art != Modus::Grenzen)
-        return Fehler("--unsicherheit und --teil gelten mit --grenzen.");
-    if ((befehl.Datei || dateiangaben) && befehl.Art != Modus::Grenzen && !umwertung)
-        return Fehler("--datei, --spalte und --trenner gelten für die einzelne Umwertung, "
-                      "--alle und --grenzen.");
-    if (befehl.Datei && umwertung && befehl.Bericht)
-        return Fehler("--datei gilt bei der Umwertung noch nicht mit --bericht: "
-                      "die Antwort ist die Datei mit den Ergebnisspalten.");
-    if (dateiangaben && !befehl.Datei)
-        return Fehler("--spalte, --teil und --trenner gelten nur mit --datei.");
-    if (befehl.Datei && !befehl.Spalte)
-        return Fehler("--datei braucht --spalte: die Spalte der Messwerte.");
-    if (befehl.Trenner && *befehl.Trenner != ";" && *befehl.Trenner != "," &&
-        *befehl.Trenner != "\t" && *befehl.Trenner != "\\t")
-        return Fehler("--trenner ist „;“, „,“ oder „\\t“ (Tabulator).");
+    if (std::optional<std::string> fehler = BestimmeForm(befehl, gegeben))
+        return Fehler(std::move(*fehler));
+    if (std::optional<std::string> fehler = PruefeOptionen(befehl, gegeben))
+        return Fehler(std::move(*fehler));
     if (std::optional<std::string> fehler = PruefeOperanden(befehl))
         return Fehler(std::move(*fehler));
     // The batch reads ";" as a field's end, and the answer of --grenzen as

@@ -29,6 +29,7 @@
 #include "stapel/stapeltext.h"
 #include "tabellen/skalenwahl.h"
 #include "tabellen/werkstoffkatalog.h"
+#include "texte/dateisaetze.h"
 #include "texte/herkunft.h"
 #include "texte/meldungen.h"
 #include "umwertung/eingabefelder.h"
@@ -36,53 +37,6 @@
 
 namespace morvalen::umwerten {
 namespace {
-
-constexpr std::string_view Aufruf =
-    "Aufruf: morvalen-umwerten [--dezimal ZEICHEN] [--herkunft] TABELLE EIN AUS WERT...\n"
-    "        morvalen-umwerten [--dezimal ZEICHEN] [--herkunft] --alle TABELLE EIN WERT...\n"
-    "        morvalen-umwerten [--dezimal ZEICHEN] --csv [DATEI]\n"
-    "        morvalen-umwerten [--dezimal ZEICHEN] --tabelle TABELLE\n"
-    "        morvalen-umwerten [--dezimal ZEICHEN] [--csv] --grenzen TABELLE SKALA UNTEN OBEN\n"
-    "                          SKALA [WERT...]\n"
-    "        morvalen-umwerten [--dezimal ZEICHEN] [--alle] TABELLE EIN [AUS] --datei DATEI\n"
-    "                          --spalte NAME|NR [--trenner ZEICHEN]\n"
-    "        morvalen-umwerten [--dezimal ZEICHEN] --grenzen TABELLE SKALA GRENZEN SKALA\n"
-    "                          [--unsicherheit U] [WERT... | --datei DATEI --spalte NAME|NR\n"
-    "                          [--teil NAME|NR] [--trenner ZEICHEN]]\n"
-    "        morvalen-umwerten [--dezimal ZEICHEN] [--herkunft] --kurve DATEI TABELLE EIN AUS\n"
-    "                          [WERT...]\n"
-    "        morvalen-umwerten --hilfe | --version\n"
-    "Außer bei --tabelle und --kurve auch: [--json] [--bericht DATEI [--bezeichnung TEXT]\n"
-    "  [--probe TEXT] [--auftrag TEXT] [--kunde TEXT] [--pruefer TEXT] [--freigabe TEXT]\n"
-    "  [--geraet TEXT] [--pruefdatum TEXT]]\n";
-
-// "  --csv [DATEI]      Zeilen ..." with the description's further lines
-// under its first.
-void HilfeZuOption(std::string& text, const Option& option)
-{
-    constexpr std::size_t Einzug = 21;
-    std::string kopf = "  ";
-    kopf += option.Name;
-    if (!option.Zweitname.empty()) {
-        kopf += ", ";
-        kopf += option.Zweitname;
-    }
-    if (!option.Angabe.empty()) {
-        kopf += ' ';
-        kopf += option.Angabe;
-    }
-    kopf.resize(std::max(kopf.size() + 1, Einzug), ' ');
-    text += kopf;
-    std::string_view rest = option.Beschreibung;
-    for (bool erste = true; !rest.empty(); erste = false) {
-        const std::size_t ende = rest.find('\n');
-        if (!erste)
-            text.append(Einzug, ' ');
-        text += rest.substr(0, ende);
-        text += '\n';
-        rest.remove_prefix(ende == std::string_view::npos ? rest.size() : ende + 1);
-    }
-}
 
 std::string Hilfe()
 {
@@ -102,8 +56,7 @@ std::string Hilfe()
         "  EIN, AUS           gemessene und gesuchte Skala der Tabelle, z. B. HRC, HV\n"
         "  WERT               ein bis drei Messwerte, z. B. 45 oder 45,5 oder -5\n"
         "\n";
-    for (const Option& option : Optionen)
-        HilfeZuOption(text, option);
+    text += Optionshilfe();
     text += "\n"
             "Rückgabewert: 0 Ergebniszeile, 1 Satz statt Ergebnis (bei --csv: eine Zeile\n"
             "oder mehr fehlerhaft; bei --grenzen: ein Messwert nicht in Ordnung), 2 falscher\n"
@@ -128,7 +81,7 @@ int Aufruffehler(std::string_view meldung)
 {
     Fehlermeldung(meldung);
     Ausgabe fehler(STDERR_FILENO);
-    fehler.Schreibe(Aufruf);
+    fehler.Schreibe(Aufruf());
     fehler.Schreibe("Mehr mit: morvalen-umwerten --hilfe\n");
     return ExitAufruf;
 }
@@ -136,7 +89,7 @@ int Aufruffehler(std::string_view meldung)
 int Beende(Ausgabe& ausgabe, int status)
 {
     if (!ausgabe.Leere()) {
-        Fehlermeldung("Die Ausgabe lässt sich nicht schreiben.");
+        Fehlermeldung(Schreibfehlersatz);
         return ExitEinAusgabe;
     }
     return status;
@@ -478,7 +431,7 @@ int StapelAbgelehnt(const Befehl& befehl, int status, Kennwert code, const std::
         HaengeJsonZeileAn(zeile, datensatz);
         ausgabe.Schreibe(zeile);
         if (!ausgabe.Leere()) {
-            Fehlermeldung("Die Ausgabe lässt sich nicht schreiben.");
+            Fehlermeldung(Schreibfehlersatz);
             return ExitEinAusgabe;
         }
     }
@@ -486,12 +439,6 @@ int StapelAbgelehnt(const Befehl& befehl, int status, Kennwert code, const std::
         return Aufruffehler(satz);
     Fehlermeldung(satz);
     return status;
-}
-
-std::string Lesesatz(const std::string& datei, int fehler)
-{
-    return (datei.empty() ? std::string("Die Standardeingabe") : "Die Datei „" + datei + "“") +
-           " lässt sich nicht lesen. " + Fehlergrund(fehler);
 }
 
 int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& umgebung)
@@ -503,7 +450,7 @@ int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& umg
         eingabe = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
         if (eingabe < 0)
             return StapelAbgelehnt(befehl, ExitEinAusgabe, Kennwert::EingabeUnlesbar,
-                                   Lesesatz(datei, errno));
+                                   Lesesatz(datei, Fehlergrund(errno)));
         // The report would replace the series it was made of.
         struct stat ein {};
         struct stat bericht {};
@@ -511,9 +458,7 @@ int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& umg
             ::stat(std::string(*befehl.Bericht).c_str(), &bericht) == 0 &&
             ein.st_dev == bericht.st_dev && ein.st_ino == bericht.st_ino) {
             ::close(eingabe);
-            return StapelAbgelehnt(befehl, ExitAufruf, Kennwert::Aufruf,
-                                   "Der Bericht würde die Eingabedatei „" + datei +
-                                       "“ überschreiben; bitte einen anderen Namen wählen.");
+            return StapelAbgelehnt(befehl, ExitAufruf, Kennwert::Aufruf, Ueberschreibsatz(datei));
         }
     }
     Ausgabe ausgabe(Antwortkanal(befehl));
@@ -537,7 +482,8 @@ int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& umg
     if (eingabe != STDIN_FILENO)
         ::close(eingabe);
     // A read that failed ends the records with one that says so.
-    const std::string lesesatz = lauf.Lesefehler != 0 ? Lesesatz(datei, lauf.Lesefehler) : "";
+    const std::string lesesatz =
+        lauf.Lesefehler != 0 ? Lesesatz(datei, Fehlergrund(lauf.Lesefehler)) : "";
     if (!lesesatz.empty() && befehl.JsonAusgabe) {
         std::string zeile;
         HaengeJsonZeileAn(zeile, Stapelfehlerdatensatz(Kennwert::EingabeUnlesbar, lesesatz));
@@ -558,17 +504,13 @@ int Csv(const Befehl& befehl, const Dezimalzeichen& dezimal, const Umgebung& umg
 }
 
 // A whole file, or standard input for "-"; the sentence why not instead.
-constexpr std::size_t MaxDateibytes = std::size_t{64} << 20;
-
 std::optional<std::string> LiesGanz(std::string_view name, std::string& fehler)
 {
     const bool standard = name == "-";
     const std::string pfad(name);
     const int fd = standard ? STDIN_FILENO : ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-    const std::string wer =
-        standard ? std::string("Die Standardeingabe") : "Die Datei „" + pfad + "“";
     if (fd < 0) {
-        fehler = wer + " lässt sich nicht lesen. " + Fehlergrund(errno);
+        fehler = Lesesatz(pfad, Fehlergrund(errno));
         return std::nullopt;
     }
     std::string text;
@@ -578,14 +520,14 @@ std::optional<std::string> LiesGanz(std::string_view name, std::string& fehler)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            fehler = wer + " lässt sich nicht lesen. " + Fehlergrund(errno);
+            fehler = Lesesatz(pfad, Fehlergrund(errno));
             break;
         }
         if (n == 0)
             break;
         text.append(puffer.data(), static_cast<std::size_t>(n));
         if (text.size() > MaxDateibytes) {
-            fehler = wer + " ist größer als 64 MiB; so viele Messwerte fasst keine Prüfung.";
+            fehler = Groessensatz(pfad);
             break;
         }
     }
@@ -648,10 +590,7 @@ int GrenzenAusDatei(const Befehl& befehl, const Grenzanfrage& anfrage,
                     const Dezimalzeichen& dezimal, const Umgebung& umgebung)
 {
     if (BerichtUeberDatei(befehl))
-        return Dateifehler(befehl, Kennwert::Aufruf,
-                           "Der Bericht würde die Eingabedatei „" + std::string(*befehl.Datei) +
-                               "“ überschreiben; bitte einen anderen Namen wählen.",
-                           ExitAufruf);
+        return Dateifehler(befehl, Kennwert::Aufruf, Ueberschreibsatz(*befehl.Datei), ExitAufruf);
     std::optional<Exporttabelle> tabelle;
     std::size_t spalteNr = 0;
     if (const int status = LiesExportdatei(befehl, tabelle, spalteNr); status != 0)
@@ -799,7 +738,7 @@ int Hauptprogramm(std::span<const char* const> argumente, const Umgebung& umgebu
     switch (befehl.Art) {
     case Modus::Hilfe: {
         Ausgabe ausgabe(STDOUT_FILENO);
-        ausgabe.Schreibe(Aufruf);
+        ausgabe.Schreibe(Aufruf());
         ausgabe.Schreibe(Hilfe());
         return Beende(ausgabe, ExitErgebnis);
     }
