@@ -63,30 +63,6 @@ std::string Zahlsatz(std::string_view wer, std::string_view text, Zahlfehler feh
     return satz + "“).";
 }
 
-// Half away from zero, as every number text of the program. The mean and s
-// are doubles of at most a handful of significant digits in practice;
-// beyond 10^15 a single's text is as exact as the readings were.
-std::string FestDoppelt(double wert, int dezimalen, const Dezimalzeichen& dezimal)
-{
-    double faktor = 1.0;
-    for (int i = 0; i < dezimalen; ++i)
-        faktor *= 10.0;
-    const double skaliert = std::round(wert * faktor);
-    if (!(std::fabs(skaliert) < 1e15))
-        return FormatiereFest(static_cast<float>(wert), dezimalen, dezimal);
-    const auto ganz = static_cast<long long>(std::fabs(skaliert));
-    std::string ziffern = std::to_string(ganz);
-    if (dezimalen > 0) {
-        const auto d = static_cast<std::size_t>(dezimalen);
-        if (ziffern.size() <= d)
-            ziffern.insert(0, d + 1 - ziffern.size(), '0');
-        ziffern.insert(ziffern.size() - d, dezimal.Text());
-    }
-    if (skaliert < 0)
-        ziffern.insert(0, 1, '-');
-    return ziffern;
-}
-
 struct Grenztext {
     std::string_view Text;
     bool Gegeben = false;
@@ -243,7 +219,7 @@ std::optional<Reihenstatistik> BerechneReihenstatistik(std::span<const Dezimalwe
         return std::nullopt;
     s.MittelwertText = FormatiereMittelwert(werte, dezimal);
     if (s.Standardabweichung)
-        s.StandardabweichungText = FestDoppelt(*s.Standardabweichung, 1, dezimal);
+        s.StandardabweichungText = FormatiereFestDoppelt(*s.Standardabweichung, 1, dezimal);
     s.KleinsterText = FormatiereDezimal(*kleinster, 0, dezimal);
     s.GroessterText = FormatiereDezimal(*groesster, 0, dezimal);
     // The range has as many decimals as the finer of the two readings.
