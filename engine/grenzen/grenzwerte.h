@@ -13,6 +13,7 @@
 // status from Grenzstatus; a report may take the parts of the result and
 // the single lines instead. Nothing here keeps state between two calls.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -21,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formate/datensatz.h"
 #include "formate/dezimalzeichen.h"
 #include "formate/zahltext.h"
 #include "tabellen/berechnewert.h"
@@ -117,6 +119,46 @@ enum class Grenzfehler {
     ZuVieleMesswerte,     // more than MaxMesswerte
     StatistikUeberlauf,   // readings so far apart that s or the range leave the number range
 };
+
+// Each Fehler's code, once: in a record (Kennwerttabelle's name) and in the
+// Python and npm libraries, whose codes are their own and stay as they are.
+struct Grenzfehlername {
+    Grenzfehler Fehler;
+    Kennwert Datensatz;
+    std::string_view Bibliothek;
+};
+// clang-format off
+inline constexpr std::array<Grenzfehlername, 13> Grenzfehlertabelle{{
+    {Grenzfehler::Keiner,              Kennwert::UnbekannteTabelle,      ""},
+    {Grenzfehler::Tabelle,             Kennwert::UnbekannteTabelle,      "tabelle"},
+    {Grenzfehler::SkalaGrenzen,        Kennwert::UnbekannteSkalaGrenzen, "skala_grenzen"},
+    {Grenzfehler::SkalaMessung,        Kennwert::UnbekannteSkalaMessung, "skala_messung"},
+    {Grenzfehler::KeineGrenze,         Kennwert::KeineGrenze,            "keine_grenze"},
+    {Grenzfehler::GrenzeKeineZahl,     Kennwert::GrenzeKeineZahl,        "grenze"},
+    {Grenzfehler::UntenUeberOben,      Kennwert::UntenUeberOben,         "unten_ueber_oben"},
+    {Grenzfehler::Notation,            Kennwert::NotationUnlesbar,       "notation"},
+    {Grenzfehler::Unsicherheit,        Kennwert::UnsicherheitUngueltig,  "unsicherheit"},
+    {Grenzfehler::MesswertKeineZahl,   Kennwert::MesswertKeineZahl,      "messwert"},
+    {Grenzfehler::MesswertKeineHaerte, Kennwert::MesswertKeineHaerte,    "messwert_keine_haerte"},
+    {Grenzfehler::ZuVieleMesswerte,    Kennwert::ZuVieleMesswerte,       "anzahl"},
+    {Grenzfehler::StatistikUeberlauf,  Kennwert::StatistikUeberlauf,     "ueberlauf"},
+}};
+// clang-format on
+
+// By name, not by position: a new enumerator must not shift the codes.
+constexpr const Grenzfehlername& Grenzfehlereintrag(Grenzfehler fehler)
+{
+    for (const Grenzfehlername& n : Grenzfehlertabelle) {
+        if (n.Fehler == fehler)
+            return n;
+    }
+    return Grenzfehlertabelle[0];
+}
+// The libraries' code of a Fehler ("tabelle"); empty for Keiner.
+constexpr std::string_view Grenzcode(Grenzfehler fehler)
+{
+    return Grenzfehlereintrag(fehler).Bibliothek;
+}
 
 struct Grenzpruefung {
     Grenzfehler Fehler = Grenzfehler::Keiner;
