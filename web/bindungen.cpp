@@ -516,7 +516,7 @@ val GrenzenAusExport(const Grenzanfrage& anfrage, const std::string& text,
     };
     const std::optional<Exporttabelle> tabelle = LiesExport(text, "");
     if (!tabelle)
-        return fehler("Der Export hat keine Kopfzeile: er ist leer.");
+        return fehler(std::string(LeererEingefuegtsatz()));
     const std::optional<std::size_t> s = SucheSpalte(*tabelle, spalte);
     if (!s)
         return fehler(Spaltensatz(*tabelle, spalte));

@@ -168,40 +168,6 @@ val UmwertenArray(const std::string& tabelle, const std::string& ein, const std:
     return antwort;
 }
 
-std::string_view Grenzcode(Grenzfehler fehler)
-{
-    // By name, not by position: a new enumerator must not shift the codes.
-    switch (fehler) {
-    case Grenzfehler::Keiner:
-        return "";
-    case Grenzfehler::Tabelle:
-        return "tabelle";
-    case Grenzfehler::SkalaGrenzen:
-        return "skala_grenzen";
-    case Grenzfehler::SkalaMessung:
-        return "skala_messung";
-    case Grenzfehler::KeineGrenze:
-        return "keine_grenze";
-    case Grenzfehler::GrenzeKeineZahl:
-        return "grenze";
-    case Grenzfehler::UntenUeberOben:
-        return "unten_ueber_oben";
-    case Grenzfehler::Notation:
-        return "notation";
-    case Grenzfehler::Unsicherheit:
-        return "unsicherheit";
-    case Grenzfehler::MesswertKeineZahl:
-        return "messwert";
-    case Grenzfehler::MesswertKeineHaerte:
-        return "messwert_keine_haerte";
-    case Grenzfehler::ZuVieleMesswerte:
-        return "anzahl";
-    case Grenzfehler::StatistikUeberlauf:
-        return "ueberlauf";
-    }
-    return "";
-}
-
 val Grenzdaten(const Grenze& g)
 {
     static constexpr std::array<std::string_view, 4> Arten{"offen", "umgewertet", "uebernommen",

@@ -204,39 +204,6 @@ py::tuple UmwertenArray(const std::string& tabelle, const std::string& ein, cons
     return py::make_tuple(wert, naeherung, art, zeilen);
 }
 
-std::string_view Grenzcode(Grenzfehler fehler)
-{
-    switch (fehler) {
-    case Grenzfehler::Keiner:
-        return "";
-    case Grenzfehler::Tabelle:
-        return "tabelle";
-    case Grenzfehler::SkalaGrenzen:
-        return "skala_grenzen";
-    case Grenzfehler::SkalaMessung:
-        return "skala_messung";
-    case Grenzfehler::KeineGrenze:
-        return "keine_grenze";
-    case Grenzfehler::GrenzeKeineZahl:
-        return "grenze";
-    case Grenzfehler::UntenUeberOben:
-        return "unten_ueber_oben";
-    case Grenzfehler::MesswertKeineZahl:
-        return "messwert";
-    case Grenzfehler::MesswertKeineHaerte:
-        return "messwert_keine_haerte";
-    case Grenzfehler::ZuVieleMesswerte:
-        return "anzahl";
-    case Grenzfehler::StatistikUeberlauf:
-        return "ueberlauf";
-    case Grenzfehler::Notation:
-        return "notation";
-    case Grenzfehler::Unsicherheit:
-        return "unsicherheit";
-    }
-    return "";
-}
-
 std::string_view Grenzartname(Grenzart art)
 {
     switch (art) {

@@ -7,14 +7,13 @@
 #include "morvalen/version.h"
 #include "tabellen/werkstoffkatalog.h"
 #include "texte/anzeigetexte.h"
+#include "texte/berichttexte.h"
 #include "texte/herkunft.h"
 #include "umwertung/umwerter.h"
 
 namespace morvalen {
 namespace {
 
-constexpr std::string_view Titeltext = "Härteumwertung nach EN ISO 18265";
-constexpr std::string_view Bezeichnungstext = "Bezeichnung";
 constexpr std::string_view Ersatzzeichen = "\xEF\xBF\xBD";  // U+FFFD
 constexpr std::string_view Auslassung = "…";
 
@@ -55,12 +54,6 @@ Berichtsblock Textblock(Blockart art, std::string text, bool auffaellig = false)
 const Werkstoffeintrag& Eintrag(int werkstoff)
 {
     return Werkstoffkatalog[static_cast<std::size_t>(werkstoff)];
-}
-
-std::string Tabellentext(const Werkstoffeintrag& e)
-{
-    return std::string(e.TabellenName) + " (Ausgabe 2003); in der Ausgabe 2013 Tabelle " +
-           std::string(e.TabellenName2013);
 }
 
 // "UTC+01:00", "UTC" for UTC itself.
@@ -134,13 +127,14 @@ Bericht Abschluss(Bericht bericht, const Berichtskopf& kopf)
     Berichtsblock unterschriften;
     unterschriften.Art = Blockart::Unterschriften;
     unterschriften.Angaben = {
-        {"Geprüft: Datum, Unterschrift", Feldtext(kopf, Berichtsfeld::Pruefer)},
-        {"Freigegeben: Datum, Unterschrift", Feldtext(kopf, Berichtsfeld::Freigabe)},
+        {std::string(berichtstext::Geprueft), Feldtext(kopf, Berichtsfeld::Pruefer)},
+        {std::string(berichtstext::Freigegeben), Feldtext(kopf, Berichtsfeld::Freigabe)},
     };
     bericht.Bloecke.push_back(std::move(unterschriften));
     bericht.Nummer = Berichtsnummer(bericht, kopf.Erstellt);
     std::vector<Angabe>& kopfangaben = bericht.Bloecke[1].Angaben;
-    kopfangaben.insert(kopfangaben.begin(), {"Berichtsnummer", bericht.Nummer});
+    kopfangaben.insert(kopfangaben.begin(),
+                       {std::string(berichtstext::Berichtsnummer), bericht.Nummer});
     return bericht;
 }
 
@@ -148,10 +142,10 @@ Bericht Abschluss(Bericht bericht, const Berichtskopf& kopf)
 Bericht Anfang(const Berichtskopf& kopf)
 {
     Bericht bericht;
-    bericht.Titel = Titeltext;
-    bericht.Autor = "Morvalen";
+    bericht.Titel = berichtstext::Titel;
+    bericht.Autor = berichtstext::Autor;
     bericht.ErstelltIso = IsoZeit(kopf.Erstellt);
-    bericht.Bloecke.push_back(Textblock(Blockart::Titel, std::string(Titeltext)));
+    bericht.Bloecke.push_back(Textblock(Blockart::Titel, std::string(berichtstext::Titel)));
     Berichtsblock angaben;
     angaben.Art = Blockart::Angaben;
     for (const Berichtsfeld feld : {Berichtsfeld::Auftrag, Berichtsfeld::Kunde, Berichtsfeld::Probe,
@@ -160,10 +154,11 @@ Bericht Anfang(const Berichtskopf& kopf)
             angaben.Angaben.push_back({std::string(Berichtsfeldname(feld)), std::move(text)});
     }
     if (!kopf.Bezeichnung.empty())
-        angaben.Angaben.push_back({std::string(Bezeichnungstext), HarmloserText(kopf.Bezeichnung)});
-    angaben.Angaben.push_back(
-        {"Erstellt", Zeittext(kopf.Erstellt) + " (" + Zonentext(kopf.Erstellt) + ")"});
-    angaben.Angaben.push_back({"Programm", "Morvalen " MORVALEN_VERSION});
+        angaben.Angaben.push_back(
+            {std::string(berichtstext::Bezeichnung), HarmloserText(kopf.Bezeichnung)});
+    angaben.Angaben.push_back({std::string(berichtstext::Erstellt),
+                               Zeittext(kopf.Erstellt) + " (" + Zonentext(kopf.Erstellt) + ")"});
+    angaben.Angaben.push_back({std::string(berichtstext::Programm), "Morvalen " MORVALEN_VERSION});
     bericht.Bloecke.push_back(std::move(angaben));
     return bericht;
 }
@@ -172,14 +167,14 @@ void Werkstoffangaben(Bericht& bericht, const Werkstoffeintrag& e)
 {
     Berichtsblock angaben;
     angaben.Art = Blockart::Angaben;
-    angaben.Angaben.push_back({"Werkstoff", std::string(e.Name)});
-    angaben.Angaben.push_back({"Tabelle", Tabellentext(e)});
+    angaben.Angaben.push_back({std::string(berichtstext::Werkstoff), std::string(e.Name)});
+    angaben.Angaben.push_back(
+        {std::string(berichtstext::Tabelle), Tabellentext(e.TabellenName, e.TabellenName2013)});
     bericht.Bloecke.push_back(std::move(angaben));
     // As a note across the page: as a value beside its caption it would
     // take a single conversion onto a second sheet.
     bericht.Bloecke.push_back(
-        Textblock(Blockart::Hinweis,
-                  "Quelle der Werte: " + std::string(anzeige::Tabellenquelle(e.TabellenName))));
+        Textblock(Blockart::Hinweis, Quellentext(anzeige::Tabellenquelle(e.TabellenName))));
 }
 
 std::string MitSkala(std::string_view zahl, std::string_view skala)
@@ -188,14 +183,6 @@ std::string MitSkala(std::string_view zahl, std::string_view skala)
     text += ' ';
     text += skala;
     return text;
-}
-
-std::string Abschlusssatz(std::string_view tabelle)
-{
-    std::string satz = "Umgewertete Werte sind Anhaltswerte: Sie gelten für die Werkstoffgruppe ";
-    satz += tabelle.empty() ? std::string("ihrer Tabelle") : "der Tabelle " + std::string(tabelle);
-    satz += " und ersetzen keine Prüfung im gesuchten Verfahren.";
-    return satz;
 }
 
 // The readings the mean is taken of: the positive ones, as typed.
@@ -217,23 +204,25 @@ void Messwertangaben(Bericht& bericht, std::span<const std::string_view> werte,
 {
     const Berichtsmesswerte m = MesswerteFuerBericht(werte, dezimal);
     const std::vector<Dezimalwert> positive = PositiveMesswerte(werte, dezimal);
-    bericht.Bloecke.push_back(Textblock(Blockart::Ueberschrift, "Messwerte"));
+    using namespace berichtstext;
+    bericht.Bloecke.push_back(Textblock(Blockart::Ueberschrift, std::string(Messwerte)));
     Berichtsblock angaben;
     angaben.Art = Blockart::Angaben;
-    angaben.Angaben.push_back({"Gemessen in", std::string(skala)});
-    angaben.Angaben.push_back({positive.size() == 1 ? "Messwert" : "Messwerte",
-                               positive.empty() ? "keiner über 0" : m.Liste});
+    const auto angabe = [&](std::string_view name, std::string wert) {
+        angaben.Angaben.push_back({std::string(name), std::move(wert)});
+    };
+    angabe(GemessenIn, std::string(skala));
+    angabe(positive.size() == 1 ? Messwert : Messwerte,
+           positive.empty() ? std::string(KeinerUeberNull) : m.Liste);
     if (ergebnis.Mittelwert > 0.0f)
-        angaben.Angaben.push_back(
-            {"Mittelwert", MitSkala(FormatiereMittelwert(positive, dezimal), skala)});
+        angabe(Mittelwert, MitSkala(FormatiereMittelwert(positive, dezimal), skala));
     if (positive.size() > 1) {
         if (const std::optional<Reihenstatistik> s = BerechneReihenstatistik(positive, dezimal)) {
-            angaben.Angaben.push_back({"Anzahl n", FormatiereGanz(s->Anzahl)});
-            angaben.Angaben.push_back(
-                {"Standardabweichung s", MitSkala(s->StandardabweichungText, skala)});
-            angaben.Angaben.push_back({"Kleinster Wert", MitSkala(s->KleinsterText, skala)});
-            angaben.Angaben.push_back({"Größter Wert", MitSkala(s->GroessterText, skala)});
-            angaben.Angaben.push_back({"Spannweite", MitSkala(s->SpannweiteText, skala)});
+            angabe(AnzahlN, FormatiereGanz(s->Anzahl));
+            angabe(Standardabweichung, MitSkala(s->StandardabweichungText, skala));
+            angabe(KleinsterWert, MitSkala(s->KleinsterText, skala));
+            angabe(GroessterWert, MitSkala(s->GroessterText, skala));
+            angabe(Spannweite, MitSkala(s->SpannweiteText, skala));
         }
     }
     bericht.Bloecke.push_back(std::move(angaben));
@@ -247,10 +236,8 @@ std::string Bereichssatz(std::string_view wer, std::string_view wert, std::strin
     const std::optional<Skalenbereich> bereich = Rockwellbereich(skala);
     if (!bereich)
         return {};
-    return " " + std::string(wer) + " " + MitSkala(wert, skala) +
-           " liegt außerhalb des Bereichs, in dem " + std::string(skala) + " definiert ist (" +
-           FormatiereKurz(bereich->Unten, dezimal) + " bis " +
-           MitSkala(FormatiereKurz(bereich->Oben, dezimal), skala) + ").";
+    return morvalen::Bereichssatz(wer, wert, skala, FormatiereKurz(bereich->Unten, dezimal),
+                                  FormatiereKurz(bereich->Oben, dezimal));
 }
 
 // The notes on a result: a derived cell, a "Näherungswert".
@@ -263,20 +250,15 @@ void Hinweise(Bericht& bericht, const Skalenwahl& wahl, const Umwertungsergebnis
     const int abgeleitet = paar.EinAbgeleitet[0] + paar.EinAbgeleitet[1] + paar.AusAbgeleitet[0] +
                            paar.AusAbgeleitet[1];
     if (abgeleitet > 0)
-        bericht.Bloecke.push_back(Textblock(
-            Blockart::Hinweis,
-            abgeleitet == 1
-                ? "Hinweis: Der Wert beruht auf einer abgeleiteten Zelle, die keine Ausgabe der "
-                  "Norm druckt; die Herkunft nennt sie und die Regel, nach der sie berechnet ist."
-                : "Hinweis: Der Wert beruht auf abgeleiteten Zellen, die keine Ausgabe der Norm "
-                  "druckt; die Herkunft nennt sie und die Regel, nach der sie berechnet sind."));
+        bericht.Bloecke.push_back(
+            Textblock(Blockart::Hinweis, std::string(Abgeleitethinweis(abgeleitet))));
     if (ergebnis.Naeherungswert) {
-        std::string satz = "Hinweis: Näherungswert.";
+        std::string satz(berichtstext::Naeherungshinweis);
         if (AusserhalbBereich(wahl.EinheitEin, ergebnis.Mittelwert))
-            satz += Bereichssatz("Der Mittelwert", FormatiereKurz(ergebnis.Mittelwert, dezimal),
+            satz += Bereichssatz(DerMittelwert, FormatiereKurz(ergebnis.Mittelwert, dezimal),
                                  wahl.EinheitEin, dezimal);
         if (AusserhalbBereich(wahl.EinheitAus, ergebnis.Wert))
-            satz += Bereichssatz("Das Ergebnis", ergebnis.WertText, wahl.EinheitAus, dezimal);
+            satz += Bereichssatz(DasErgebnis, ergebnis.WertText, wahl.EinheitAus, dezimal);
         bericht.Bloecke.push_back(Textblock(Blockart::Hinweis, std::move(satz)));
     }
 }
@@ -287,7 +269,8 @@ void Kurvenbloecke(Bericht& bericht, const Kurvenanfrage& anfrage, const Dezimal
     const Kurve kurve = BerechneKurve(anfrage, dezimal);
     if (!kurve.Gueltig())
         return;
-    bericht.Bloecke.push_back(Textblock(Blockart::Ueberschrift, "Umwertungskurve"));
+    bericht.Bloecke.push_back(
+        Textblock(Blockart::Ueberschrift, std::string(berichtstext::Umwertungskurve)));
     Berichtsblock b;
     b.Art = Blockart::Kurve;
     b.Svg = KurvenSvg(kurve, dezimal);
@@ -359,23 +342,10 @@ enum Stapelspalte : std::size_t {
 
 }  // namespace
 
-std::array<std::string_view, 3> Seitenzahlteile()
-{
-    return {"Seite ", " von ", ""};
-}
-
-std::string Seitenzahltext(int seite, int seiten)
-{
-    const std::array<std::string_view, 3> teile = Seitenzahlteile();
-    return std::string(teile[0]) + FormatiereGanz(static_cast<std::uint64_t>(seite)) +
-           std::string(teile[1]) + FormatiereGanz(static_cast<std::uint64_t>(seiten)) +
-           std::string(teile[2]);
-}
-
 std::array<std::string, 3> Seitenfussteile(const Bericht& bericht)
 {
     const std::array<std::string_view, 3> teile = Seitenzahlteile();
-    return {"Bericht " + bericht.Nummer + " · " + std::string(teile[0]), std::string(teile[1]),
+    return {Seitenfussvorsatz(bericht.Nummer) + std::string(teile[0]), std::string(teile[1]),
             std::string(teile[2])};
 }
 
@@ -384,24 +354,6 @@ std::string Seitenfusstext(const Bericht& bericht, int seite, int seiten)
     const std::array<std::string, 3> teile = Seitenfussteile(bericht);
     return teile[0] + FormatiereGanz(static_cast<std::uint64_t>(seite)) + teile[1] +
            FormatiereGanz(static_cast<std::uint64_t>(seiten)) + teile[2];
-}
-
-std::string_view Berichtsfeldname(Berichtsfeld feld)
-{
-    static constexpr std::array<std::string_view, AnzahlBerichtsfelder> Namen{
-        "Probe", "Auftrag", "Kunde", "Prüfer", "Freigabe", "Prüfgerät", "Prüfdatum"};
-    return Namen[static_cast<std::size_t>(feld)];
-}
-
-Berichtsbeschriftung Berichtsbeschriftungen()
-{
-    return {"Bericht",
-            "Drucken …",
-            "Zurück zum Fenster",
-            "Bericht zum Drucken",
-            "Der Druckdialog des Browsers macht aus diesem Bericht ein PDF (A4): als Drucker "
-            "„Als PDF speichern“ wählen.",
-            Bezeichnungstext};
 }
 
 std::string HarmloserText(std::string_view text)
@@ -492,7 +444,8 @@ Bericht Einzelbericht(const Berichtskopf& kopf, const Skalenwahl& wahl,
     Umwerter umwerter(dezimal);
     const Einzelergebnis& einzel = umwerter.Umwerte(wahl, werte);
     Messwertangaben(bericht, werte, wahl.EinheitEin, einzel.Ergebnis, dezimal);
-    bericht.Bloecke.push_back(Textblock(Blockart::Ueberschrift, "Ergebnis"));
+    bericht.Bloecke.push_back(
+        Textblock(Blockart::Ueberschrift, std::string(berichtstext::Ergebnis)));
     Ergebnisbloecke(bericht, wahl, einzel, dezimal);
     Kurvenanfrage kurve{e.TabellenName,
                         wahl.EinheitEin,
@@ -522,7 +475,8 @@ Bericht Allebericht(const Berichtskopf& kopf, const Skalenwahl& wahl,
         const Einzelergebnis& einzel = umwerter.Umwerte(aus, werte);
         if (!messwerte) {
             Messwertangaben(bericht, werte, wahl.EinheitEin, einzel.Ergebnis, dezimal);
-            bericht.Bloecke.push_back(Textblock(Blockart::Ueberschrift, "Ergebnisse"));
+            bericht.Bloecke.push_back(
+                Textblock(Blockart::Ueberschrift, std::string(berichtstext::Ergebnisse)));
             messwerte = true;
         }
         Ergebnisbloecke(bericht, aus, einzel, dezimal);
@@ -541,11 +495,12 @@ Bericht Grenzbloecke(const Berichtskopf& kopf, const Grenzpruefung& p,
     Bericht bericht = Anfang(kopf);
     if (const std::optional<int> w = WerkstoffZuTabelle(p.TabellenName))
         Werkstoffangaben(bericht, Eintrag(*w));
-    bericht.Bloecke.push_back(Textblock(Blockart::Ueberschrift, "Grenzen der Zeichnung"));
+    bericht.Bloecke.push_back(
+        Textblock(Blockart::Ueberschrift, std::string(berichtstext::GrenzenDerZeichnung)));
     Berichtsblock angaben;
     angaben.Art = Blockart::Angaben;
-    angaben.Angaben.push_back({"Grenzen in", p.SkalaGrenzen});
-    angaben.Angaben.push_back({"Gemessen in", p.SkalaMessung});
+    angaben.Angaben.push_back({std::string(berichtstext::GrenzenIn), p.SkalaGrenzen});
+    angaben.Angaben.push_back({std::string(berichtstext::GemessenIn), p.SkalaMessung});
     for (Angabe& a : dateiangaben)
         angaben.Angaben.push_back(std::move(a));
     bericht.Bloecke.push_back(std::move(angaben));
@@ -561,7 +516,8 @@ Bericht Grenzbloecke(const Berichtskopf& kopf, const Grenzpruefung& p,
             break;
         case Zeilenart::Messwert:
             if (!messwerte) {
-                bericht.Bloecke.push_back(Textblock(Blockart::Ueberschrift, "Messwerte"));
+                bericht.Bloecke.push_back(
+                    Textblock(Blockart::Ueberschrift, std::string(berichtstext::Messwerte)));
                 messwerte = true;
             }
             bericht.Bloecke.push_back(
@@ -602,7 +558,7 @@ Bericht Grenzbericht(const Berichtskopf& kopf, const Grenzpruefung& p)
 {
     if (p.Messungen.size() > MaxBerichtszeilen) {
         Bericht abgelehnt;
-        abgelehnt.Fehlersatz = Berichtsgroessensatz("Messwerte");
+        abgelehnt.Fehlersatz = Berichtsgroessensatz(berichtstext::Messwerte);
         return abgelehnt;
     }
     const std::vector<Antwortzeile> zeilen = Antwortzeilen(p);
@@ -617,36 +573,29 @@ Bericht Dateibericht(const Berichtskopf& kopf, const Dateipruefung& d, std::stri
         zeilenzahl += t.Pruefung.Messungen.size();
     if (zeilenzahl > MaxBerichtszeilen) {
         Bericht abgelehnt;
-        abgelehnt.Fehlersatz = Berichtsgroessensatz("Messwerte");
+        abgelehnt.Fehlersatz = Berichtsgroessensatz(berichtstext::Messwerte);
         return abgelehnt;
     }
-    const std::string_view quelle = datei.empty()  ? "eingefügter Export"
-                                    : datei == "-" ? "Standardeingabe"
+    const std::string_view quelle = datei.empty()  ? berichtstext::EingefuegterExport
+                                    : datei == "-" ? berichtstext::Standardeingabe
                                                    : datei;
-    std::vector<Angabe> angaben{{"Datei", HarmloserText(quelle)},
-                                {"Spalte der Messwerte", HarmloserText(spalte)}};
+    std::vector<Angabe> angaben{
+        {std::string(berichtstext::Datei), HarmloserText(quelle)},
+        {std::string(berichtstext::SpalteDerMesswerte), HarmloserText(spalte)}};
     if (!teil.empty())
-        angaben.push_back({"Spalte der Prüfstücke", HarmloserText(teil)});
+        angaben.push_back({std::string(berichtstext::SpalteDerPruefstuecke), HarmloserText(teil)});
     const std::vector<Antwortzeile> zeilen = Dateiantwortzeilen(d);
     return Grenzbloecke(kopf, d.Grenzen, std::move(angaben), zeilen);
 }
 
 std::string Pdffehlersatz(Pdffehler fehler, std::string_view grund)
 {
-    std::string satz = "Der Bericht lässt sich nicht schreiben: ";
-    satz += fehler == Pdffehler::Kurve ? "Die Kurve lässt sich nicht zeichnen"
-                                       : "Das PDF lässt sich nicht zeichnen";
-    if (!grund.empty())
-        satz += " (" + HarmloserText(grund) + ")";
-    satz += "; es ist keine Datei geschrieben.";
-    return satz;
+    return Pdffehlertext(fehler == Pdffehler::Kurve, HarmloserText(grund));
 }
 
 std::string Berichtsgroessensatz(std::string_view was)
 {
-    return "Ein Bericht fasst höchstens " + FormatiereGanz(MaxBerichtszeilen) + " " +
-           std::string(was) +
-           "; die Eingabe hat mehr. Bitte teilen Sie sie auf und erstellen je Teil einen Bericht.";
+    return Berichtsgroessentext(MaxBerichtszeilen, was);
 }
 
 Bericht Stapelbericht(const Berichtskopf& kopf, std::string_view ausgabe,
@@ -654,14 +603,13 @@ Bericht Stapelbericht(const Berichtskopf& kopf, std::string_view ausgabe,
 {
     if (bilanz.Eingabezeilen > MaxBerichtszeilen) {
         Bericht abgelehnt;
-        abgelehnt.Fehlersatz = Berichtsgroessensatz("Zeilen");
+        abgelehnt.Fehlersatz = Berichtsgroessensatz(berichtstext::Zeilen);
         return abgelehnt;
     }
     Bericht bericht = Anfang(kopf);
     Berichtsblock tabelle;
     tabelle.Art = Blockart::Tabelle;
-    tabelle.Kopf = {"Nr.",       "Tabelle",    "Ein",    "Aus",
-                    "Messwerte", "Mittelwert", "Zeilen", "Ergebnis"};
+    tabelle.Kopf.assign(berichtstext::Stapelkopf.begin(), berichtstext::Stapelkopf.end());
     tabelle.Breiten = {5, 7, 6, 6, 13, 9, 8, 46};
     std::string tabellen = " ";
     std::uint64_t ergebnisse = 0;
@@ -697,37 +645,41 @@ Bericht Stapelbericht(const Berichtskopf& kopf, std::string_view ausgabe,
         }
         std::string zeilen;
         if (!f[SpZeile1].empty())
-            zeilen = f[SpZeile1] + " und " + f[SpZeile2];
+            zeilen = Zeilenpaartext(f[SpZeile1], f[SpZeile2]);
         if (!f[SpAbgeleitet].empty() && f[SpAbgeleitet] != "nein")
-            zeilen += " (abgeleitet: " + f[SpAbgeleitet] + ")";
+            zeilen += Abgeleitetzusatz(f[SpAbgeleitet]);
         tabelle.Zeilen.push_back({FormatiereGanz(nummer), HarmloserText(f[SpTabelle]),
                                   HarmloserText(f[SpEin]), HarmloserText(f[SpAus]), werte,
                                   f[SpMittelwert], zeilen, HarmloserText(f[SpErgebnis])});
     }
     const std::uint64_t saetze = bilanz.Eingabezeilen - bilanz.Fehlerhaft - ergebnisse;
-    bericht.Bloecke.push_back(Textblock(Blockart::Ueberschrift, "Zusammenfassung"));
+    bericht.Bloecke.push_back(
+        Textblock(Blockart::Ueberschrift, std::string(berichtstext::Zusammenfassung)));
     Berichtsblock summe;
     summe.Art = Blockart::Angaben;
-    summe.Angaben = {
-        {"Zeilen", FormatiereGanz(bilanz.Eingabezeilen)},
-        {"Ergebnisse", FormatiereGanz(ergebnisse)},
-        {"Sätze statt eines Ergebnisses", FormatiereGanz(saetze)},
-        {"Fehlerhafte Zeilen", FormatiereGanz(bilanz.Fehlerhaft)},
-        {"Näherungswerte", FormatiereGanz(naeherung)},
-    };
+    for (const auto& [name, zahl] : std::array<std::pair<std::string_view, std::uint64_t>, 5>{{
+             {berichtstext::Zeilen, bilanz.Eingabezeilen},
+             {berichtstext::Ergebnisse, ergebnisse},
+             {berichtstext::SaetzeStattErgebnis, saetze},
+             {berichtstext::FehlerhafteZeilen, bilanz.Fehlerhaft},
+             {berichtstext::Naeherungswerte, naeherung},
+         }})
+        summe.Angaben.push_back({std::string(name), FormatiereGanz(zahl)});
     bericht.Bloecke.push_back(std::move(summe));
     if (tabellen != " ") {
         Berichtsblock quellen;
         quellen.Art = Blockart::Angaben;
         for (const Werkstoffeintrag& w : Werkstoffkatalog) {
             if (tabellen.find(" " + std::string(w.TabellenName) + " ") != std::string::npos)
-                quellen.Angaben.push_back({"Quelle Tabelle " + std::string(w.TabellenName),
+                quellen.Angaben.push_back({Quellenname(w.TabellenName),
                                            std::string(anzeige::Tabellenquelle(w.TabellenName))});
         }
-        bericht.Bloecke.push_back(Textblock(Blockart::Ueberschrift, "Quellen der Werte"));
+        bericht.Bloecke.push_back(
+            Textblock(Blockart::Ueberschrift, std::string(berichtstext::QuellenDerWerte)));
         bericht.Bloecke.push_back(std::move(quellen));
     }
-    bericht.Bloecke.push_back(Textblock(Blockart::Ueberschrift, "Alle Zeilen"));
+    bericht.Bloecke.push_back(
+        Textblock(Blockart::Ueberschrift, std::string(berichtstext::AlleZeilen)));
     bericht.Bloecke.push_back(std::move(tabelle));
     bericht.Bloecke.push_back(Textblock(Blockart::Schluss, Abschlusssatz({})));
     return Abschluss(std::move(bericht), kopf);

@@ -1,7 +1,7 @@
 #pragma once
 // The report a lab files: what a conversion, a limit check or a batch run
-// gave, with the trail of every value, as a document of blocks. Every text
-// of it is made here; a renderer (the PDF writer of the command line, the
+// gave, with the trail of every value, as a document of blocks, worded by
+// texte/berichttexte; a renderer (the PDF writer of the command line, the
 // page's print view) only lays the blocks out, one after another, breaking
 // pages between blocks and between the rows of a table, whose header it
 // repeats on every page, and writes Seitenzahltext at the foot of each page.
@@ -19,6 +19,7 @@
 #include "grenzen/grenzwerte.h"
 #include "stapel/stapelzeile.h"
 #include "tabellen/skalenwahl.h"
+#include "texte/berichttexte.h"  // Berichtsfeld, Seitenzahltext, the captions
 
 namespace morvalen {
 
@@ -38,12 +39,6 @@ struct Zeitpunkt {
     int Sekunde = 0;
     int MinutenVorUtc = 0;  // +60 for CET
 };
-
-// The labelled fields of a report a lab files, each optional.
-enum class Berichtsfeld { Probe, Auftrag, Kunde, Pruefer, Freigabe, Geraet, Pruefdatum };
-inline constexpr std::size_t AnzahlBerichtsfelder = 7;
-// Its caption in the report and in the page's view ("Prüfgerät").
-std::string_view Berichtsfeldname(Berichtsfeld feld);
 
 struct Berichtskopf {
     Zeitpunkt Erstellt;
@@ -95,27 +90,10 @@ struct Bericht {
     std::vector<Berichtsblock> Bloecke;
 };
 
-// "Seite 2 von 5"
-std::string Seitenzahltext(int seite, int seiten);
-// Its texts before, between and after the two numbers, for a renderer that
-// counts the pages itself (the page's print view: CSS page counters).
-std::array<std::string_view, 3> Seitenzahlteile();
 // The foot of every page: "Bericht 20261217-143000-1A2B3C4D · Seite 2 von 5",
 // and the same in parts around the two numbers.
 std::string Seitenfusstext(const Bericht& bericht, int seite, int seiten);
 std::array<std::string, 3> Seitenfussteile(const Bericht& bericht);
-
-// Captions of a front-end's report: the button that opens it, the buttons
-// of its view, the name of the view and the caption of its free line.
-struct Berichtsbeschriftung {
-    std::string_view Knopf;        // "Bericht"
-    std::string_view Drucken;      // "Drucken …"
-    std::string_view Zurueck;      // back to the window
-    std::string_view Ansicht;      // the view's name for a screen reader
-    std::string_view Hinweis;      // how the browser makes the PDF
-    std::string_view Bezeichnung;  // the field for the free line, as the report names it
-};
-Berichtsbeschriftung Berichtsbeschriftungen();
 
 // The user's free line, made harmless: control characters, invisible
 // direction marks, noncharacters and bytes that are no UTF-8 become U+FFFD,

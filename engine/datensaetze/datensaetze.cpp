@@ -202,34 +202,7 @@ Datenwert Mittelwertdaten(const Umwertungsergebnis& e, std::span<const std::stri
 
 Kennwert Grenzfehlercode(Grenzfehler fehler)
 {
-    switch (fehler) {
-    case Grenzfehler::Keiner:
-    case Grenzfehler::Tabelle:
-        break;
-    case Grenzfehler::SkalaGrenzen:
-        return K::UnbekannteSkalaGrenzen;
-    case Grenzfehler::SkalaMessung:
-        return K::UnbekannteSkalaMessung;
-    case Grenzfehler::KeineGrenze:
-        return K::KeineGrenze;
-    case Grenzfehler::GrenzeKeineZahl:
-        return K::GrenzeKeineZahl;
-    case Grenzfehler::UntenUeberOben:
-        return K::UntenUeberOben;
-    case Grenzfehler::MesswertKeineZahl:
-        return K::MesswertKeineZahl;
-    case Grenzfehler::MesswertKeineHaerte:
-        return K::MesswertKeineHaerte;
-    case Grenzfehler::ZuVieleMesswerte:
-        return K::ZuVieleMesswerte;
-    case Grenzfehler::StatistikUeberlauf:
-        return K::StatistikUeberlauf;
-    case Grenzfehler::Notation:
-        return K::NotationUnlesbar;
-    case Grenzfehler::Unsicherheit:
-        return K::UnsicherheitUngueltig;
-    }
-    return K::UnbekannteTabelle;
+    return Grenzfehlereintrag(fehler).Datensatz;
 }
 
 Datenwert Urteilsdaten(Urteil urteil)

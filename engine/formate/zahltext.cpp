@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -419,6 +420,90 @@ std::string FormatiereGanz(std::uint64_t zahl)
 {
     std::string text;
     HaengeGanzAn(text, zahl);
+    return text;
+}
+
+std::string FormatiereFestDoppelt(double wert, int dezimalen, const Dezimalzeichen& dezimal)
+{
+    double faktor = 1.0;
+    for (int i = 0; i < dezimalen; ++i)
+        faktor *= 10.0;
+    const double skaliert = std::round(wert * faktor);
+    if (!(std::fabs(skaliert) < 1e15))
+        return FormatiereFest(static_cast<float>(wert), dezimalen, dezimal);
+    std::string ziffern = FormatiereGanz(static_cast<std::uint64_t>(std::fabs(skaliert)));
+    if (dezimalen > 0) {
+        const auto d = static_cast<std::size_t>(dezimalen);
+        if (ziffern.size() <= d)
+            ziffern.insert(0, d + 1 - ziffern.size(), '0');
+        ziffern.insert(ziffern.size() - d, dezimal.Text());
+    }
+    if (skaliert < 0)
+        ziffern.insert(0, 1, '-');
+    return ziffern;
+}
+
+std::string Zahlwerttext(double wert, const Dezimalzeichen& dezimal)
+{
+    if (std::isnan(wert))
+        return "nan";
+    if (std::isinf(wert))
+        return wert < 0 ? "-inf" : "inf";
+    std::array<char, 40> puffer{};
+    std::size_t laenge = 0;
+#if defined(__cpp_lib_to_chars) && !defined(MORVALEN_ZAHLTEXT_ERSATZ)
+    laenge = static_cast<std::size_t>(
+        std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert).ptr - puffer.data());
+#else
+    // Without the floating-point to_chars: the fewest digits that read back,
+    // then as to_chars the shorter of fixed and exponent notation, fixed on
+    // a tie ("%g" would write 10 as "1e+01" and 0,0001 as "0,0001").
+    int stellen = 1;
+    for (; stellen < 17; ++stellen) {
+        std::snprintf(puffer.data(), puffer.size(), "%.*e", stellen - 1, wert);
+        if (std::strtod(puffer.data(), nullptr) == wert)
+            break;
+    }
+    const int n = std::snprintf(puffer.data(), puffer.size(), "%.*e", stellen - 1, wert);
+    const std::string_view exponentiell(puffer.data(), static_cast<std::size_t>(n));
+    const std::size_t e = exponentiell.find('e');
+    std::string ziffern;
+    for (const char c : exponentiell.substr(0, e))
+        if (c >= '0' && c <= '9')
+            ziffern += c;
+    const int zehner = std::atoi(exponentiell.data() + e + 1);
+    std::string fest = wert < 0 ? "-" : "";
+    const int anzahl = static_cast<int>(ziffern.size());
+    if (zehner >= anzahl - 1) {
+        // A whole number: to_chars writes its exact digits, as "%.0f" does.
+        std::array<char, 400> ganz{};
+        const int m = std::snprintf(ganz.data(), ganz.size(), "%.0f", wert);
+        fest.assign(ganz.data(), static_cast<std::size_t>(m));
+    } else if (zehner < 0) {
+        fest += "0.";
+        fest.append(static_cast<std::size_t>(-zehner - 1), '0');
+        fest += ziffern;
+    } else {
+        fest += ziffern.substr(0, static_cast<std::size_t>(zehner + 1));
+        fest += '.';
+        fest += ziffern.substr(static_cast<std::size_t>(zehner + 1));
+    }
+    if (fest.size() <= exponentiell.size()) {
+        std::copy(fest.begin(), fest.end(), puffer.begin());
+        laenge = fest.size();
+    } else {
+        laenge = exponentiell.size();
+    }
+#endif
+    std::string text;
+    for (std::size_t i = 0; i < laenge; ++i) {
+        const char c = puffer[i];
+        // The C library's point, whatever locale it was given.
+        if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == 'e' || c == 'E')
+            text += c;
+        else
+            text += dezimal.Text();
+    }
     return text;
 }
 

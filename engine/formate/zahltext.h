@@ -1,8 +1,9 @@
 #pragma once
 // Number texts: text to single-precision number by the entry-field grammar,
-// and number to fixed-point text. No printf, iostreams or locale: the
-// separator comes in as a parameter, and strtof only ever sees digits and
-// an exponent.
+// and number to text, every format the program writes. No iostreams or
+// locale: the separator comes in as a parameter, strtof only ever sees
+// digits and an exponent, and printf only stands in for a missing
+// floating-point to_chars, its point replaced.
 
 #include <cstdint>
 #include <optional>
@@ -93,6 +94,18 @@ std::string FormatiereZelle(float wert, const Dezimalzeichen& dezimal);
 
 // A count or line number, digits only.
 std::string FormatiereGanz(std::uint64_t zahl);
+
+// A double such as a mean or a standard deviation in fixed notation with
+// `dezimalen` decimals, half away from zero as FormatiereFest. These are
+// doubles of at most a handful of significant digits in practice; beyond
+// 10^15 the text is the single's, as exact as the readings were.
+std::string FormatiereFestDoppelt(double wert, int dezimalen, const Dezimalzeichen& dezimal);
+
+// A reading a program holds as a number, as the text a tester would type:
+// the shortest text that reads back as the same double, with `dezimal`
+// ("45.3" stays "45,3" and not "45,299999"). Infinity and NaN give texts no
+// field takes ("inf", "nan"), so they are refused as such a text is.
+std::string Zahlwerttext(double wert, const Dezimalzeichen& dezimal);
 
 // The same texts appended to `ziel`, for writers that build long texts
 // such as the batch output without a string per number.

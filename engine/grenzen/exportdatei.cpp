@@ -165,21 +165,13 @@ std::optional<std::size_t> SucheSpalte(const Exporttabelle& tabelle, std::string
     return std::nullopt;
 }
 
-std::string_view LeereExportsatz()
-{
-    return "Die Datei hat keine Kopfzeile: sie ist leer.";
-}
-
 std::string Spaltensatz(const Exporttabelle& tabelle, std::string_view name)
 {
-    std::string satz =
-        "Die Spalte „" + std::string(name) + "“ gibt es in der Datei nicht (da sind ";
-    for (std::size_t i = 0; i < tabelle.Kopf.size(); ++i) {
-        if (i > 0)
-            satz += i + 1 == tabelle.Kopf.size() ? " und " : ", ";
-        satz += FormatiereGanz(i + 1) + " „" + std::string(Getrimmt(tabelle.Kopf[i])) + "“";
-    }
-    return satz + ").";
+    std::vector<std::string_view> kopf;
+    kopf.reserve(tabelle.Kopf.size());
+    for (const std::string& k : tabelle.Kopf)
+        kopf.push_back(Getrimmt(k));
+    return Spaltensatz(name, kopf);
 }
 
 Dateipruefung PruefeDatei(const Grenzanfrage& anfrage, const Exporttabelle& tabelle,
@@ -253,17 +245,7 @@ std::string Dateizeile(const Dateipruefung& d)
     if (d.Grenzen.Fehler != Grenzfehler::Keiner || (!d.MitTeilen && !d.Teile.empty()))
         return {};
     const Dateibilanz b = Bilanz(d);
-    std::string z = d.Teile.empty()
-                        ? std::string("Datei: nicht beurteilbar, kein Messwert in der Spalte")
-                        : "Datei: " + FormatiereGanz(b.Aus) + " von " +
-                              FormatiereGanz(d.Teile.size()) +
-                              (d.Teile.size() == 1 ? " Teil" : " Teilen") + " nicht in Ordnung";
-    if (b.Offen > 0)
-        z += "; " + FormatiereGanz(b.Offen) + " nicht entschieden";
-    if (!d.Fehlerhaft.empty())
-        z += "; " + FormatiereGanz(d.Fehlerhaft.size()) +
-             (d.Fehlerhaft.size() == 1 ? " Zeile" : " Zeilen") + " fehlerhaft";
-    return z;
+    return Dateibilanztext(d.Teile.size(), b.Aus, b.Offen, d.Fehlerhaft.size());
 }
 
 std::string Dateicsv(const Dateipruefung& d)
@@ -304,25 +286,25 @@ std::vector<Antwortzeile> Dateiantwortzeilen(const Dateipruefung& d)
     }
     for (const Teilpruefung& t : d.Teile) {
         const Grenzpruefung& p = t.Pruefung;
-        const std::string vor = d.MitTeilen ? "Teil „" + t.Teil + "“: " : std::string();
+        const std::string vor = d.MitTeilen ? Teilvorsatz(t.Teil) : std::string();
         if (p.Fehler != Grenzfehler::Keiner) {
             zeilen.push_back({Zeilenart::Fehler, vor + p.Fehlersatz, Urteil::NichtBeurteilbar});
             continue;
         }
         for (std::size_t i = 0; i < p.Messungen.size(); ++i) {
             std::string z = Messurteilzeile(p, i);
-            z.insert(z.find(':'), " (Zeile " + FormatiereGanz(t.Zeilen[i]) + ")");
+            z.insert(z.find(':'), Dateizeilenzusatz(t.Zeilen[i]));
             zeilen.push_back({Zeilenart::Messwert, vor + z, p.Messungen[i].Ergebnis});
         }
         zeilen.push_back({Zeilenart::Statistik, vor + Statistikzeile(p)});
         std::string reihe = Reihenzeile(p);
         if (d.MitTeilen)
-            reihe.erase(0, std::string_view("Reihe: ").size());
+            reihe.erase(0, Reihenvorsatz.size());
         zeilen.push_back({Zeilenart::Reihe, vor + reihe, p.Reihe});
     }
     for (const Fehlerzeile& f : d.Fehlerhaft)
-        zeilen.push_back({Zeilenart::Fehler, "Zeile " + FormatiereGanz(f.Nummer) + ": " + f.Satz,
-                          Urteil::NichtBeurteilbar});
+        zeilen.push_back(
+            {Zeilenart::Fehler, Fehlerzeilentext(f.Nummer, f.Satz), Urteil::NichtBeurteilbar});
     if (std::string z = Dateizeile(d); !z.empty())
         zeilen.push_back({Zeilenart::Reihe, std::move(z), Bilanz(d).Gesamt});
     if (hinweis)
@@ -347,7 +329,7 @@ std::string Dateiansage(const Dateipruefung& d)
     if (d.Teile.size() == 1 && d.Teile[0].Pruefung.Fehler == Grenzfehler::Keiner)
         return Ansage(d.Teile[0].Pruefung);
     if (!d.Fehlerhaft.empty())
-        return "Zeile " + FormatiereGanz(d.Fehlerhaft[0].Nummer) + ": " + d.Fehlerhaft[0].Satz;
+        return Fehlerzeilentext(d.Fehlerhaft[0].Nummer, d.Fehlerhaft[0].Satz);
     return Ansage(d.Grenzen);
 }
 

@@ -45,9 +45,6 @@ std::optional<std::size_t> SucheSpalte(const Exporttabelle& tabelle, std::string
 // The sentence for a column that is not there, naming the columns there are.
 std::string Spaltensatz(const Exporttabelle& tabelle, std::string_view name);
 
-// The sentence for a file without a header line.
-std::string_view LeereExportsatz();
-
 // One test piece: its name as the file writes it and its check.
 struct Teilpruefung {
     std::string Teil;

@@ -94,14 +94,6 @@ constexpr std::array<Schreibweise, 7> Schreibweisen{{
 }};
 // clang-format on
 
-std::string Formen(const Dezimalzeichen& dezimal)
-{
-    std::string d(dezimal.Text());
-    return "„58-62“, „58 bis 62“, „60±2“, „58+4“, „min 58“, „≥58“, „max 250“ oder „≤250“ "
-           "(Dezimalzeichen „" +
-           d + "“)";
-}
-
 }  // namespace
 
 Grenznotation LiesGrenznotation(std::string_view text, const Dezimalzeichen& dezimal)
@@ -110,8 +102,7 @@ Grenznotation LiesGrenznotation(std::string_view text, const Dezimalzeichen& dez
     const std::string_view t = Getrimmt(text);
     const auto fehler = [&] {
         Grenznotation f;
-        f.Fehlersatz = "Die Grenzen „" + std::string(text) + "“ lassen sich nicht lesen; " +
-                       "geschrieben wie " + Formen(dezimal) + ".";
+        f.Fehlersatz = Notationssatz(text, dezimal);
         return f;
     };
     const auto einseitig = [&](std::span<const std::string_view> woerter,
@@ -124,7 +115,7 @@ Grenznotation LiesGrenznotation(std::string_view text, const Dezimalzeichen& dez
                 return fehler();
             Grenznotation g;
             (unten ? g.Unten : g.Oben) = FormatiereDezimal(*zahl, 0, dezimal);
-            g.Verstanden = (unten ? "mindestens " : "höchstens ") + (unten ? g.Unten : g.Oben);
+            g.Verstanden = EinseitigVerstanden(unten, unten ? g.Unten : g.Oben);
             return g;
         }
         return std::nullopt;
@@ -152,7 +143,7 @@ Grenznotation LiesGrenznotation(std::string_view text, const Dezimalzeichen& dez
         }
         n.Unten = FormatiereDezimal(unten, 0, dezimal);
         n.Oben = FormatiereDezimal(oben, 0, dezimal);
-        n.Verstanden = n.Unten + " bis " + n.Oben;
+        n.Verstanden = BereichVerstanden(n.Unten, n.Oben);
         return n;
     }
     return fehler();
@@ -170,7 +161,7 @@ std::optional<Skalenlesung> LiesSkalenbezeichnung(std::string_view tabelle,
         Skalenlesung l;
         l.Skala = skala;
         if (geschrieben != skala)
-            l.Hinweis = "„" + std::string(geschrieben) + "“ gelesen als " + std::string(skala);
+            l.Hinweis = Skalenlesungstext(geschrieben, skala);
         return l;
     };
     for (const std::string_view skala : eintrag.Skalen) {
@@ -194,11 +185,7 @@ std::optional<Skalenlesung> LiesSkalenbezeichnung(std::string_view tabelle,
                          ((n[2] >= '0' && n[2] <= '9') || n[2] == ',' || n[2] == '.');
     if (vickers && (hat("HV") || hat("HV50"))) {
         Skalenlesung l;
-        l.Fehlersatz =
-            "„" + std::string(geschrieben) + "“ lässt sich nicht umwerten: Die " +
-            "Vickers-Spalte von Tabelle " + std::string(eintrag.TabellenName) +
-            (hat("HV") ? " gilt für Prüfkräfte ab 98 N (" + std::string(VickersKraefte) + ")."
-                       : " ist HV50.");
+        l.Fehlersatz = Vickerskraftsatz(geschrieben, eintrag.TabellenName, hat("HV"));
         return l;
     }
     return std::nullopt;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "formate/dezimalzeichen.h"
+#include "texte/grenztexte.h"
 
 namespace morvalen {
 
@@ -42,9 +43,5 @@ struct Skalenlesung {
 };
 std::optional<Skalenlesung> LiesSkalenbezeichnung(std::string_view tabelle,
                                                   std::string_view geschrieben);
-
-// The Vickers test forces the HV column of the tables is for, as the manual
-// names them.
-inline constexpr std::string_view VickersKraefte = "HV10, HV20, HV30, HV50 und HV100";
 
 }  // namespace morvalen

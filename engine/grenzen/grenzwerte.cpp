@@ -10,6 +10,7 @@
 #include "grenzen/grenzangaben.h"
 #include "tabellen/skalenwahl.h"
 #include "tabellen/werkstoffkatalog.h"
+#include "texte/grenztexte.h"
 #include "texte/herkunft.h"
 #include "texte/meldungen.h"
 #include "umwertung/umwerter.h"
@@ -19,27 +20,6 @@ namespace {
 
 constexpr std::string_view Offen = "-";
 
-std::string_view SeitenName(Grenzseite seite)
-{
-    return seite == Grenzseite::Unten ? "untere Grenze" : "obere Grenze";
-}
-
-std::string Gross(std::string_view text)
-{
-    std::string s(text);
-    if (!s.empty() && s[0] >= 'a' && s[0] <= 'z')
-        s[0] = static_cast<char>(s[0] - 'a' + 'A');
-    return s;
-}
-
-std::string MitSkala(std::string_view zahl, std::string_view skala)
-{
-    std::string text(zahl);
-    text += ' ';
-    text += skala;
-    return text;
-}
-
 Grenzpruefung Abgelehnt(Grenzfehler fehler, std::string satz, std::size_t position = 0)
 {
     Grenzpruefung p;
@@ -47,44 +27,6 @@ Grenzpruefung Abgelehnt(Grenzfehler fehler, std::string satz, std::size_t positi
     p.Fehlersatz = std::move(satz);
     p.Position = position;
     return p;
-}
-
-// "„x“ ist keine Zahl (Dezimalzeichen „,“)." or the range sentence.
-std::string Zahlsatz(std::string_view wer, std::string_view text, Zahlfehler fehler,
-                     const Dezimalzeichen& dezimal)
-{
-    std::string satz(wer);
-    satz += " „";
-    satz += text;
-    if (fehler == Zahlfehler::Ueberlauf)
-        return satz + "“ liegt außerhalb des Zahlenbereichs.";
-    satz += "“ ist keine Zahl (Dezimalzeichen „";
-    satz += dezimal.Text();
-    return satz + "“).";
-}
-
-// Half away from zero, as every number text of the program. The mean and s
-// are doubles of at most a handful of significant digits in practice;
-// beyond 10^15 a single's text is as exact as the readings were.
-std::string FestDoppelt(double wert, int dezimalen, const Dezimalzeichen& dezimal)
-{
-    double faktor = 1.0;
-    for (int i = 0; i < dezimalen; ++i)
-        faktor *= 10.0;
-    const double skaliert = std::round(wert * faktor);
-    if (!(std::fabs(skaliert) < 1e15))
-        return FormatiereFest(static_cast<float>(wert), dezimalen, dezimal);
-    const auto ganz = static_cast<long long>(std::fabs(skaliert));
-    std::string ziffern = std::to_string(ganz);
-    if (dezimalen > 0) {
-        const auto d = static_cast<std::size_t>(dezimalen);
-        if (ziffern.size() <= d)
-            ziffern.insert(0, d + 1 - ziffern.size(), '0');
-        ziffern.insert(ziffern.size() - d, dezimal.Text());
-    }
-    if (skaliert < 0)
-        ziffern.insert(0, 1, '-');
-    return ziffern;
 }
 
 struct Grenztext {
@@ -243,7 +185,7 @@ std::optional<Reihenstatistik> BerechneReihenstatistik(std::span<const Dezimalwe
         return std::nullopt;
     s.MittelwertText = FormatiereMittelwert(werte, dezimal);
     if (s.Standardabweichung)
-        s.StandardabweichungText = FestDoppelt(*s.Standardabweichung, 1, dezimal);
+        s.StandardabweichungText = FormatiereFestDoppelt(*s.Standardabweichung, 1, dezimal);
     s.KleinsterText = FormatiereDezimal(*kleinster, 0, dezimal);
     s.GroessterText = FormatiereDezimal(*groesster, 0, dezimal);
     // The range has as many decimals as the finer of the two readings.
@@ -287,9 +229,7 @@ Grenzpruefung PruefeGrenzen(const Grenzanfrage& eingabe, const Dezimalzeichen& d
         u = LiesDezimalwert(anfrage.Unsicherheit, dezimal);
         if (!zahl || !u || u->Negativ)
             return Abgelehnt(Grenzfehler::Unsicherheit,
-                             "Die Messunsicherheit „" + std::string(anfrage.Unsicherheit) +
-                                 "“ ist keine Zahl von 0 an (Dezimalzeichen „" +
-                                 std::string(dezimal.Text()) + "“).");
+                             Unsicherheitssatz(anfrage.Unsicherheit, dezimal));
     }
 
     const Wahl wahl = WaehleSkalen(anfrage.Tabelle, anfrage.SkalaGrenzen, anfrage.SkalaMessung);
@@ -314,29 +254,23 @@ Grenzpruefung PruefeGrenzen(const Grenzanfrage& eingabe, const Dezimalzeichen& d
         const Zahl zahl = LiesZahl(g.Text, dezimal);
         if (!zahl) {
             const Grenzseite seite = i == 0 ? Grenzseite::Unten : Grenzseite::Oben;
-            return Abgelehnt(
-                Grenzfehler::GrenzeKeineZahl,
-                Zahlsatz("Die " + std::string(SeitenName(seite)), g.Text, zahl.Fehler, dezimal));
+            return Abgelehnt(Grenzfehler::GrenzeKeineZahl,
+                             Grenzzahlsatz(seite, g.Text, zahl.Fehler, dezimal));
         }
         g.Gegeben = true;
         g.Wert = zahl.Wert;
     }
     if (!grenzen[0].Gegeben && !grenzen[1].Gegeben)
-        return Abgelehnt(Grenzfehler::KeineGrenze,
-                         "Beide Grenzen sind offen: mindestens eine Grenze angeben "
-                         "(„-“ lässt eine Seite offen).");
+        return Abgelehnt(Grenzfehler::KeineGrenze, std::string(BeideGrenzenOffenSatz()));
     if (grenzen[0].Gegeben && grenzen[1].Gegeben && grenzen[0].Wert > grenzen[1].Wert)
-        return Abgelehnt(
-            Grenzfehler::UntenUeberOben,
-            "Die untere Grenze " +
-                MitSkala(FormatiereKurz(grenzen[0].Wert, dezimal), wahl.Skalen.EinheitEin) +
-                " liegt über der oberen Grenze " +
-                MitSkala(FormatiereKurz(grenzen[1].Wert, dezimal), wahl.Skalen.EinheitEin) + ".");
+        return Abgelehnt(Grenzfehler::UntenUeberOben,
+                         UntenUeberObenSatz(FormatiereKurz(grenzen[0].Wert, dezimal),
+                                            FormatiereKurz(grenzen[1].Wert, dezimal),
+                                            wahl.Skalen.EinheitEin));
 
     if (anfrage.Messwerte.size() > MaxMesswerte)
         return Abgelehnt(Grenzfehler::ZuVieleMesswerte,
-                         "Zu viele Messwerte: " + FormatiereGanz(anfrage.Messwerte.size()) +
-                             ", höchstens " + FormatiereGanz(MaxMesswerte) + ".");
+                         ZuVieleMesswerteSatz(anfrage.Messwerte.size(), MaxMesswerte));
     std::vector<float> werte;
     std::vector<Dezimalwert> genau;
     werte.reserve(anfrage.Messwerte.size());
@@ -347,7 +281,7 @@ Grenzpruefung PruefeGrenzen(const Grenzanfrage& eingabe, const Dezimalzeichen& d
             const bool zahl = static_cast<bool>(LiesZahl(text, dezimal));
             return Abgelehnt(zahl ? Grenzfehler::MesswertKeineHaerte
                                   : Grenzfehler::MesswertKeineZahl,
-                             "Messwert " + FormatiereGanz(i + 1) + " " + satz, i + 1);
+                             MesswertNummerSatz(i + 1, satz), i + 1);
         }
         werte.push_back(LiesZahl(text, dezimal).Wert);
         genau.push_back(*LiesDezimalwert(text, dezimal));
@@ -363,8 +297,7 @@ Grenzpruefung PruefeGrenzen(const Grenzanfrage& eingabe, const Dezimalzeichen& d
     p.Oben = Umwerte(grenzen[1], wahl.Skalen, gleich, p.TabellenName, dezimal);
     p.Lesungen = std::move(lesungen);
     if (!notation.Verstanden.empty())
-        p.Lesungen.push_back("Grenzen der Zeichnung: " +
-                             MitSkala(notation.Verstanden, p.SkalaGrenzen));
+        p.Lesungen.push_back(NotationLesung(notation.Verstanden, p.SkalaGrenzen));
     p.U = u;
     if (u)
         p.UText = FormatiereDezimal(*u, 0, dezimal);
@@ -384,9 +317,7 @@ Grenzpruefung PruefeGrenzen(const Grenzanfrage& eingabe, const Dezimalzeichen& d
     if (!p.Messungen.empty()) {
         p.Statistik = BerechneReihenstatistik(genau, dezimal);
         if (!p.Statistik)
-            return Abgelehnt(Grenzfehler::StatistikUeberlauf,
-                             "Die Messwerte liegen so weit auseinander, dass ihre Streuung "
-                             "außerhalb des Zahlenbereichs liegt.");
+            return Abgelehnt(Grenzfehler::StatistikUeberlauf, std::string(StreuungSatz()));
     }
     if (p.NichtInOrdnung > 0)
         p.Reihe = Urteil::NichtInOrdnung;
@@ -403,157 +334,64 @@ std::string Messwertsatz(std::string_view text, const Dezimalzeichen& dezimal)
 {
     const Zahl zahl = LiesZahl(text, dezimal);
     if (!zahl)
-        return Zahlsatz("", text, zahl.Fehler, dezimal).substr(1);
+        return Zahlsatz({}, text, zahl.Fehler, dezimal);
     const std::optional<Dezimalwert> wert = LiesDezimalwert(text, dezimal);
-    const std::string satz = "„" + std::string(text) + "“ kann keine Härte sein: ein Messwert ist ";
     // A series is no Start request: there are no positive readings only to
     // fall back on, and a reading that cannot be is no result.
     if (!wert->Positiv() || !(zahl.Wert > 0.0f))
-        return satz + "größer als 0.";
+        return KeineHaerteSatz(text, false, MaxMesswertText);
     if (VergleicheDezimal(*wert, *LiesDezimalwert(MaxMesswertText, dezimal)) > 0)
-        return satz + "höchstens " + std::string(MaxMesswertText) + ".";
+        return KeineHaerteSatz(text, true, MaxMesswertText);
     return {};
 }
 
-std::string_view Urteilstext(Urteil urteil)
+namespace {
+
+GrenzeImText ImText(const Grenze& g)
 {
-    switch (urteil) {
-    case Urteil::InOrdnung:
-        return "in Ordnung";
-    case Urteil::NichtInOrdnung:
-        return "nicht in Ordnung";
-    case Urteil::NichtBeurteilbar:
-        return "nicht beurteilbar";
-    case Urteil::NichtEntscheidbar:
-        return "nicht entscheidbar";
-    }
-    return {};
+    return {g.Art, g.EingabeText, g.WertText, g.Ergebnis, g.Naeherungswert};
 }
+
+Grenzwortlaut Wortlaut(const Grenzpruefung& p)
+{
+    return {p.SkalaGrenzen, p.SkalaMessung,  p.TabellenName, p.U.has_value(),
+            p.UText,        ImText(p.Unten), ImText(p.Oben)};
+}
+
+}  // namespace
 
 std::string Grenzzeile(const Grenzpruefung& p, Grenzseite seite)
 {
-    const Grenze& g = p.Seite(seite);
-    std::string zeile = Gross(SeitenName(seite)) + ": ";
-    switch (g.Art) {
-    case Grenzart::Offen:
-        return zeile + "offen";
-    case Grenzart::Uebernommen:
-        return zeile + MitSkala(g.EingabeText, p.SkalaGrenzen) +
-               " (Skala der Messung, nicht umgewertet)";
-    case Grenzart::Umgewertet:
-        return zeile + MitSkala(g.EingabeText, p.SkalaGrenzen) + " = " +
-               MitSkala(g.WertText, p.SkalaMessung) + " (" + g.Ergebnis + ")";
-    case Grenzart::Meldung:
-        return zeile + MitSkala(g.EingabeText, p.SkalaGrenzen) + " nicht umgewertet: " + g.Ergebnis;
-    }
-    return zeile;
+    return Grenzzeilentext(Wortlaut(p), seite);
 }
 
 std::string Pruefregel(const Grenzpruefung& p)
 {
-    const Grenze& u = p.Unten;
-    const Grenze& o = p.Oben;
-    const bool fehltUnten = u.Art == Grenzart::Meldung;
-    const bool fehltOben = o.Art == Grenzart::Meldung;
-    std::string satz = "Geprüft gegen die Grenzen, wie sie hier stehen: ";
-    // With U the shown limits are not what passes; the rule's line says what does.
-    const std::string mitU = p.U ? "; mit der Messunsicherheit gilt die Entscheidungsregel" : "";
-    const std::string wer = p.U ? "die Toleranz reicht " : "in Ordnung ist ein Messwert ";
-    if (fehltUnten && fehltOben)
-        return satz + "ohne umgewertete Grenze ist kein Messwert beurteilbar.";
-    if (fehltUnten || fehltOben) {
-        const Grenze& gilt = fehltUnten ? o : u;
-        const Grenzseite fehlt = fehltUnten ? Grenzseite::Unten : Grenzseite::Oben;
-        if (!gilt.Gilt())
-            return satz + "ohne die " + std::string(SeitenName(fehlt)) +
-                   " ist kein Messwert beurteilbar.";
-        return satz + (fehltUnten ? "über " : "unter ") + MitSkala(gilt.WertText, p.SkalaMessung) +
-               " ist ein Messwert nicht in Ordnung; ohne die " + std::string(SeitenName(fehlt)) +
-               " ist jeder andere nicht beurteilbar" + mitU + ".";
-    }
-    if (u.Gilt() && o.Gilt())
-        satz += wer + "von " + MitSkala(u.WertText, p.SkalaMessung) + " bis " +
-                MitSkala(o.WertText, p.SkalaMessung) + ", beide Grenzen eingeschlossen";
-    else if (u.Gilt())
-        satz += wer + "ab " + MitSkala(u.WertText, p.SkalaMessung) + ", die Grenze eingeschlossen";
-    else
-        satz += wer + "bis " + MitSkala(o.WertText, p.SkalaMessung) + ", die Grenze eingeschlossen";
-    if (u.Naeherungswert && o.Naeherungswert)
-        satz += "; beide Grenzen sind Näherungswerte";
-    else if (u.Naeherungswert || o.Naeherungswert)
-        satz += "; " + MitSkala((u.Naeherungswert ? u : o).WertText, p.SkalaMessung) +
-                " ist ein Näherungswert";
-    return satz + mitU + ".";
+    return Pruefregelsatz(Wortlaut(p));
 }
 
 std::string Entscheidungsregel(const Grenzpruefung& p)
 {
-    std::string satz = "Entscheidungsregel: ";
-    if (!p.U)
-        return satz + "einfache Annahme nach ISO 14253-1, ohne Messunsicherheit; ein Messwert "
-                      "auf der Grenze ist in Ordnung.";
-    satz += "ISO 14253-1 mit der Messunsicherheit U = " + MitSkala(p.UText, p.SkalaMessung);
-    const Dezimalzeichen& d = p.Dezimal;
-    const auto text = [&](const Dezimalwert& w) {
-        return MitSkala(FormatiereDezimal(w, 0, d), p.SkalaMessung);
-    };
-    const Grenze& u = p.Unten;
-    const Grenze& o = p.Oben;
-    if (!u.Gilt() && !o.Gilt())
-        return satz + ".";
-    satz += ": in Ordnung ist ein Messwert ";
-    if (u.Gilt() && o.Gilt())
-        satz += "von " + text(Plus(u.WertGenau, *p.U)) + " bis " +
-                text(DezimalDifferenz(o.WertGenau, *p.U));
-    else if (u.Gilt())
-        satz += "ab " + text(Plus(u.WertGenau, *p.U));
-    else
-        satz += "bis " + text(DezimalDifferenz(o.WertGenau, *p.U));
-    satz += ", nicht in Ordnung ";
-    if (u.Gilt())
-        satz += "unter " + text(DezimalDifferenz(u.WertGenau, *p.U));
-    if (u.Gilt() && o.Gilt())
-        satz += " und ";
-    if (o.Gilt())
-        satz += "über " + text(Plus(o.WertGenau, *p.U));
-    return satz + ", dazwischen nicht entscheidbar.";
+    Entscheidungsgrenzen grenzen;
+    if (p.U) {
+        const auto text = [&](const Dezimalwert& w) { return FormatiereDezimal(w, 0, p.Dezimal); };
+        if (p.Unten.Gilt()) {
+            grenzen.AbUnten = text(Plus(p.Unten.WertGenau, *p.U));
+            grenzen.UnterUnten = text(DezimalDifferenz(p.Unten.WertGenau, *p.U));
+        }
+        if (p.Oben.Gilt()) {
+            grenzen.BisOben = text(DezimalDifferenz(p.Oben.WertGenau, *p.U));
+            grenzen.UeberOben = text(Plus(p.Oben.WertGenau, *p.U));
+        }
+    }
+    return Entscheidungsregelsatz(Wortlaut(p), grenzen);
 }
 
 std::string Messurteilzeile(const Grenzpruefung& p, std::size_t index)
 {
     const Messurteil& m = p.Messungen[index];
-    std::string zeile =
-        "Messwert " + FormatiereGanz(index + 1) + ": " + MitSkala(m.WertText, p.SkalaMessung) + " ";
-    zeile += Urteilstext(m.Ergebnis);
-    switch (m.Ergebnis) {
-    case Urteil::InOrdnung:
-        if (m.Naeherungswert)
-            zeile += " (gegen Näherungswert)";
-        break;
-    case Urteil::NichtInOrdnung: {
-        const Grenze& g = p.Seite(*m.Verletzt);
-        zeile += *m.Verletzt == Grenzseite::Unten ? ", unter der unteren Grenze "
-                                                  : ", über der oberen Grenze ";
-        zeile += MitSkala(g.WertText, p.SkalaMessung);
-        if (m.Naeherungswert)
-            zeile += " (Näherungswert)";
-        break;
-    }
-    case Urteil::NichtEntscheidbar: {
-        const Grenze& g = p.Seite(*m.Verletzt);
-        zeile += " (näher als U = " + MitSkala(p.UText, p.SkalaMessung) + " an der " +
-                 (*m.Verletzt == Grenzseite::Unten ? "unteren Grenze " : "oberen Grenze ") +
-                 MitSkala(g.WertText, p.SkalaMessung) + ")";
-        break;
-    }
-    case Urteil::NichtBeurteilbar:
-        zeile += p.Unten.Art == Grenzart::Meldung && p.Oben.Art == Grenzart::Meldung
-                     ? " (keine Grenze umgewertet)"
-                 : p.Unten.Art == Grenzart::Meldung ? " (untere Grenze nicht umgewertet)"
-                                                    : " (obere Grenze nicht umgewertet)";
-        break;
-    }
-    return zeile;
+    return Messurteiltext(Wortlaut(p), index + 1, m.WertText, m.Ergebnis, m.Verletzt,
+                          m.Naeherungswert);
 }
 
 std::string Statistikzeile(const Grenzpruefung& p)
@@ -561,44 +399,26 @@ std::string Statistikzeile(const Grenzpruefung& p)
     if (!p.Statistik)
         return {};
     const Reihenstatistik& s = *p.Statistik;
-    std::string zeile = "Statistik: n = " + FormatiereGanz(s.Anzahl) + "; Mittelwert " +
-                        MitSkala(s.MittelwertText, p.SkalaMessung) + "; ";
-    zeile += s.Standardabweichung ? "s = " + MitSkala(s.StandardabweichungText, p.SkalaMessung)
-                                  : std::string("s entfällt bei einem Messwert");
-    zeile += "; kleinster Wert " + MitSkala(s.KleinsterText, p.SkalaMessung) + "; größter Wert " +
-             MitSkala(s.GroessterText, p.SkalaMessung) + "; Spannweite " +
-             MitSkala(s.SpannweiteText, p.SkalaMessung);
-    return zeile;
+    StatistikImText text{s.Anzahl,        s.MittelwertText, std::nullopt,
+                         s.KleinsterText, s.GroessterText,  s.SpannweiteText};
+    if (s.Standardabweichung)
+        text.Standardabweichung = s.StandardabweichungText;
+    return Statistiktext(text, p.SkalaMessung);
 }
 
 std::string Reihenzeile(const Grenzpruefung& p)
 {
     if (p.Messungen.empty())
         return {};
-    const std::size_t n = p.Messungen.size();
-    std::string zeile = "Reihe: ";
-    zeile += Urteilstext(p.Reihe);
-    zeile += " (" + FormatiereGanz(p.NichtInOrdnung) + " von " + FormatiereGanz(n) +
-             (n == 1 ? " Messwert" : " Messwerten") + " außerhalb der Grenzen";
-    if (p.Reihe == Urteil::NichtBeurteilbar)
-        zeile += "; ohne umgewertete " +
-                 std::string(p.Unten.Art == Grenzart::Meldung && p.Oben.Art == Grenzart::Meldung
-                                 ? "Grenzen"
-                             : p.Unten.Art == Grenzart::Meldung ? "untere Grenze"
-                                                                : "obere Grenze");
-    if (p.Unentschieden > 0)
-        zeile += "; " + FormatiereGanz(p.Unentschieden) + " nicht entscheidbar";
-    if (p.ReiheNaeherungswert)
-        zeile += "; beruht auf einem Näherungswert";
-    return zeile + ")";
+    return Reihentext(Wortlaut(p), p.Reihe, p.NichtInOrdnung, p.Messungen.size(), p.Unentschieden,
+                      p.ReiheNaeherungswert);
 }
 
 std::string Hinweissatz(const Grenzpruefung& p)
 {
     if (!p.Umgewertet())
         return {};
-    return "Hinweis: Umgewertete Werte sind Anhaltswerte für die Werkstoffgruppe der Tabelle " +
-           p.TabellenName + "; sie ersetzen keine Prüfung in " + p.SkalaMessung + ".";
+    return Hinweistext(Wortlaut(p));
 }
 
 std::vector<Antwortzeile> Antwortzeilen(const Grenzpruefung& p)
@@ -642,24 +462,6 @@ std::string Ansage(const Grenzpruefung& p)
     if (p.Messungen.empty())
         return Pruefregel(p);
     return Reihenzeile(p);
-}
-
-Grenzbeschriftung Grenzbeschriftungen()
-{
-    return {
-        "Grenzwerte prüfen",
-        "Tabelle (wie im Fenster gewählt)",
-        "Skala der Zeichnung",
-        "Untere Grenze (leer: offen)",
-        "Obere Grenze (leer: offen)",
-        "Gemessen in",
-        "Messwerte (einer je Zeile, oder durch Leerzeichen oder Semikolon getrennt), oder "
-        "ein eingefügter Export mit Kopfzeile",
-        "Prüfen",
-        "Messunsicherheit U in der gemessenen Skala (leer: einfache Annahme)",
-        "Spalte der Messwerte im Export (Name oder Nummer; leer: kein Export)",
-        "Spalte des Prüfstücks im Export (leer: eine Reihe)",
-    };
 }
 
 namespace {
@@ -721,11 +523,6 @@ private:
     std::string hinweis_;  // the sentences of the limits that could not be converted
 };
 
-std::string_view JaNein(bool ja)
-{
-    return ja ? "ja" : "nein";
-}
-
 }  // namespace
 
 void HaengeGrenzkopfcsvAn(std::string& csv, const Grenzpruefung& p)
@@ -733,7 +530,7 @@ void HaengeGrenzkopfcsvAn(std::string& csv, const Grenzpruefung& p)
     const Grenztabelle tabelle(p);
     tabelle.Zeile(csv, "Grenzen", {}, {}, {}, {}, {}, {},
                   JaNein(p.Unten.Naeherungswert || p.Oben.Naeherungswert), true);
-    tabelle.Zeile(csv, "Entscheidungsregel", {}, p.U ? "ISO 14253-1 mit U" : "einfache Annahme",
+    tabelle.Zeile(csv, "Entscheidungsregel", {}, Regelart(p.U.has_value()),
                   p.U ? p.UText : std::string(),
                   p.U ? std::string_view(p.SkalaMessung) : std::string_view(), {}, {}, {}, false,
                   {}, {}, Entscheidungsregel(p));

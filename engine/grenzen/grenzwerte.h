@@ -8,11 +8,12 @@
 // gets its count, mean, sample standard deviation, extremes and range, and
 // one judgment: in order only when every reading is.
 //
-// Every sentence and number text is made here. A front-end calls
+// The sentences are worded in texte/grenztexte. A front-end calls
 // PruefeGrenzen once, prints Grenzzeilen (or Grenzcsv), and takes its exit
 // status from Grenzstatus; a report may take the parts of the result and
 // the single lines instead. Nothing here keeps state between two calls.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -21,9 +22,11 @@
 #include <string_view>
 #include <vector>
 
+#include "formate/datensatz.h"
 #include "formate/dezimalzeichen.h"
 #include "formate/zahltext.h"
 #include "tabellen/berechnewert.h"
+#include "texte/grenztexte.h"  // Grenzseite, Grenzart, Urteil, Urteilstext, the captions
 #include "umwertung/umwertung.h"
 
 namespace morvalen {
@@ -54,16 +57,6 @@ struct Grenzanfrage {
     std::string_view Unsicherheit = {};
 };
 
-enum class Grenzseite { Unten, Oben };
-
-enum class Grenzart {
-    Offen,        // not given
-    Umgewertet,   // converted by the table; Ergebnis is Start's result line
-    Uebernommen,  // given in the measured scale: nothing converted
-    Meldung,      // the table cannot convert it; Ergebnis is Start's sentence,
-                  // and this side has no limit to judge by
-};
-
 struct Grenze {
     Grenzart Art = Grenzart::Offen;
     float Eingabe = 0.0f;     // the limit as given, in SkalaGrenzen
@@ -78,13 +71,6 @@ struct Grenze {
     Umwertungsergebnis Umwertung;  // Start's answer behind Umgewertet and Meldung
 
     bool Gilt() const { return Art == Grenzart::Umgewertet || Art == Grenzart::Uebernommen; }
-};
-
-enum class Urteil {
-    InOrdnung,
-    NichtInOrdnung,
-    NichtBeurteilbar,   // a given limit could not be converted, and the other holds
-    NichtEntscheidbar,  // within U of a limit: neither in nor out of order can be stated
 };
 
 struct Messurteil {
@@ -133,6 +119,46 @@ enum class Grenzfehler {
     ZuVieleMesswerte,     // more than MaxMesswerte
     StatistikUeberlauf,   // readings so far apart that s or the range leave the number range
 };
+
+// Each Fehler's code, once: in a record (Kennwerttabelle's name) and in the
+// Python and npm libraries, whose codes are their own and stay as they are.
+struct Grenzfehlername {
+    Grenzfehler Fehler;
+    Kennwert Datensatz;
+    std::string_view Bibliothek;
+};
+// clang-format off
+inline constexpr std::array<Grenzfehlername, 13> Grenzfehlertabelle{{
+    {Grenzfehler::Keiner,              Kennwert::UnbekannteTabelle,      ""},
+    {Grenzfehler::Tabelle,             Kennwert::UnbekannteTabelle,      "tabelle"},
+    {Grenzfehler::SkalaGrenzen,        Kennwert::UnbekannteSkalaGrenzen, "skala_grenzen"},
+    {Grenzfehler::SkalaMessung,        Kennwert::UnbekannteSkalaMessung, "skala_messung"},
+    {Grenzfehler::KeineGrenze,         Kennwert::KeineGrenze,            "keine_grenze"},
+    {Grenzfehler::GrenzeKeineZahl,     Kennwert::GrenzeKeineZahl,        "grenze"},
+    {Grenzfehler::UntenUeberOben,      Kennwert::UntenUeberOben,         "unten_ueber_oben"},
+    {Grenzfehler::Notation,            Kennwert::NotationUnlesbar,       "notation"},
+    {Grenzfehler::Unsicherheit,        Kennwert::UnsicherheitUngueltig,  "unsicherheit"},
+    {Grenzfehler::MesswertKeineZahl,   Kennwert::MesswertKeineZahl,      "messwert"},
+    {Grenzfehler::MesswertKeineHaerte, Kennwert::MesswertKeineHaerte,    "messwert_keine_haerte"},
+    {Grenzfehler::ZuVieleMesswerte,    Kennwert::ZuVieleMesswerte,       "anzahl"},
+    {Grenzfehler::StatistikUeberlauf,  Kennwert::StatistikUeberlauf,     "ueberlauf"},
+}};
+// clang-format on
+
+// By name, not by position: a new enumerator must not shift the codes.
+constexpr const Grenzfehlername& Grenzfehlereintrag(Grenzfehler fehler)
+{
+    for (const Grenzfehlername& n : Grenzfehlertabelle) {
+        if (n.Fehler == fehler)
+            return n;
+    }
+    return Grenzfehlertabelle[0];
+}
+// The libraries' code of a Fehler ("tabelle"); empty for Keiner.
+constexpr std::string_view Grenzcode(Grenzfehler fehler)
+{
+    return Grenzfehlereintrag(fehler).Bibliothek;
+}
 
 struct Grenzpruefung {
     Grenzfehler Fehler = Grenzfehler::Keiner;
@@ -189,9 +215,6 @@ std::string Messurteilzeile(const Grenzpruefung& pruefung, std::size_t index);  
 std::string Statistikzeile(const Grenzpruefung& pruefung);  // empty without readings
 std::string Reihenzeile(const Grenzpruefung& pruefung);     // empty without readings
 std::string Hinweissatz(const Grenzpruefung& pruefung);     // empty when nothing was converted
-// "in Ordnung", "nicht in Ordnung", "nicht beurteilbar", "nicht entscheidbar"
-std::string_view Urteilstext(Urteil urteil);
-
 // The whole answer as the command line prints it: each limit with its
 // Herkunft line, the rule, one line per reading, the statistics, the
 // series' judgment and the closing sentence. Only Fehlersatz after a Fehler.
@@ -220,22 +243,6 @@ std::vector<Antwortzeile> Antwortzeilen(const Grenzpruefung& pruefung);
 // What a front-end announces after a check: the series' judgment, the rule
 // when there were no readings, or the Fehlersatz.
 std::string Ansage(const Grenzpruefung& pruefung);
-
-// Captions of a front-end's form for the check.
-struct Grenzbeschriftung {
-    std::string_view Ueberschrift;  // "Grenzwerte prüfen"
-    std::string_view Tabelle;
-    std::string_view SkalaGrenzen;
-    std::string_view Unten;
-    std::string_view Oben;
-    std::string_view SkalaMessung;
-    std::string_view Messwerte;
-    std::string_view Knopf;
-    std::string_view Unsicherheit;
-    std::string_view Spalte;  // of a pasted export
-    std::string_view Teil;
-};
-Grenzbeschriftung Grenzbeschriftungen();
 
 // The same as a table for a spreadsheet (RFC 4180 through the CSV writer,
 // ";" between fields, each line ended by "\n"): the header Grenzcsvkopf,

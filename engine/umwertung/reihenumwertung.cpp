@@ -3,45 +3,12 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
 #include "tabellen/tabellenspeicher.h"
 
 namespace morvalen {
-
-std::string Zahlwerttext(double wert, const Dezimalzeichen& dezimal)
-{
-    if (std::isnan(wert))
-        return "nan";
-    if (std::isinf(wert))
-        return wert < 0 ? "-inf" : "inf";
-    std::array<char, 40> puffer{};
-    std::size_t laenge = 0;
-#if defined(__cpp_lib_to_chars) && !defined(MORVALEN_ZAHLTEXT_ERSATZ)
-    laenge = static_cast<std::size_t>(
-        std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert).ptr - puffer.data());
-#else
-    // Without the floating-point to_chars: the fewest digits that read back.
-    for (int stellen = 1; stellen <= 17; ++stellen) {
-        const int n = std::snprintf(puffer.data(), puffer.size(), "%.*g", stellen, wert);
-        laenge = static_cast<std::size_t>(n);
-        if (std::strtod(puffer.data(), nullptr) == wert)
-            break;
-    }
-#endif
-    std::string text;
-    for (std::size_t i = 0; i < laenge; ++i) {
-        const char c = puffer[i];
-        // The C library's point, whatever locale it was given.
-        if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == 'e' || c == 'E')
-            text += c;
-        else
-            text += dezimal.Text();
-    }
-    return text;
-}
 
 double AngezeigterWert(std::string_view wertText, const Dezimalzeichen& dezimal)
 {

@@ -9,16 +9,11 @@
 #include <string_view>
 
 #include "formate/dezimalzeichen.h"
+#include "formate/zahltext.h"  // Zahlwerttext, which the libraries use with these
 #include "tabellen/skalenwahl.h"
 #include "umwertung/umwertung.h"
 
 namespace morvalen {
-
-// A reading a program holds as a number, as the text a tester would type:
-// the shortest text that reads back as the same double, with `dezimal`
-// ("45.3" stays "45,3" and not "45,299999"). Infinity and NaN give texts no
-// field takes ("inf", "nan"), so they are refused as such a text is.
-std::string Zahlwerttext(double wert, const Dezimalzeichen& dezimal);
 
 // The number the result line shows (Umwertungsergebnis::WertText) as a
 // double, so that 45,7 is 45.7 and not the single next to it.

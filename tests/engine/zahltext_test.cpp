@@ -247,6 +247,56 @@ TEST(FormatiereGanz, Ziffern)
     EXPECT_EQ(FormatiereGanz(18446744073709551615u), "18446744073709551615");
 }
 
+// Means and standard deviations held as doubles: half away from zero on the
+// double, no sign on a value that rounds to zero, the single's text beyond
+// what an integer of the scaled value holds.
+TEST(FormatiereFestDoppelt, HalbWegVonNull)
+{
+    struct Fall {
+        double Wert;
+        int Dezimalen;
+        const char* Text;
+    };
+    // clang-format off
+    const Fall faelle[] = {
+        {1.25, 1, "1,3"}, {-1.25, 1, "-1,3"}, {0.04, 1, "0,0"}, {-0.04, 1, "0,0"},
+        {0.05, 2, "0,05"}, {2.0, 0, "2"}, {12.345, 0, "12"}, {0.6, 1, "0,6"},
+        {1e20, 1, "100000002004087734272,0"}, {NAN, 1, "NAN"}, {-INFINITY, 1, "-INF"},
+    };
+    // clang-format on
+    for (const Fall& f : faelle)
+        EXPECT_EQ(FormatiereFestDoppelt(f.Wert, f.Dezimalen, Komma), f.Text) << f.Text;
+    EXPECT_EQ(FormatiereFestDoppelt(1.25, 1, Punkt), "1.3");
+}
+
+// A double as the shortest text that reads back, the same with and without
+// the floating-point to_chars: over a sweep of readings, tiny and huge
+// values, and the few-digit ones where fixed and exponent texts compete.
+#if defined(__cpp_lib_to_chars)
+TEST(Zahlwerttext, WieToChars)
+{
+    const auto erwartet = [](double wert) {
+        char puffer[64];
+        const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert);
+        std::string text(puffer, ende.ptr);
+        if (const auto punkt = text.find('.'); punkt != std::string::npos)
+            text[punkt] = ',';
+        return text;
+    };
+    const auto pruefe = [&](double wert) {
+        ASSERT_EQ(Zahlwerttext(wert, Komma), erwartet(wert)) << wert;
+        ASSERT_EQ(Zahlwerttext(-wert, Komma), erwartet(-wert)) << wert;
+    };
+    for (double wert = 1e-3; wert < 1e7; wert *= 1.0009765625)
+        pruefe(wert);
+    for (int zehner = -320; zehner <= 307; ++zehner)
+        for (const double ziffern : {1.0, 1.5, 12.0, 123.0, 45.3})
+            pruefe(ziffern * std::pow(10.0, zehner));
+    pruefe(std::numeric_limits<double>::denorm_min());
+    pruefe(std::numeric_limits<double>::max());
+}
+#endif
+
 // Means as a person writes them: one decimal, half away from zero on the
 // exact mean of the texts, whatever their digits and exponents.
 struct Mittelwertfall {
