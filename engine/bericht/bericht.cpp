@@ -3,6 +3,7 @@
 #include <array>
 
 #include "bericht/kurve.h"
+#include "formate/csvfeld.h"
 #include "formate/zahltext.h"
 #include "morvalen/version.h"
 #include "tabellen/werkstoffkatalog.h"
@@ -46,7 +47,9 @@ Berichtsblock Textblock(Blockart art, std::string text, bool auffaellig = false)
 {
     Berichtsblock b;
     b.Art = art;
-    b.Text = std::move(text);
+    // A line may carry what a tester's export held (a part's name, a field
+    // that is no reading): its broken bytes must not stop the renderer.
+    b.Text = GueltigesUtf8(text);
     b.Auffaellig = auffaellig;
     return b;
 }

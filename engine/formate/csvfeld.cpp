@@ -111,4 +111,20 @@ void HaengeCsvFeldAn(std::string& ziel, std::string_view text)
         ziel.append(CsvFeld(text));
 }
 
+std::string GueltigesUtf8(std::string_view text)
+{
+    std::string sauber;
+    sauber.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        bool gueltig = false;
+        const std::size_t folge = Folge(text.substr(i), gueltig);
+        if (gueltig)
+            sauber.append(text, i, folge);
+        else
+            sauber += Ersatzzeichen;
+        i += folge;
+    }
+    return sauber;
+}
+
 }  // namespace morvalen

@@ -50,4 +50,9 @@ template <class Senke> void SchreibeCsvFeld(Senke& senke, std::string_view text)
 // Appends the field to `ziel`.
 void HaengeCsvFeldAn(std::string& ziel, std::string_view text);
 
+// The text with every maximal invalid UTF-8 sequence replaced by one
+// U+FFFD, as a CSV field replaces it, for outputs that take no broken text
+// (a renderer stops at it); valid text comes back unchanged.
+std::string GueltigesUtf8(std::string_view text);
+
 }  // namespace morvalen

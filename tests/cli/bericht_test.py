@@ -258,6 +258,24 @@ class Dateipruefung(Ordner):
         self.assertLess(flach.index("Teil „W-101“: Messwert 1 (Zeile 2)"),
                         flach.index("Teil „W-102“: Messwert 1 (Zeile 4)"))
 
+    def test_kaputte_bytes_im_export_ersetzt(self):
+        # A part's name and a faulty field with bytes that are no UTF-8: the
+        # text form passes them on as read, the report shows U+FFFD for them
+        # and is written all the same.
+        export = self.ordner / "export.csv"
+        export.write_bytes(b"Nr;Teil;HV\n1;A;650\n2;\xff\xfe;640\n3;B;6\xe44\n")
+        pdf = self.ordner / "b.pdf"
+        argumente = ["--grenzen", "C.2", "HRC", "58", "62", "HV", "--datei", str(export),
+                     "--spalte", "3", "--teil", "2"]
+        ohne = starte(*argumente)
+        r = starte(*argumente, "--bericht", str(pdf))
+        self.assertEqual((r.returncode, r.stdout, r.stderr),
+                         (ohne.returncode, ohne.stdout, ohne.stderr))
+        self.assertEqual(r.returncode, 1)
+        flach = einzeilig(seiten_text(pdf))
+        self.assertIn("Teil „\ufffd\ufffd“: Messwert 1 (Zeile 3)", flach)
+        self.assertIn("Zeile 4: „6\ufffd4“ ist keine Zahl", flach)
+
     def test_standardeingabe_und_bericht_auf_die_standardausgabe(self):
         r = starte("--bericht", "-", *self.ARGUMENTE, "--datei", "-", eingabe=self.EXPORT)
         self.assertEqual(r.returncode, 1, r.stderr.decode())
