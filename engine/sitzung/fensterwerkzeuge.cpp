@@ -5,6 +5,7 @@
 #include "formate/zahltext.h"
 #include "tabellen/werkstoffkatalog.h"
 #include "texte/anzeigetexte.h"
+#include "texte/fenstertexte.h"
 #include "umwertung/eingabefelder.h"
 
 namespace morvalen {
@@ -12,10 +13,10 @@ namespace {
 
 // clang-format off
 constexpr std::array<Werkzeugeintrag, 4> Eintraege{{
-    {Werkzeug::Bericht,  "Bericht speichern …",  "Ctrl+P"},
-    {Werkzeug::Grenzen,  "Grenzwerte prüfen …",  "Ctrl+G"},
-    {Werkzeug::Kurve,    "Umwertungskurve",      "Ctrl+K"},
-    {Werkzeug::Kopieren, "Ergebnis kopieren",    ""},
+    {Werkzeug::Bericht,  BerichtSpeichernEintrag,  "Ctrl+P"},
+    {Werkzeug::Grenzen,  GrenzwertePruefenEintrag, "Ctrl+G"},
+    {Werkzeug::Kurve,    UmwertungskurveEintrag,   "Ctrl+K"},
+    {Werkzeug::Kopieren, ErgebnisKopierenEintrag,  ""},
 }};
 // clang-format on
 
@@ -42,9 +43,9 @@ const Werkzeugeintrag& EintragVon(Werkzeug art)
 
 Angabenbeschriftung Angabenbeschriftungen()
 {
-    return {"Angaben zum Bericht", Berichtsfeldname(Berichtsfeld::Probe),
+    return {AngabenTitel, Berichtsfeldname(Berichtsfeld::Probe),
             Berichtsfeldname(Berichtsfeld::Auftrag), Berichtsfeldname(Berichtsfeld::Pruefer),
-            "Alle Angaben sind freiwillig; sie gelten, bis das Programm endet."};
+            AngabenHinweis};
 }
 
 Berichtskopf Fensterberichtskopf(const Berichtsangaben& angaben, const Zeitpunkt& erstellt)
@@ -62,13 +63,12 @@ Berichtskopf Fensterberichtskopf(const Berichtsangaben& angaben, const Zeitpunkt
 
 Berichtsdateiwahl Berichtsdateitexte()
 {
-    return {"Bericht speichern", "PDF-Dokument (*.pdf)", "pdf", "Bericht.pdf"};
+    return {BerichtsdateiTitel, BerichtsdateiFilter, BerichtsdateiEndung, BerichtsdateiVorschlag};
 }
 
 std::string_view KeinErgebnisFuerBericht()
 {
-    return "Der Bericht gibt das Ergebnis wieder, das das Fenster zeigt: Bitte erst mit Start "
-           "umwerten.";
+    return KeinErgebnisFuerBerichtSatz;
 }
 
 std::vector<std::string_view> Fenstermesswerte(std::span<const std::string> felder)
@@ -82,9 +82,8 @@ std::vector<std::string_view> Fenstermesswerte(std::span<const std::string> feld
 std::string Kurvenfenstertitel(const Kurve& kurve)
 {
     if (!kurve.Gueltig())
-        return "Umwertungskurve";
-    return "Umwertungskurve – Tabelle " + kurve.TabellenName + ": " + kurve.EinheitEin + " nach " +
-           kurve.EinheitAus;
+        return std::string(KurvenfensterOhneKurve);
+    return KurvenfensterTitel(kurve.TabellenName, kurve.EinheitEin, kurve.EinheitAus);
 }
 
 Kurvenanfrage Fensterkurvenanfrage(std::string_view tabelle, std::string_view ein,
@@ -106,11 +105,7 @@ std::string Werkstoffzeile(int werkstoff)
     if (werkstoff < 0 || werkstoff >= AnzahlWerkstoffe)
         return {};
     const Werkstoffeintrag& e = Werkstoffkatalog[static_cast<std::size_t>(werkstoff)];
-    std::string zeile = "Tabelle ";
-    zeile += e.TabellenName;
-    zeile += ": ";
-    zeile += anzeige::NameWerkstoff(werkstoff);
-    return zeile;
+    return WerkstoffzeileText(e.TabellenName, anzeige::NameWerkstoff(werkstoff));
 }
 
 Grenzpruefung PruefeGrenzformular(const Grenzformular& formular, const Dezimalzeichen& dezimal)

@@ -6,6 +6,7 @@
 #include "datensaetze/datensaetze.h"
 #include "formate/csvfeld.h"
 #include "formate/zahltext.h"
+#include "texte/stapeltexte.h"
 
 namespace morvalen {
 namespace {
@@ -89,7 +90,7 @@ bool Schlicht(std::string_view felder)
 std::string_view Stapeldezimalfehler(const Dezimalzeichen& dezimal)
 {
     if (dezimal.Text() == ";")
-        return "„;“ trennt in einer CSV-Zeile die Felder und kann dort kein Dezimalzeichen sein.";
+        return SemikolonDezimalSatz;
     return {};
 }
 
@@ -143,11 +144,9 @@ std::string_view OhneLeereFelderAmEnde(std::string_view zeile)
 }
 
 // A line that "," separates reads as too few fields; the sentence says why.
-std::string KommaHinweis(std::string_view zeile)
+bool KommaGetrennt(std::string_view zeile)
 {
-    if (std::count(zeile.begin(), zeile.end(), ',') < 3)
-        return {};
-    return " Die Zeile ist wohl durch „,“ getrennt; erwartet wird „;“ zwischen den Feldern.";
+    return std::count(zeile.begin(), zeile.end(), ',') >= 3;
 }
 
 }  // namespace
@@ -254,9 +253,7 @@ void Eingabeumwertung::Fehlerhaft(std::string_view zeile, const Felder& felder, 
     ++bilanz_.Fehlerhaft;
     Echo(zeile, felder, n);
     aus_->append(";;;;;;;;;;");
-    meldung_.assign("Zeile ");
-    meldung_ += FormatiereGanz(nummer);
-    meldung_ += ": ";
+    SetzeZeilenanfang(meldung_, nummer);
     meldung_ += satz;
     Text(meldung_);
     aus_->push_back('\n');
@@ -347,9 +344,7 @@ void Eingabeumwertung::Verarbeite(Ziel& ziel, std::string_view zeile,
                                                                      : 0;
     if (zeichen > MaxEingabezeichen) {
         ziel.Fehlerhaft({}, felder, 0, nummer, Kennwert::ZeileZuLang,
-                        "Die Zeile ist " + FormatiereGanz(zeichen) +
-                            " Zeichen lang, erlaubt sind " + FormatiereGanz(MaxEingabezeichen) +
-                            ".");
+                        ZeileZuLangSatz(zeichen, MaxEingabezeichen));
         return;
     }
     zeile = OhneLeereFelderAmEnde(zeile);
@@ -367,14 +362,12 @@ void Eingabeumwertung::Verarbeite(Ziel& ziel, std::string_view zeile,
         n = Zerlege(zeile, felder);
     }
     if (n > MaxFelder) {
-        ziel.Fehlerhaft(zeile, felder, n, nummer, Kennwert::ZuVieleFelder,
-                        "Zu viele Felder: höchstens Tabelle, Ein, Aus und drei Werte.");
+        ziel.Fehlerhaft(zeile, felder, n, nummer, Kennwert::ZuVieleFelder, ZuVieleFelderSatz);
         return;
     }
     if (n < 4) {
         ziel.Fehlerhaft(zeile, felder, n, nummer, Kennwert::ZuWenigeFelder,
-                        "Zu wenige Felder: mindestens Tabelle, Ein, Aus und ein Wert." +
-                            KommaHinweis(zeile));
+                        ZuWenigeFelderSatz(KommaGetrennt(zeile)));
         return;
     }
     // A quoted field may hold ";": its line's text is no key of the choice.

@@ -106,6 +106,35 @@ std::string_view Reihenmeldung()
     return "Eine Reihe nimmt nur Zahlen; einen Messwert als Text nimmt die einzelne Umwertung.";
 }
 
+std::string KeinGleitkommawertSatz(std::string_view feldtext)
+{
+    return "\"" + std::string(feldtext) + "\" ist kein gültiger Gleitkommawert.";
+}
+
+std::string GleitkommabereichSatz(std::string_view feldtext)
+{
+    return "\"" + std::string(feldtext) + "\" liegt außerhalb des Gleitkommabereichs.";
+}
+
+std::string_view SummenueberlaufSatz()
+{
+    return "Gleitkommaüberlauf bei der Summe der Messwerte.";
+}
+
+void HaengeErgebniszeileAn(std::string& text, bool naeherungswert, std::string_view wertText,
+                           std::string_view einheitAus, std::string_view tabelle,
+                           std::string_view einheitEin)
+{
+    text += naeherungswert ? "Näherungswert - " : "Umwertung ISO 18265 - ";
+    text += wertText;
+    text += ' ';
+    text += einheitAus;
+    text += " - ";
+    text += tabelle;
+    text += " - ";
+    text += einheitEin;
+}
+
 std::string Zeigermeldung(std::string_view name)
 {
     std::string meldung = "Die Angabe „";

@@ -35,6 +35,18 @@ std::string Anzahlmeldung(std::size_t anzahl);
 // The sentence for a series of readings given as something other than numbers.
 std::string_view Reihenmeldung();
 
+// Start's refusals of a field text or a sum the floating point cannot hold;
+// `feldtext` as typed.
+std::string KeinGleitkommawertSatz(std::string_view feldtext);
+std::string GleitkommabereichSatz(std::string_view feldtext);
+std::string_view SummenueberlaufSatz();
+
+// Start's result line, "Umwertung ISO 18265 - 450 HV - B.2 - HRC" or with
+// "Näherungswert - " first; appended to `text`.
+void HaengeErgebniszeileAn(std::string& text, bool naeherungswert, std::string_view wertText,
+                           std::string_view einheitAus, std::string_view tabelle,
+                           std::string_view einheitEin);
+
 // The sentences of the library's own checks of its arguments.
 std::string Zeigermeldung(std::string_view name);  // a pointer that must be given is missing
 std::string Platzmeldung(std::size_t noetig, std::size_t platz);  // an array too small

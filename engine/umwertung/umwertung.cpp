@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "formate/zahltext.h"
+#include "texte/meldungen.h"
 
 namespace morvalen {
 namespace {
@@ -62,11 +63,11 @@ std::string Fehlertext(const Umwertungsergebnis& ergebnis)
 {
     switch (ergebnis.Fehler) {
     case Umwertungsfehler::FeldtextKeineZahl:
-        return "\"" + ergebnis.Feldtext + "\" ist kein gültiger Gleitkommawert.";
+        return KeinGleitkommawertSatz(ergebnis.Feldtext);
     case Umwertungsfehler::FeldtextUeberlauf:
-        return "\"" + ergebnis.Feldtext + "\" liegt außerhalb des Gleitkommabereichs.";
+        return GleitkommabereichSatz(ergebnis.Feldtext);
     case Umwertungsfehler::SummeUeberlauf:
-        return "Gleitkommaüberlauf bei der Summe der Messwerte.";
+        return std::string(SummenueberlaufSatz());
     case Umwertungsfehler::Keiner:
         break;
     }
@@ -171,14 +172,8 @@ Umwertungsergebnis UmwertungDerWerte(const Umwertungsanfrage& anfrage,
         return ergebnis;
     std::string& text = ergebnis.Text;
     text.reserve(64);
-    text += ergebnis.Naeherungswert ? "Näherungswert - " : "Umwertung ISO 18265 - ";
-    text += ergebnis.WertText;
-    text += ' ';
-    text += anfrage.EinheitAus;
-    text += " - ";
-    text += anfrage.Tabelle.TabellenName;
-    text += " - ";
-    text += anfrage.EinheitEin;
+    HaengeErgebniszeileAn(text, ergebnis.Naeherungswert, ergebnis.WertText, anfrage.EinheitAus,
+                          anfrage.Tabelle.TabellenName, anfrage.EinheitEin);
     return ergebnis;
 }
 
