@@ -121,6 +121,23 @@ template <Berichtsfeld F> std::string SetzeFeld(Befehl& befehl, std::string_view
     return {};
 }
 
+// The labelled fields of the report: each a text, empty allowed, only
+// with --bericht; the manual describes them together at the first.
+template <Berichtsfeld F>
+constexpr Option Berichtsfeldoption(std::string_view name, std::string_view beschreibung,
+                                    std::string_view handbuch = {})
+{
+    return Option{.Name = name,
+                  .Wert = Wertart::Text,
+                  .Angabe = "TEXT",
+                  .Fehlt = "einen TEXT",
+                  .LeerErlaubt = true,
+                  .Setze = SetzeFeld<F>,
+                  .Braucht = "--bericht",
+                  .Beschreibung = beschreibung,
+                  .Handbuch = handbuch};
+}
+
 // clang-format off
 inline constexpr std::array Optionen{
     Option{
@@ -496,16 +513,8 @@ Sie wird als Text gezeigt: Steuerzeichen, Richtungszeichen und Nichtzeichen
 zu \(BqU+FFFD\(lq, nach 200
 Zeichen wird sie mit \(Bq\[u2026]\(lq abgeschnitten.)",
     },
-    Option{
-        .Name = "--probe",
-        .Wert = Wertart::Text,
-        .Angabe = "TEXT",
-        .Fehlt = "einen TEXT",
-        .LeerErlaubt = true,
-        .Setze = SetzeFeld<Berichtsfeld::Probe>,
-        .Braucht = "--bericht",
-        .Beschreibung = "für den Bericht: die Probe",
-        .Handbuch = R"(Die beschrifteten Felder des Berichts, jedes f\(:ur sich und nur mit
+    Berichtsfeldoption<Berichtsfeld::Probe>("--probe", "für den Bericht: die Probe",
+        R"(Die beschrifteten Felder des Berichts, jedes f\(:ur sich und nur mit
 .BR \-\-bericht ,
 auch als
 .BR \-\-probe= \fITEXT\fR:
@@ -514,68 +523,17 @@ Pr\(:ufger\(:at mit seiner letzten Kalibrierung und der Tag der Pr\(:ufung.
 Pr\(:ufer und Freigabe stehen \(:uber den Unterschriftslinien am Ende des
 Berichts, die \(:ubrigen im Kopf.
 Jedes wird gezeigt wie
-.BR \-\-bezeichnung .)",
-    },
-    Option{
-        .Name = "--auftrag",
-        .Wert = Wertart::Text,
-        .Angabe = "TEXT",
-        .Fehlt = "einen TEXT",
-        .LeerErlaubt = true,
-        .Setze = SetzeFeld<Berichtsfeld::Auftrag>,
-        .Braucht = "--bericht",
-        .Beschreibung = "für den Bericht: der Auftrag",
-    },
-    Option{
-        .Name = "--kunde",
-        .Wert = Wertart::Text,
-        .Angabe = "TEXT",
-        .Fehlt = "einen TEXT",
-        .LeerErlaubt = true,
-        .Setze = SetzeFeld<Berichtsfeld::Kunde>,
-        .Braucht = "--bericht",
-        .Beschreibung = "für den Bericht: der Kunde",
-    },
-    Option{
-        .Name = "--pruefer",
-        .Wert = Wertart::Text,
-        .Angabe = "TEXT",
-        .Fehlt = "einen TEXT",
-        .LeerErlaubt = true,
-        .Setze = SetzeFeld<Berichtsfeld::Pruefer>,
-        .Braucht = "--bericht",
-        .Beschreibung = "für den Bericht: wer geprüft hat (unter der Unterschrift)",
-    },
-    Option{
-        .Name = "--freigabe",
-        .Wert = Wertart::Text,
-        .Angabe = "TEXT",
-        .Fehlt = "einen TEXT",
-        .LeerErlaubt = true,
-        .Setze = SetzeFeld<Berichtsfeld::Freigabe>,
-        .Braucht = "--bericht",
-        .Beschreibung = "für den Bericht: wer freigibt (unter der Unterschrift)",
-    },
-    Option{
-        .Name = "--geraet",
-        .Wert = Wertart::Text,
-        .Angabe = "TEXT",
-        .Fehlt = "einen TEXT",
-        .LeerErlaubt = true,
-        .Setze = SetzeFeld<Berichtsfeld::Geraet>,
-        .Braucht = "--bericht",
-        .Beschreibung = "für den Bericht: das Prüfgerät und seine letzte\nKalibrierung",
-    },
-    Option{
-        .Name = "--pruefdatum",
-        .Wert = Wertart::Text,
-        .Angabe = "TEXT",
-        .Fehlt = "einen TEXT",
-        .LeerErlaubt = true,
-        .Setze = SetzeFeld<Berichtsfeld::Pruefdatum>,
-        .Braucht = "--bericht",
-        .Beschreibung = "für den Bericht: der Tag der Prüfung",
-    },
+.BR \-\-bezeichnung .)"),
+    Berichtsfeldoption<Berichtsfeld::Auftrag>("--auftrag", "für den Bericht: der Auftrag"),
+    Berichtsfeldoption<Berichtsfeld::Kunde>("--kunde", "für den Bericht: der Kunde"),
+    Berichtsfeldoption<Berichtsfeld::Pruefer>("--pruefer",
+        "für den Bericht: wer geprüft hat (unter der Unterschrift)"),
+    Berichtsfeldoption<Berichtsfeld::Freigabe>("--freigabe",
+        "für den Bericht: wer freigibt (unter der Unterschrift)"),
+    Berichtsfeldoption<Berichtsfeld::Geraet>("--geraet",
+        "für den Bericht: das Prüfgerät und seine letzte\nKalibrierung"),
+    Berichtsfeldoption<Berichtsfeld::Pruefdatum>("--pruefdatum",
+        "für den Bericht: der Tag der Prüfung"),
     Option{
         // An empty one is refused by its rule, not as missing.
         .Name = "--dezimal",
